@@ -1,0 +1,69 @@
+// + - x / and %: two-operand keys that drop the stack and write two tape
+// lines, and percent, a one-step operation on X.
+#include "calculator.h"
+
+#include <cmath>
+
+namespace kelvo {
+namespace {
+const char* const OverflowText = "Overflow Error";
+const char* const OverflowTitle = "Math Error: Overflow";
+}  // namespace
+
+void Calculator::PlusImg_Click() { TwoOperandKey("St+", "+", '+'); }
+void Calculator::MinusImg_Click() { TwoOperandKey("St-", "-", '-'); }
+void Calculator::MultiplyImg_Click() { TwoOperandKey("St*", "X", '*'); }
+void Calculator::DivideImg_Click() { TwoOperandKey("St/", "/", '/'); }
+
+void Calculator::TwoOperandKey(const std::string& storeLabel, const std::string& tapeOperator, char operation) {
+    if (StoMode) {
+        // A pending Sto only learns which storage arithmetic to do.
+        MsgWin1.Text = storeLabel;
+        return;
+    }
+    EndPendingRegister();
+
+    RefreshDisplay();
+    std::string operand = DisplayWin.Text;
+    // The operand line of a subtraction shows the magnitude.
+    if (operation == '-' && !operand.empty() && operand.front() == '-') operand.erase(0, 1);
+    shell_.TapePrint(operand, tapeOperator, true);
+
+    const double x = Stack[0];
+    const double y = Stack[1];
+    if (operation == '/') {
+        LastX = x;
+        const double quotient = y / x;
+        if (!std::isfinite(quotient)) {
+            ShowErrorIndicator("Division by Zero");
+            return;
+        }
+        Stack[1] = quotient;
+    } else {
+        const double result = operation == '+' ? y + x : operation == '-' ? y - x : y * x;
+        if (!std::isfinite(result)) {
+            ShowMathError(OverflowText, OverflowTitle);
+            return;
+        }
+        LastX = x;
+        Stack[1] = result;
+    }
+    NewEntry = true;
+    StackDrop();
+    RefreshDisplay();
+    shell_.TapePrint(DisplayWin.Text, "=", false);
+}
+
+void Calculator::PercentImg_Click() {
+    if (RegisterPending()) return;
+    const double percent = (Stack[0] * 0.01) * Stack[1];
+    if (!std::isfinite(percent)) {
+        ShowMathError(OverflowText, OverflowTitle);
+        return;
+    }
+    Stack[0] = percent;
+    RefreshDisplay();
+    NewEntry = true;
+}
+
+}  // namespace kelvo

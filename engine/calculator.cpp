@@ -1,0 +1,61 @@
+// Creation, start-up and shutdown of the calculator, and its two ways of
+// reporting a failure.
+#include "calculator.h"
+
+#include "number_text.h"
+
+#include <bit>
+#include <cstdint>
+
+namespace kelvo {
+
+Calculator::Calculator(CalculatorShell& shell) : shell_(shell) {}
+
+void Calculator::Form_Initialize() {
+    RegionPoints.Left = 8;
+    RegionPoints.Right = 483;
+    RegionCorner = 25;
+}
+
+void Calculator::Form_Load() {
+    StoMode = false;
+    RclMode = false;
+    SideBarOpen = false;
+    TapeOpen = false;
+    LoadRegisters();
+    // Not quite pi and e: the nearest doubles to their 15-digit decimal forms,
+    // which every angle conversion and the pi key depend on.
+    PiValue = std::bit_cast<double>(std::uint64_t{0x400921FB54442D11});
+    EValue = std::bit_cast<double>(std::uint64_t{0x4005BF0A8B145774});
+    DegToRad = PiValue / 180;
+    MemoryValue = 0;
+    DisplayWin.Text = "0";
+    MsgWin1.Text = "";
+    RefreshDisplay();
+    NewEntry = true;
+}
+
+void Calculator::Form_Unload() { SaveRegisters(); }
+
+void Calculator::ShowErrorIndicator(const std::string& detail) {
+    ErrorShown = true;
+    MsgWin1.Text = "Error";
+    MsgWin1.ToolTipText = detail;
+}
+
+void Calculator::ShowMathError(const std::string& text, const std::string& title) { shell_.MessageBox(text, title); }
+
+void Calculator::CancelPendingRegister() {
+    StoMode = false;
+    RclMode = false;
+    MsgWin1.Text = "";
+    DisplayLeftAligned = false;
+    RefreshDisplay();
+    NewEntry = true;
+}
+
+void Calculator::EndPendingRegister() {
+    if (RegisterPending()) CancelPendingRegister();
+}
+
+}  // namespace kelvo

@@ -1,0 +1,169 @@
+// The calculator's whole state and one public method per key: the model that
+// the main window shows. No Qt, no windows; effects go out through CalculatorShell.
+#pragma once
+
+#include "calculator_shell.h"
+#include "register_entry.h"
+
+#include <array>
+#include <string>
+
+namespace kelvo {
+
+// A text box of the main window whose text is part of the calculator's state.
+struct TextBoxState {
+    std::string Text;
+    std::string ToolTipText;
+};
+
+// Edges of the main window's outline, in design pixels (96 dpi).
+struct RegionEdges {
+    int Left = 0;
+    int Top = 0;
+    int Right = 0;
+    int Bottom = 0;
+};
+
+class Calculator {
+public:
+    explicit Calculator(CalculatorShell& shell);
+
+    // --- start-up and shutdown (the engine's share of the main window's load)
+    void Form_Initialize();
+    // Flags, registers (from the register file), constants, memory and the
+    // first display. The window applies its outline, the decimal places and
+    // its position around this call.
+    void Form_Load();
+    // Writes the register file; reports a failed save through a message box.
+    void Form_Unload();
+
+    // --- stack (stack.cpp)
+    void StackLift();
+    void StackDrop();
+    void RDImg_Click();
+    void CStkImg_Click();
+
+    // --- number entry and display (entry.cpp)
+    void NumberImg_Click(int Index);
+    void DPImg_Click();
+    void PMImg_Click();
+    void CeImg_Click();
+    void ClrImg_Click();
+    void EnterImg_Click();
+    // Puts a text into DPFix the way typing or the settings do; its change
+    // handler runs at once when the text actually changes.
+    void SetDPFixText(const std::string& text);
+    void DPFix_Change();
+    void DPScroll_Change(int position);
+    void OutPutDisplay();
+
+    // --- arithmetic (arithmetic.cpp)
+    void PlusImg_Click();
+    void MinusImg_Click();
+    void MultiplyImg_Click();
+    void DivideImg_Click();
+    void PercentImg_Click();
+
+    // --- scientific functions (functions.cpp)
+    void SqrImg_Click();
+    void Xup2Img_Click();
+    void XupYImg_Click();
+    void LogImg_Click();
+    void LnImg_Click();
+    void PiImg_Click();
+
+    // --- Inv, trigonometry, angle mode (trigonometry.cpp)
+    void InvImg_Click();
+    void TrigImg_Click(int Index);
+    void AngMTxt_Click();
+
+    // --- registers and memory (registers.cpp)
+    void StoImg_Click();
+    void RclImg_Click();
+    void ClrRegImg_Click();
+    void MPlusImg_Click();
+    void MRImg_Click();
+    void MClrImg_Click();
+    void LoadRegisters();
+    // False when the file could not be replaced; the old file is then intact.
+    bool SaveRegisters();
+
+    // --- unit conversions (conversions.cpp)
+    void InCmTxt_Click();
+    void FCTxt_Click();
+    void MKTxt_Click();
+
+    // --- statistics (statistics.cpp)
+    void SumPlusImg_Click();
+    void SigmaMinusImg_Click();
+
+    // --- window flags the main window toggles
+    void SetStatsOpen(bool open) { StatsOpen = open; }
+    void SetSideBarOpen(bool open) { SideBarOpen = open; }
+    void SetTapeOpen(bool open) { TapeOpen = open; }
+
+    // True while a Sto or Rcl waits for its register number.
+    bool RegisterPending() const { return StoMode || RclMode; }
+
+    // --- state, in the order of the state table
+    RegionEdges RegionPoints;
+    int RegionCorner = 0;
+    bool StatsOpen = false;
+    std::array<RegisterEntry, RegisterCount> Registers{};
+    int RegNumber = 0;
+    double StoOperand = 0;
+    bool StoMode = false;
+    bool RclMode = false;
+    std::array<double, 4> Stack{};
+    std::array<double, 6> StatSums{};
+    double PiValue = 0;
+    double EValue = 0;
+    double DegToRad = 0;
+    double MemoryValue = 0;
+    double ClrValue = 0;
+    std::string ClrText;
+    bool NewEntry = false;
+    bool LiftEnabled = false;
+    bool SideBarOpen = false;
+    bool TapeOpen = false;
+    bool InvMode = false;
+    double LastX = 0;
+    bool ErrorShown = false;
+
+    // --- control texts that are state
+    TextBoxState DisplayWin{"Numbers", ""};
+    bool DisplayLeftAligned = false;  // true while the register prompt shows
+    TextBoxState MsgWin1{"Msgs", ""};
+    TextBoxState DPFix{"4", "Sets number of decimal places  0 to 15"};
+    TextBoxState InvTxt;
+    TextBoxState AngMTxt{"Degrees", "Degrees <> Radians"};
+    TextBoxState InCmTxt{"In", "Inches <> Centimeters"};
+    TextBoxState FCTxt{"F", "Fahrenheit <> Celsius"};
+    TextBoxState MKTxt{"Mi", "Miles > Kilometers > Nautical Miles"};
+    TextBoxState RegNameTxt;
+
+private:
+    void ShowStack();
+    void RefreshDisplay();
+    void ShowStatistics();
+    void StoreRegister();
+    void RecallRegister();
+
+    // Ends a pending Sto or Rcl without completing it: flags cleared, the
+    // message box emptied, X shown again right-aligned as a finished value.
+    void CancelPendingRegister();
+    // The keys that would edit or overwrite the register prompt end the
+    // pending operation first and then act as usual.
+    void EndPendingRegister();
+
+    // The two ways a key reports a failure.
+    void ShowErrorIndicator(const std::string& detail);
+    void ShowMathError(const std::string& text, const std::string& title);
+
+    void StatisticsKey(double sign);
+    void TwoOperandKey(const std::string& storeLabel, const std::string& tapeOperator, char operation);
+
+    CalculatorShell& shell_;
+};
+
+}  // namespace kelvo

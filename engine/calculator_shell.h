@@ -1,0 +1,45 @@
+// Everything the calculator engine can do to the world outside its own state.
+// The Qt windows implement this; the engine tests implement it with a recorder.
+#pragma once
+
+#include <string>
+
+namespace kelvo {
+
+class CalculatorShell {
+public:
+    virtual ~CalculatorShell() = default;
+
+    // Append one entry to the paper tape: a new line, the label Sn, then the
+    // number text TP right-aligned so that label and number fill 20
+    // characters; underlined as a whole when ul is true. The tape window
+    // exists from the first entry on, shown or not.
+    virtual void TapePrint(const std::string& TP, const std::string& Sn, bool ul) = 0;
+
+    // Copy the stack (X, Y, Z, T in that order) and Last X, each as
+    // GeneralText, into the stack window's labels, creating it hidden if needed.
+    virtual void ShowStackLabels(const std::string& x, const std::string& y, const std::string& z,
+                                 const std::string& t, const std::string& lastX) = 0;
+
+    // Write the statistics window's Total, Count and Average labels,
+    // creating the window hidden if needed.
+    virtual void ShowStatisticsLabels(const std::string& total, const std::string& count,
+                                      const std::string& average) = 0;
+
+    // Show a modal message box with one OK button and no icon; returns once
+    // the user has dismissed it. An empty title means the application's own.
+    virtual void MessageBox(const std::string& text, const std::string& title) = 0;
+
+    // The platform's beep, for a refused key.
+    virtual void Beep() = 0;
+
+    // The digit-click request made after every digit keyed into X. It must
+    // never disturb entry, whatever the sound device does.
+    virtual void DigitSoundRequest() = 0;
+
+    // Exchange the five keys' faces with their Inv alternates (square root,
+    // Ln, Log, reciprocal, pi, in that order). Called on every Inv toggle.
+    virtual void SwapInvFaces() = 0;
+};
+
+}  // namespace kelvo

@@ -1,0 +1,17 @@
+// Register names are kept as bytes of the register file's code page,
+// Windows-1252; this turns them into text for the screen.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace kelvo {
+
+// UTF-8 text of Windows-1252 bytes. NUL bytes (a name never loaded) are
+// dropped; bytes the code page leaves undefined become U+FFFD.
+std::string Cp1252ToUtf8(std::string_view bytes);
+
+// A register name as the name box shows it: decoded, without trailing blanks.
+std::string RegisterNameForDisplay(std::string_view name);
+
+}  // namespace kelvo

@@ -1,0 +1,147 @@
+// Keying a number into X, the register-number prompt, and the display format.
+#include "calculator.h"
+
+#include "number_text.h"
+
+#include <cmath>
+#include <limits>
+
+namespace kelvo {
+
+void Calculator::NumberImg_Click(int Index) {
+    if (Index < 0 || Index > 15) return;
+    const std::string digit = std::to_string(Index);
+
+    if (RegisterPending()) {
+        std::string& prompt = DisplayWin.Text;
+        if (!prompt.empty() && prompt.front() == '_') {
+            prompt = digit + "_";
+        } else if (!prompt.empty() && prompt.back() == '_') {
+            prompt = prompt.substr(0, 1) + digit;
+            const double number = std::nearbyint(LeadingValue(prompt));
+            if (number < 0 || number >= static_cast<double>(RegisterCount)) {
+                // A or later as the second key makes three digits: no such register.
+                shell_.MessageBox("Register Number Out Of Range: Use 00 To 99", "");
+                CancelPendingRegister();
+                return;
+            }
+            RegNumber = static_cast<int>(number);
+            if (StoMode)
+                StoreRegister();
+            else
+                RecallRegister();
+        }
+        return;
+    }
+
+    if (NewEntry) {
+        StackLift();
+        DisplayWin.Text.clear();
+        NewEntry = false;
+    }
+    const std::string keyed = DisplayWin.Text + digit;
+    const double value = LeadingValue(keyed);
+    if (std::fabs(value) == std::numeric_limits<double>::max()) {
+        // One more digit would leave the range of numbers: refuse it.
+        shell_.Beep();
+        return;
+    }
+    DisplayWin.Text = keyed;
+    Stack[0] = value;
+    shell_.DigitSoundRequest();
+    ShowStack();
+    NewEntry = false;
+}
+
+void Calculator::DPImg_Click() {
+    if (RegisterPending()) return;
+    if (NewEntry) {
+        StackLift();
+        Stack[0] = StrictValue(DisplayWin.Text).value_or(0);
+        DisplayWin.Text.clear();
+        NewEntry = false;
+    }
+    if (DisplayWin.Text.find('.') != std::string::npos) {
+        shell_.Beep();
+        return;
+    }
+    DisplayWin.Text += ".";
+}
+
+void Calculator::PMImg_Click() {
+    EndPendingRegister();
+    Stack[0] = Stack[0] * -1;
+    if (NewEntry) {
+        RefreshDisplay();
+        return;
+    }
+    std::string& keyed = DisplayWin.Text;
+    if (!keyed.empty() && keyed.front() == '-')
+        keyed.erase(0, 1);
+    else
+        keyed.insert(0, "-");
+    ShowStack();
+}
+
+void Calculator::CeImg_Click() {
+    if (RegisterPending()) {
+        CancelPendingRegister();
+        return;
+    }
+    if (ErrorShown) {
+        MsgWin1.Text = "";
+        MsgWin1.ToolTipText = "";
+        ErrorShown = false;
+        return;
+    }
+    Stack[0] = 0;
+    RefreshDisplay();
+    NewEntry = true;
+}
+
+void Calculator::ClrImg_Click() {
+    if (RegisterPending()) {
+        CancelPendingRegister();
+        return;
+    }
+    ClrValue = LeadingValue(DisplayWin.Text);
+    // The short text drops the 0 before the point: 0.25 -> .25, -0.25 -> -.25.
+    std::string shortText = GeneralText(ClrValue);
+    if (ClrValue != 0 && std::fabs(ClrValue) < 1) {
+        const auto zero = shortText.find("0.");
+        if (zero != std::string::npos) shortText.erase(zero, 1);
+    }
+    ClrText = shortText.substr(0, shortText.size() - 1);
+    DisplayWin.Text = ClrText;
+    NewEntry = false;
+    Stack[0] = LeadingValue(DisplayWin.Text);
+    ShowStack();
+}
+
+void Calculator::EnterImg_Click() {
+    if (RegisterPending()) return;
+    // An entry left without a number (a lone "." or "-") counts as 0.
+    Stack[0] = StrictValue(DisplayWin.Text).value_or(0);
+    StackLift();
+    RefreshDisplay();
+    NewEntry = true;
+    shell_.TapePrint(DisplayWin.Text, ">", false);
+}
+
+void Calculator::SetDPFixText(const std::string& text) {
+    if (text == DPFix.Text) return;
+    DPFix.Text = text;
+    DPFix_Change();
+}
+
+void Calculator::DPFix_Change() {
+    if (LeadingValue(DPFix.Text) > 15) SetDPFixText("15");
+    if (!(LeadingValue(DPFix.Text) > 0)) SetDPFixText("0");
+    RefreshDisplay();
+}
+
+void Calculator::DPScroll_Change(int position) { SetDPFixText(std::to_string(position)); }
+
+void Calculator::OutPutDisplay() { DisplayWin.Text = DisplayText(Stack[0], DPFix.Text); }
+
+}  // namespace kelvo

@@ -1,0 +1,43 @@
+// The register file CalcRegs.CARE: 100 records of a 20-character name and a
+// value, as text in Windows-1252 with CR LF line ends.
+#pragma once
+
+#include "register_entry.h"
+
+#include <array>
+#include <string>
+#include <string_view>
+
+namespace kelvo {
+
+using RegisterTable = std::array<RegisterEntry, RegisterCount>;
+
+inline constexpr const char* RegisterFileName = "CalcRegs.CARE";
+
+// More than any register file needs (a full one is under 5 KiB); anything
+// beyond is not read, so an enormous file cannot stall start-up.
+inline constexpr std::size_t RegisterFileReadLimit = 1 << 20;
+
+// The file's bytes for a table: each name (20 bytes), CR LF, then the value's
+// print form (a blank or "-", its plain text, a blank); no final CR LF.
+std::string RegisterFileText(const RegisterTable& registers);
+
+// Reads records from the bytes of a register file into the table, in order,
+// until 100 are read or the bytes end; registers not reached keep their values.
+void ParseRegisterFileText(std::string_view bytes, RegisterTable& registers);
+
+// Loads what the file holds; a missing, unreadable or odd file loads what it
+// can and never fails.
+void LoadRegisterFile(const std::string& path, RegisterTable& registers);
+
+struct SaveResult {
+    bool ok = true;
+    std::string error;  // why the save failed, for the user
+};
+
+// Replaces the file atomically: a temporary file in the same directory is
+// written, flushed and renamed over it. On failure the old file is intact. A
+// symbolic link in the file's place is replaced, never written through.
+SaveResult SaveRegisterFile(const std::string& path, const RegisterTable& registers);
+
+}  // namespace kelvo

@@ -1,0 +1,115 @@
+// Sto and Rcl with their register-number prompt, storage arithmetic, ClrReg,
+// and the memory keys M+, MR and MC.
+#include "calculator.h"
+
+#include "codepage.h"
+#include "number_text.h"
+#include "register_file.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace kelvo {
+
+void Calculator::StoImg_Click() {
+    if (RegisterPending()) return;
+    MsgWin1.Text = "Sto";
+    StoOperand = Stack[0];
+    DisplayLeftAligned = true;
+    DisplayWin.Text = "__";
+    StoMode = true;
+}
+
+void Calculator::StoreRegister() {
+    DisplayLeftAligned = false;
+    RegisterEntry& target = Registers[static_cast<std::size_t>(RegNumber)];
+    const std::string& operation = MsgWin1.Text;
+    double value = target.Value;
+    if (operation == "Sto")
+        value = LeadingValue(GeneralText(StoOperand));  // X as its 15-digit text
+    else if (operation == "St+")
+        value = target.Value + StoOperand;
+    else if (operation == "St-")
+        value = target.Value - StoOperand;
+    else if (operation == "St*")
+        value = target.Value * StoOperand;
+    else if (operation == "St/")
+        value = target.Value / StoOperand;
+
+    if (std::isfinite(value))
+        target.Value = value;
+    else if (operation == "St/" && StoOperand == 0)
+        ShowMathError("Division by Zero Error", "Math Error: Overflow");
+    else
+        ShowMathError("Overflow Error", "Math Error: Overflow");
+
+    RefreshDisplay();
+    NewEntry = true;
+    StoMode = false;
+    MsgWin1.Text = "";
+}
+
+void Calculator::RclImg_Click() {
+    if (RegisterPending()) return;
+    MsgWin1.Text = "Rcl";
+    // X becomes the value as displayed; a display without a number reads as 0.
+    Stack[0] = StrictValue(DisplayWin.Text).value_or(0);
+    DisplayLeftAligned = true;
+    DisplayWin.Text = "__";
+    RclMode = true;
+}
+
+void Calculator::RecallRegister() {
+    DisplayLeftAligned = false;
+    StackLift();
+    const RegisterEntry& source = Registers[static_cast<std::size_t>(RegNumber)];
+    Stack[0] = source.Value;
+    RegNameTxt.Text = RegisterNameForDisplay(source.Name);
+    RefreshDisplay();
+    NewEntry = true;
+    MsgWin1.Text = "";
+    RclMode = false;
+}
+
+void Calculator::ClrRegImg_Click() {
+    for (RegisterEntry& entry : Registers) entry.Value = 0;
+}
+
+void Calculator::MPlusImg_Click() {
+    if (RegisterPending()) return;
+    std::string shown = DisplayWin.Text;
+    shown.erase(std::remove(shown.begin(), shown.end(), ','), shown.end());
+    const double sum = MemoryValue + LeadingValue(shown);
+    if (!std::isfinite(sum)) {
+        ShowMathError("Overflow Error", "Math Error: Overflow");
+        return;
+    }
+    MemoryValue = sum;
+}
+
+void Calculator::MRImg_Click() {
+    if (RegisterPending()) return;
+    StackLift();
+    Stack[0] = MemoryValue;
+    RefreshDisplay();
+    NewEntry = true;
+}
+
+void Calculator::MClrImg_Click() {
+    if (RegisterPending()) return;
+    MemoryValue = 0;
+}
+
+void Calculator::LoadRegisters() { LoadRegisterFile(RegisterFileName, Registers); }
+
+bool Calculator::SaveRegisters() {
+    const SaveResult result = SaveRegisterFile(RegisterFileName, Registers);
+    if (!result.ok) {
+        shell_.MessageBox("The storage registers could not be saved to " + std::string(RegisterFileName) + ":\r\n" +
+                              result.error + "\r\nThe previous register file was left as it was.",
+                          "");
+    }
+    return result.ok;
+}
+
+}  // namespace kelvo

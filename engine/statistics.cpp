@@ -1,0 +1,46 @@
+// Running statistics: total, count and mean of the values entered with
+// Sigma+ and withdrawn with Sigma-.
+#include "calculator.h"
+
+#include "number_text.h"
+
+#include <cmath>
+
+namespace kelvo {
+namespace {
+
+// The new sums after adding `sign` times x, or nothing when a sum would leave
+// the double range. With no values counted the mean is 0, not a division by zero.
+bool Accumulate(std::array<double, 6>& sums, double x, double sign) {
+    const double total = sums[0] + sign * x;
+    const double count = sums[1] + sign;
+    if (!std::isfinite(total) || !std::isfinite(count)) return false;
+    sums[0] = total;
+    sums[1] = count;
+    sums[2] = count == 0 ? 0 : total / count;
+    return true;
+}
+
+}  // namespace
+
+void Calculator::SumPlusImg_Click() { StatisticsKey(+1); }
+void Calculator::SigmaMinusImg_Click() { StatisticsKey(-1); }
+
+void Calculator::StatisticsKey(double sign) {
+    if (RegisterPending()) return;
+    if (!Accumulate(StatSums, Stack[0], sign)) {
+        ShowMathError("Overflow Error", "Math Error: Overflow");
+        return;
+    }
+    RefreshDisplay();
+    NewEntry = true;
+    // The next number keyed replaces X instead of pushing it.
+    LiftEnabled = false;
+    ShowStatistics();
+}
+
+void Calculator::ShowStatistics() {
+    shell_.ShowStatisticsLabels(GeneralText(StatSums[0]), GeneralText(StatSums[1]), GeneralText(StatSums[2]));
+}
+
+}  // namespace kelvo

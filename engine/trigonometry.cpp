@@ -1,0 +1,107 @@
+// The Inv key, sine, cosine and tangent with their inverses, and the angle
+// mode box that converts X between degrees and radians.
+#include "calculator.h"
+
+#include <cmath>
+#include <optional>
+
+namespace kelvo {
+namespace {
+
+const char* const ArcDomainError = "Argument Outside -1 To 1";
+
+// Arc sine and arc cosine through arc tangent and square root, the way the
+// calculator has always computed them; at X = 1 and X = -1, where those
+// formulas divide by zero, the defined values instead.
+std::optional<double> ArcSineRadians(double x) {
+    const double h = std::atan(1.0);
+    if (x == 1) return h + h;
+    if (x == -1) return -(h + h);
+    const double t = (-x) * x + 1;
+    const double s = std::sqrt(t);
+    const double q = x / s;
+    if (!std::isfinite(q)) return std::nullopt;
+    return std::atan(q);
+}
+
+std::optional<double> ArcCosineRadians(double x) {
+    const double h = std::atan(1.0);
+    if (x == 1) return 0.0;
+    if (x == -1) return 2 * (h + h);
+    const double t = (-x) * x + 1;
+    const double s = std::sqrt(t);
+    const double q = (-x) / s;
+    if (!std::isfinite(q)) return std::nullopt;
+    return std::atan(q) + (h + h);
+}
+
+// The exact degree values of the arc functions at X = 1 and X = -1.
+std::optional<double> DefinedDegrees(int index, double x) {
+    if (x != 1 && x != -1) return std::nullopt;
+    if (index == 0) return 90 * x;
+    if (index == 1) return x == 1 ? 0.0 : 180.0;
+    return std::nullopt;
+}
+
+}  // namespace
+
+void Calculator::InvImg_Click() {
+    InvMode = !InvMode;
+    InvTxt.Text = InvMode ? "Inv" : "";
+    shell_.SwapInvFaces();
+}
+
+void Calculator::TrigImg_Click(int Index) {
+    if (RegisterPending() || Index < 0 || Index > 2) return;
+    const bool degrees = AngMTxt.Text == "Degrees";
+    const double x = Stack[0];
+    std::string label;
+    double result = 0;
+
+    if (!InvMode) {
+        static const char* const labels[] = {"SIN", "COS", "TAN"};
+        double angle = x;
+        if (degrees) {
+            angle = DegToRad * x;
+            label = labels[Index];
+        }
+        result = Index == 0 ? std::sin(angle) : Index == 1 ? std::cos(angle) : std::tan(angle);
+        if (!std::isfinite(angle) || !std::isfinite(result)) {
+            ShowMathError("Overflow Error", "Math Error: Overflow");
+            return;
+        }
+    } else {
+        static const char* const labels[] = {"ArcSIN", "ArcCOS", "ArcTAN"};
+        label = labels[Index];
+        std::optional<double> radians = Index == 0   ? ArcSineRadians(x)
+                                         : Index == 1 ? ArcCosineRadians(x)
+                                                      : std::optional<double>(std::atan(x));
+        if (!radians) {
+            ShowErrorIndicator(ArcDomainError);
+            return;
+        }
+        result = *radians;
+        if (degrees) result = DefinedDegrees(Index, x).value_or((180 / PiValue) * result);
+        InvImg_Click();
+    }
+
+    Stack[0] = result;
+    RefreshDisplay();
+    shell_.TapePrint(DisplayWin.Text, label, false);
+    NewEntry = true;
+}
+
+void Calculator::AngMTxt_Click() {
+    EndPendingRegister();
+    const bool toRadians = AngMTxt.Text == "Degrees";
+    const double converted = toRadians ? DegToRad * Stack[0] : (180 / PiValue) * Stack[0];
+    if (!std::isfinite(converted)) {
+        ShowMathError("Overflow Error", "Math Error: Overflow");
+        return;
+    }
+    AngMTxt.Text = toRadians ? "Radians" : "Degrees";
+    Stack[0] = converted;
+    RefreshDisplay();
+}
+
+}  // namespace kelvo

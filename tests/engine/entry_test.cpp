@@ -1,0 +1,224 @@
+// Number entry: digits, the point, +/-, backspace, Ce, Enter, the decimal
+// places, and the register-number prompt that a pending Sto or Rcl puts up.
+#include "recording_shell.h"
+
+namespace kelvo::test {
+namespace {
+
+TEST_F(CalculatorTest, KeyedTextShowsUngroupedThenEnterFormatsIt) {
+    Keys({"1", "2", "3", "4", ".", "5"});
+    EXPECT_EQ(Display(), "1234.5");
+    EXPECT_EQ(X(), 1234.5);
+    Keys({"Enter"});
+    EXPECT_EQ(Display(), "1,234.50");
+    EXPECT_EQ(shell.tape, (std::vector<TapeEntry>{{"1,234.50", ">", false}}));
+    EXPECT_EQ(shell.digitSounds, 5);
+}
+
+TEST_F(CalculatorTest, OneTwoEnterShowsTwelveWithYTwelve) {
+    Keys({"1", "2", "Enter"});
+    EXPECT_EQ(Display(), "12.00");
+    EXPECT_EQ(X(), 12);
+    EXPECT_EQ(Y(), 12);
+}
+
+TEST_F(CalculatorTest, EnterTakesTheValueAsDisplayed) {
+    calc.Stack[0] = 1.0 / 3;
+    calc.CeImg_Click();  // no error showing: X = 0
+    Keys({"1", "Enter", "3", "/", "Enter"});
+    EXPECT_EQ(X(), 0.33);
+    EXPECT_EQ(Y(), 0.33);
+}
+
+TEST_F(CalculatorTest, HexDigitsAppendTheirDecimalValue) {
+    Keys({"1", "A"});
+    EXPECT_EQ(Display(), "110");
+    EXPECT_EQ(X(), 110);
+}
+
+TEST_F(CalculatorTest, SecondPointBeepsAndKeepsOnePoint) {
+    Keys({"1", ".", "2", "."});
+    EXPECT_EQ(Display(), "1.2");
+    EXPECT_EQ(shell.beeps, 1);
+}
+
+TEST_F(CalculatorTest, PointOnAFinishedValueStartsANewNumber) {
+    Keys({"7", "Enter", ".", "5"});
+    EXPECT_EQ(X(), 0.5);
+    EXPECT_EQ(Y(), 7);
+    EXPECT_EQ(Display(), ".5");
+}
+
+TEST_F(CalculatorTest, ChangeSignDuringEntryAndOnAFinishedValue) {
+    Keys({"1", "2", "+/-"});
+    EXPECT_EQ(Display(), "-12");
+    EXPECT_EQ(X(), -12);
+    Keys({"+/-"});
+    EXPECT_EQ(Display(), "12");
+    Keys({"Enter", "5", "Enter", "+/-"});
+    EXPECT_EQ(Display(), "-5.00");
+    Keys({"3"});
+    EXPECT_EQ(Display(), "3");
+    EXPECT_EQ(Y(), -5);
+}
+
+struct BackspaceCase {
+    const char* before;
+    const char* after;
+    double x;
+};
+
+TEST_F(CalculatorTest, BackspaceRemovesTheLastCharacterOfTheNormalisedText) {
+    const BackspaceCase cases[] = {
+        {"123", "12", 12}, {"0012", "1", 1}, {"5.", "", 0},     {"0.25", ".2", 0.2},
+        {"-5", "-", 0},    {"-0.25", "-.2", -0.2}, {"1,234.56", "", 0},
+    };
+    for (const auto& c : cases) {
+        calc.DisplayWin.Text = c.before;
+        calc.NewEntry = false;
+        calc.ClrImg_Click();
+        EXPECT_EQ(Display(), c.after) << c.before;
+        EXPECT_EQ(X(), c.x) << c.before;
+        EXPECT_FALSE(calc.NewEntry);
+    }
+}
+
+TEST_F(CalculatorTest, EnterOnAnEntryWithoutANumberReadsZero) {
+    for (const char* text : {"", ".", "-", "-."}) {
+        calc.DisplayWin.Text = text;
+        calc.NewEntry = false;
+        calc.EnterImg_Click();
+        EXPECT_EQ(X(), 0) << text;
+        EXPECT_EQ(Display(), "0.00") << text;
+    }
+}
+
+TEST_F(CalculatorTest, CeClearsTheErrorFirstThenX) {
+    calc.LiftEnabled = true;
+    Keys({"5", "Enter", "0", "/"});
+    EXPECT_EQ(calc.MsgWin1.Text, "Error");
+    Keys({"Ce"});
+    EXPECT_EQ(calc.MsgWin1.Text, "");
+    EXPECT_EQ(calc.MsgWin1.ToolTipText, "");
+    EXPECT_EQ(X(), 0);
+    EXPECT_EQ(Y(), 5);
+    Keys({"Ce"});
+    EXPECT_EQ(X(), 0);
+    EXPECT_EQ(Display(), "0.00");
+    EXPECT_TRUE(calc.NewEntry);
+}
+
+TEST_F(CalculatorTest, OverlongEntryIsRefusedBeforeItLeavesTheRange) {
+    for (int i = 0; i < 400; ++i) Keys({"9"});
+    EXPECT_TRUE(std::isfinite(X()));
+    EXPECT_EQ(Display().size(), 308u);  // 309 nines would pass the largest double
+    EXPECT_EQ(shell.beeps, 92);
+}
+
+struct PlacesCase {
+    const char* typed;
+    const char* kept;
+    const char* display;
+};
+
+TEST_F(CalculatorTest, DecimalPlacesBoxKeepsZeroToFifteen) {
+    calc.Stack[0] = 1234.5;
+    const PlacesCase cases[] = {
+        {"20", "15", "1,234.500000000000000"}, {"-3", "0", "1,235"},  {"abc", "0", "1,235"},
+        {"2.5", "2.5", "1,234.50"},            {"7xy", "7xy", "1,234.5000000"}, {"0.4", "0.4", "1,235."},
+    };
+    for (const auto& c : cases) {
+        calc.SetDPFixText(c.typed);
+        EXPECT_EQ(calc.DPFix.Text, c.kept) << c.typed;
+        EXPECT_EQ(Display(), c.display) << c.typed;
+    }
+}
+
+TEST_F(CalculatorTest, ScrollBarSetsThePlaces) {
+    calc.DPScroll_Change(5);
+    EXPECT_EQ(calc.DPFix.Text, "5");
+    EXPECT_EQ(Display(), "0.00000");
+}
+
+TEST_F(CalculatorTest, RegisterPromptFillsDigitByDigit) {
+    Keys({"Sto"});
+    EXPECT_EQ(Display(), "__");
+    EXPECT_TRUE(calc.DisplayLeftAligned);
+    EXPECT_EQ(calc.MsgWin1.Text, "Sto");
+    Keys({"4"});
+    EXPECT_EQ(Display(), "4_");
+    Keys({"2"});
+    EXPECT_EQ(calc.RegNumber, 42);
+    EXPECT_FALSE(calc.StoMode);
+    EXPECT_FALSE(calc.DisplayLeftAligned);
+    EXPECT_EQ(Display(), "0.00");
+    EXPECT_EQ(calc.MsgWin1.Text, "");
+}
+
+TEST_F(CalculatorTest, HexKeyFirstLeavesOnlyItsFirstDigit) {
+    Keys({"Sto", "A"});
+    EXPECT_EQ(Display(), "10_");
+    Keys({"5"});
+    EXPECT_EQ(calc.RegNumber, 15);
+}
+
+TEST_F(CalculatorTest, ThreeDigitRegisterNumberIsRefusedAndEndsThePrompt) {
+    Keys({"Rcl", "5", "A"});
+    ASSERT_EQ(shell.boxes.size(), 1u);
+    EXPECT_FALSE(calc.RclMode);
+    EXPECT_EQ(calc.MsgWin1.Text, "");
+    EXPECT_EQ(Display(), "0.00");
+    Keys({"7"});
+    EXPECT_EQ(X(), 7);
+}
+
+TEST_F(CalculatorTest, KeysIgnoredWhileARegisterNumberIsPending) {
+    calc.Stack = {3, 2, 1, 0};
+    Keys({"Sto", ".", "Enter", "%", "Sigma+", "Sto", "Rcl"});
+    calc.SqrImg_Click();
+    calc.PiImg_Click();
+    calc.TrigImg_Click(0);
+    calc.MRImg_Click();
+    EXPECT_EQ(Display(), "__");
+    EXPECT_EQ(calc.MsgWin1.Text, "Sto");
+    EXPECT_EQ(calc.Stack, (std::array<double, 4>{3, 2, 1, 0}));
+    EXPECT_TRUE(shell.tape.empty());
+}
+
+// Ce and backspace take a mistaken Sto or Rcl back; keys that would edit the
+// prompt end the pending operation first and then act as usual.
+TEST_F(CalculatorTest, CeAndBackspaceCancelAPendingOperation) {
+    for (const char* cancel : {"Ce", "<-"}) {
+        calc.Stack = {12, 0, 0, 0};
+        Keys({"Sto", "4", cancel});
+        EXPECT_FALSE(calc.StoMode) << cancel;
+        EXPECT_EQ(calc.MsgWin1.Text, "") << cancel;
+        EXPECT_EQ(Display(), "12.00") << cancel;
+        EXPECT_FALSE(calc.DisplayLeftAligned) << cancel;
+        EXPECT_EQ(X(), 12) << cancel;
+    }
+}
+
+TEST_F(CalculatorTest, PromptEditingKeysEndThePendingOperationThenAct) {
+    Keys({"5", "Enter", "1", "2", "Rcl", "+/-"});
+    EXPECT_FALSE(calc.RclMode);
+    EXPECT_EQ(Display(), "-12.00");
+
+    Keys({"Rcl", "+"});
+    EXPECT_FALSE(calc.RclMode);
+    EXPECT_EQ(X(), -7);
+
+    Keys({"Sto", "R"});
+    EXPECT_FALSE(calc.StoMode);
+    EXPECT_EQ(X(), 5);  // rolled down from Y
+}
+
+TEST_F(CalculatorTest, InvKeepsThePendingOperation) {
+    Keys({"Sto", "Inv"});
+    EXPECT_TRUE(calc.StoMode);
+    EXPECT_EQ(Display(), "__");
+    EXPECT_EQ(calc.InvTxt.Text, "Inv");
+}
+
+}  // namespace
+}  // namespace kelvo::test

@@ -1,0 +1,76 @@
+// The stack: start-up state, the lift rule, drop, roll down and clear.
+#include "recording_shell.h"
+
+namespace kelvo::test {
+namespace {
+
+TEST_F(CalculatorTest, StartsWithAnEmptyStackShowingZero) {
+    EXPECT_EQ(Display(), "0.00");
+    EXPECT_EQ(calc.DPFix.Text, "2");
+    EXPECT_EQ(calc.MsgWin1.Text, "");
+    EXPECT_TRUE(calc.NewEntry);
+    EXPECT_FALSE(calc.LiftEnabled);
+    EXPECT_EQ(calc.RegionPoints.Left, 8);
+    EXPECT_EQ(calc.RegionPoints.Right, 483);
+    EXPECT_EQ(calc.RegionCorner, 25);
+    EXPECT_EQ(calc.PiValue, 3.14159265358979);
+    EXPECT_EQ(calc.EValue, 2.71828182845905);
+    EXPECT_EQ(calc.DegToRad, calc.PiValue / 180);
+    EXPECT_EQ(shell.stackLabels, (std::vector<std::string>{"0", "0", "0", "0", "0"}));
+}
+
+TEST_F(CalculatorTest, FirstDigitAfterStartUpOnlyEnablesTheLift) {
+    Keys({"5"});
+    EXPECT_EQ(X(), 5);
+    EXPECT_EQ(Y(), 0);
+    EXPECT_TRUE(calc.LiftEnabled);
+}
+
+TEST_F(CalculatorTest, EnterLiftsAndTheNextNumberLiftsAgain) {
+    calc.LiftEnabled = true;
+    Keys({"5", "Enter"});
+    EXPECT_EQ(X(), 5);
+    EXPECT_EQ(Y(), 5);
+    Keys({"3"});
+    EXPECT_EQ(X(), 3);
+    EXPECT_EQ(Y(), 5);
+    EXPECT_EQ(Z(), 5);
+}
+
+TEST_F(CalculatorTest, StackDropDuplicatesT) {
+    calc.Stack = {1, 2, 3, 4};
+    calc.StackDrop();
+    EXPECT_EQ(calc.Stack, (std::array<double, 4>{2, 3, 4, 4}));
+}
+
+TEST_F(CalculatorTest, RollDownRotatesAndFourRollsRestore) {
+    calc.Stack = {1, 2, 3, 4};
+    Keys({"R"});
+    EXPECT_EQ(calc.Stack, (std::array<double, 4>{2, 3, 4, 1}));
+    EXPECT_EQ(Display(), "2.00");
+    EXPECT_TRUE(calc.NewEntry);
+    Keys({"R", "R", "R"});
+    EXPECT_EQ(calc.Stack, (std::array<double, 4>{1, 2, 3, 4}));
+}
+
+TEST_F(CalculatorTest, ClearStackKeepsLastXAndShowsZero) {
+    calc.Stack = {1, 2, 3, 4};
+    calc.LastX = 3;
+    Keys({"CStk"});
+    EXPECT_EQ(calc.Stack, (std::array<double, 4>{0, 0, 0, 0}));
+    EXPECT_EQ(Display(), "0.00");
+    EXPECT_EQ(shell.stackLabels.back(), "3");
+}
+
+TEST_F(CalculatorTest, StackLabelsShowFullPrecision) {
+    calc.Stack = {1.0 / 3, 0, 0, 0};
+    calc.RDImg_Click();
+    calc.RDImg_Click();
+    calc.RDImg_Click();
+    calc.RDImg_Click();
+    EXPECT_EQ(Display(), "0.33");
+    EXPECT_EQ(shell.stackLabels[0], "0.333333333333333");
+}
+
+}  // namespace
+}  // namespace kelvo::test
