@@ -1,0 +1,21 @@
+// Kelvo's Calculator: starts the main window.
+#include "calculator_window.h"
+#include "settings.h"
+
+#include <QApplication>
+#include <QFont>
+
+int main(int argc, char* argv[]) {
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(kelvo::ApplicationName);
+    QApplication::setApplicationVersion(QStringLiteral(KELVO_VERSION));
+    // The design's Windows fonts, mapped to faces with the same metrics.
+    QFont::insertSubstitution("MS Sans Serif", "Liberation Sans");
+    QFont::insertSubstitution("MS Serif", "Liberation Serif");
+    QFont::insertSubstitution("Arial", "Liberation Sans");
+    QFont::insertSubstitution("Courier New", "Liberation Mono");
+
+    kelvo::CalculatorWindow window;
+    window.show();
+    return QApplication::exec();
+}

@@ -1,0 +1,47 @@
+#include "qt_shell.h"
+
+#include "secondary_windows.h"
+#include "settings.h"
+#include "stack_form.h"
+#include "tape_form.h"
+
+#include <QApplication>
+#include <QMessageBox>
+
+namespace kelvo {
+namespace {
+QString Text(const std::string& s) { return QString::fromStdString(s); }
+}  // namespace
+
+QtShell::QtShell(QWidget& mainWindow, SecondaryWindows& windows, std::function<void()> swapInvFaces)
+    : mainWindow_(mainWindow), windows_(windows), swapInvFaces_(std::move(swapInvFaces)) {}
+
+void QtShell::TapePrint(const std::string& TP, const std::string& Sn, bool ul) {
+    windows_.Tape().TapePrint(Text(TP), Text(Sn), ul);
+}
+
+void QtShell::ShowStackLabels(const std::string& x, const std::string& y, const std::string& z, const std::string& t,
+                              const std::string& lastX) {
+    windows_.Stack().SetLabels(Text(x), Text(y), Text(z), Text(t), Text(lastX));
+}
+
+void QtShell::ShowStatisticsLabels(const std::string&, const std::string&, const std::string&) {}
+
+void QtShell::MessageBox(const std::string& text, const std::string& title) {
+    QString body = Text(text);
+    body.replace("\r\n", "\n");
+    QMessageBox box(QMessageBox::NoIcon, title.empty() ? QString(ApplicationName) : Text(title), body,
+                    QMessageBox::Ok, &mainWindow_);
+    box.setObjectName("MathMessageBox");
+    box.exec();
+}
+
+void QtShell::Beep() { QApplication::beep(); }
+
+// The digit click names a sound file on a drive this platform does not have;
+// the request is answered by silence, which never disturbs entry.
+void QtShell::DigitSoundRequest() {}
+
+void QtShell::SwapInvFaces() { swapInvFaces_(); }
+
+}  // namespace kelvo

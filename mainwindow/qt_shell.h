@@ -1,0 +1,35 @@
+// The engine's outward calls carried out with Qt: the tape, stack and
+// statistics windows, message boxes, the beep and the Inv face swap.
+#pragma once
+
+#include "calculator_shell.h"
+
+#include <functional>
+
+class QWidget;
+
+namespace kelvo {
+
+class SecondaryWindows;
+
+class QtShell : public CalculatorShell {
+public:
+    QtShell(QWidget& mainWindow, SecondaryWindows& windows, std::function<void()> swapInvFaces);
+
+    void TapePrint(const std::string& TP, const std::string& Sn, bool ul) override;
+    void ShowStackLabels(const std::string& x, const std::string& y, const std::string& z, const std::string& t,
+                         const std::string& lastX) override;
+    void ShowStatisticsLabels(const std::string& total, const std::string& count,
+                              const std::string& average) override;
+    void MessageBox(const std::string& text, const std::string& title) override;
+    void Beep() override;
+    void DigitSoundRequest() override;
+    void SwapInvFaces() override;
+
+private:
+    QWidget& mainWindow_;
+    SecondaryWindows& windows_;
+    std::function<void()> swapInvFaces_;
+};
+
+}  // namespace kelvo

@@ -1,0 +1,31 @@
+// The two settings kept between runs, in the per-user store: the decimal
+// places and the main window's position in twips.
+#pragma once
+
+#include <QString>
+
+#include <optional>
+
+namespace kelvo {
+
+inline constexpr const char* ApplicationName = "Kelvo's Calculator";
+
+class CalculatorSettings {
+public:
+    // The decimal-places text as stored ("2" when none is).
+    QString DecimalPlaces() const;
+    // The stored left or top edge in twips (100 when none is stored), or
+    // nothing when the stored text is not a number the window can stand at.
+    std::optional<float> LeftTwips() const;
+    std::optional<float> TopTwips() const;
+
+    void Save(const QString& decimalPlaces, float leftTwips, float topTwips);
+
+    // Where the store keeps its file.
+    static QString FilePath();
+};
+
+// A position as text: the plain number form with at most 7 significant digits.
+QString SingleText(float value);
+
+}  // namespace kelvo

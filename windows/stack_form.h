@@ -1,0 +1,26 @@
+// The "Stack" tool window: X, Y, Z, T and Last X in full precision.
+#pragma once
+
+#include <QWidget>
+
+#include <array>
+
+class QLabel;
+
+namespace kelvo {
+
+class StackForm : public QWidget {
+    Q_OBJECT
+public:
+    explicit StackForm(QWidget* owner);
+
+    void SetLabels(const QString& x, const QString& y, const QString& z, const QString& t, const QString& lastX);
+    QString StackLabel(int index) const;
+    QString LastXLabel() const;
+
+private:
+    std::array<QLabel*, 4> STLbl{};
+    QLabel* LastXLbl = nullptr;
+};
+
+}  // namespace kelvo
