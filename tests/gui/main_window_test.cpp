@@ -1,6 +1,7 @@
 // The main window offscreen: start-up, clicks on keys by name, typing, and
 // the settings round trip through Off.
 #include "calculator_window.h"
+#include "gui_fixture.h"
 #include "settings.h"
 #include "stack_form.h"
 
@@ -15,8 +16,7 @@ class MainWindowTest : public QObject {
     Q_OBJECT
 
 private:
-    QTemporaryDir config_;
-    QTemporaryDir work_;
+    test::IsolatedFolders folders_;
 
     static QString DisplayText(CalculatorWindow& w) { return w.findChild<QLineEdit*>("DisplayWin")->text(); }
     static void Click(CalculatorWindow& w, const char* key) {
@@ -26,11 +26,6 @@ private:
     }
 
 private slots:
-    void initTestCase() {
-        qputenv("XDG_CONFIG_HOME", config_.path().toUtf8());
-        QDir::setCurrent(work_.path());
-    }
-
     void init() {
         QFile::remove(CalculatorSettings::FilePath());
     }

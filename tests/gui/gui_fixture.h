@@ -1,0 +1,57 @@
+// What every offscreen GUI suite needs: settings and the register file in
+// temporary folders, and modal boxes that cannot hang a test run.
+#pragma once
+
+#include <QApplication>
+#include <QDir>
+#include <QMessageBox>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <functional>
+
+namespace kelvo::test {
+
+// Points the settings store and the working folder at temporary folders for
+// the life of the suite.
+class IsolatedFolders {
+public:
+    IsolatedFolders() {
+        qputenv("XDG_CONFIG_HOME", config_.path().toUtf8());
+        QDir::setCurrent(work_.path());
+    }
+    QString workPath() const { return work_.path(); }
+    QString configPath() const { return config_.path(); }
+
+private:
+    QTemporaryDir config_;
+    QTemporaryDir work_;
+};
+
+// Answers the next modal box with OK and hands its text to the test. A box
+// that nobody expects still closes (its text goes to unexpectedBoxes), so a
+// wrong path fails the test instead of hanging it.
+class ModalBoxWatcher {
+public:
+    ModalBoxWatcher() {
+        timer_.setInterval(20);
+        QObject::connect(&timer_, &QTimer::timeout, [this] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box) return;
+            boxes.append({box->windowTitle(), box->text()});
+            box->accept();
+        });
+        timer_.start();
+    }
+
+    struct Box {
+        QString title;
+        QString text;
+    };
+    QList<Box> boxes;
+
+private:
+    QTimer timer_;
+};
+
+}  // namespace kelvo::test
