@@ -1,6 +1,7 @@
 // Kelvo's Calculator: starts the main window.
 #include "calculator_window.h"
 #include "settings.h"
+#include "termination.h"
 
 #include <QApplication>
 #include <QFont>
@@ -16,6 +17,7 @@ int main(int argc, char* argv[]) {
     QFont::insertSubstitution("Courier New", "Liberation Mono");
 
     kelvo::CalculatorWindow window;
+    kelvo::CloseOnTerminationSignals(window);
     window.show();
     return QApplication::exec();
 }

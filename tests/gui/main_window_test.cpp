@@ -4,6 +4,9 @@
 #include "gui_fixture.h"
 #include "settings.h"
 #include "stack_form.h"
+#include "termination.h"
+
+#include <csignal>
 
 #include <QLineEdit>
 #include <QSettings>
@@ -100,6 +103,19 @@ private slots:
         }
         CalculatorWindow next;
         QCOMPARE(DisplayText(next), QString("0.00"));
+    }
+
+    void terminationSignalClosesAndSavesTheRegisters() {
+        QFile::remove("CalcRegs.CARE");
+        CalculatorWindow w;
+        w.show();
+        CloseOnTerminationSignals(w);
+        w.calculator().Registers[3].Value = 42;
+        std::raise(SIGTERM);
+        QTRY_VERIFY(!w.isVisible());
+        QFile file("CalcRegs.CARE");
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QVERIFY(file.readAll().contains("\r\n 42 "));
     }
 
     void damagedSettingsFallBack_data() {

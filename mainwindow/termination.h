@@ -1,0 +1,13 @@
+// Closes the main window in good order when the session or the user asks the
+// process to end (SIGTERM, SIGHUP, SIGINT), so the registers are saved.
+#pragma once
+
+class QWidget;
+
+namespace kelvo {
+
+// Installs the handlers; the window is closed from the event loop, never
+// from inside the signal handler.
+void CloseOnTerminationSignals(QWidget& window);
+
+}  // namespace kelvo
