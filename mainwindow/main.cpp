@@ -1,5 +1,6 @@
-// Kelvo's Calculator: starts the main window.
+// Kelvo's Calculator: reads the command line and starts the main window.
 #include "calculator_window.h"
+#include "command_line.h"
 #include "settings.h"
 #include "termination.h"
 
@@ -10,6 +11,8 @@ int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(kelvo::ApplicationName);
     QApplication::setApplicationVersion(QStringLiteral(KELVO_VERSION));
+    if (const auto exitCode = kelvo::HandleCommandLine(QApplication::arguments())) return *exitCode;
+
     // The design's Windows fonts, mapped to faces with the same metrics.
     QFont::insertSubstitution("MS Sans Serif", "Liberation Sans");
     QFont::insertSubstitution("MS Serif", "Liberation Serif");
