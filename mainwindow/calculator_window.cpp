@@ -1,5 +1,6 @@
 #include "calculator_window.h"
 
+#include "accessible_names.h"
 #include "key_button.h"
 #include "key_faces.h"
 #include "keyboard.h"
@@ -249,6 +250,8 @@ void CalculatorWindow::ShowEngineState() {
     }
     const Qt::Alignment displayAlign = calc_.DisplayLeftAligned ? Qt::AlignLeft : Qt::AlignRight;
     textBoxes_.value("DisplayWin")->setAlignment(displayAlign | Qt::AlignVCenter);
+    for (auto it = keys_.begin(); it != keys_.end(); ++it)
+        it.value()->setAccessibleName(AccessibleKeyName(it.key(), calc_.InvMode));
 }
 
 void CalculatorWindow::SwapInvFaces() {
