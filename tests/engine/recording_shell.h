@@ -62,7 +62,10 @@ protected:
     }
 
     // Presses keys named as on the keypad: digits, A-F, ".", "+/-", "Enter",
-    // "+", "-", "*", "/", "%", "Ce", "<-".
+    // "+", "-", "*", "/", "%", "Ce", "<-", "Sto", "Rcl", "ClrReg", "M+", "MR",
+    // "MC", "Inv", "Sqrt", "1/x", "y^x", "Log", "Ln", "Pi", "Sin", "Cos",
+    // "Tan", "Sigma+", "Sigma-", "R", "CStk", and the boxes "Angle", "InCm",
+    // "FC", "MiKm".
     void Keys(std::initializer_list<std::string> keys) {
         for (const std::string& key : keys) Press(key);
     }
@@ -98,6 +101,23 @@ inline void CalculatorTest::Press(const std::string& key) {
     if (key == "Sigma-") return calc.SigmaMinusImg_Click();
     if (key == "R") return calc.RDImg_Click();
     if (key == "CStk") return calc.CStkImg_Click();
+    if (key == "ClrReg") return calc.ClrRegImg_Click();
+    if (key == "M+") return calc.MPlusImg_Click();
+    if (key == "MR") return calc.MRImg_Click();
+    if (key == "MC") return calc.MClrImg_Click();
+    if (key == "Sqrt") return calc.SqrImg_Click();
+    if (key == "1/x") return calc.Xup2Img_Click();
+    if (key == "y^x") return calc.XupYImg_Click();
+    if (key == "Log") return calc.LogImg_Click();
+    if (key == "Ln") return calc.LnImg_Click();
+    if (key == "Pi") return calc.PiImg_Click();
+    if (key == "Sin") return calc.TrigImg_Click(0);
+    if (key == "Cos") return calc.TrigImg_Click(1);
+    if (key == "Tan") return calc.TrigImg_Click(2);
+    if (key == "Angle") return calc.AngMTxt_Click();
+    if (key == "InCm") return calc.InCmTxt_Click();
+    if (key == "FC") return calc.FCTxt_Click();
+    if (key == "MiKm") return calc.MKTxt_Click();
     FAIL() << "unknown key " << key;
 }
 

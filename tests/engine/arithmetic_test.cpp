@@ -1,0 +1,159 @@
+// The arithmetic keys: + - x / drop the stack and write two tape lines; %
+// works on X alone. Failures leave the stack and LastX as they were.
+#include "recording_shell.h"
+
+namespace kelvo::test {
+namespace {
+
+const MessageBoxCall OverflowBox{"Overflow Error", "Math Error: Overflow"};
+
+TEST_F(CalculatorTest, TwelveEnterThreePlusFromAFreshStart) {
+    Keys({"1", "2", "Enter", "3", "+"});
+    EXPECT_EQ(calc.Stack, (std::array<double, 4>{15, 12, 0, 0}));
+    EXPECT_EQ(calc.LastX, 3);
+    EXPECT_EQ(Display(), "15.00");
+    EXPECT_TRUE(calc.NewEntry);
+    EXPECT_EQ(shell.tape, (std::vector<TapeEntry>{{"12.00", ">", false}, {"3.00", "+", true}, {"15.00", "=", false}}));
+    EXPECT_EQ(shell.stackLabels, (std::vector<std::string>{"15", "12", "0", "0", "3"}));
+}
+
+struct TwoOperandCase {
+    const char* key;
+    std::array<double, 4> stack;  // X, Y, Z, T before
+    std::array<double, 4> after;
+    const char* operandLine;
+    const char* tapeOperator;
+    const char* result;
+};
+
+TEST_F(CalculatorTest, TwoOperandKeysCombineYAndXAndDropTheStack) {
+    const TwoOperandCase cases[] = {
+        {"+", {3, 5, 7, 9}, {8, 7, 9, 9}, "3.00", "+", "8.00"},
+        {"-", {3, 5, 7, 9}, {2, 7, 9, 9}, "3.00", "-", "2.00"},
+        {"*", {3, 5, 7, 9}, {15, 7, 9, 9}, "3.00", "X", "15.00"},
+        {"/", {3, 5, 7, 9}, {5.0 / 3, 7, 9, 9}, "3.00", "/", "1.67"},
+        {"+", {1, 2, 3, 4}, {3, 3, 4, 4}, "1.00", "+", "3.00"},
+        // The operand line of a subtraction shows the magnitude of X.
+        {"-", {-3, 10, 0, 0}, {13, 0, 0, 0}, "3.00", "-", "13.00"},
+        {"+", {-1234.5, 0, 0, 0}, {-1234.5, 0, 0, 0}, "-1,234.50", "+", "-1,234.50"},
+    };
+    for (const auto& c : cases) {
+        calc.Stack = c.stack;
+        calc.LastX = 42;
+        calc.NewEntry = false;
+        shell.tape.clear();
+        Press(c.key);
+        EXPECT_EQ(calc.Stack, c.after) << c.key << " " << c.stack[0];
+        EXPECT_EQ(calc.LastX, c.stack[0]) << c.key;
+        EXPECT_TRUE(calc.NewEntry) << c.key;
+        EXPECT_EQ(Display(), c.result) << c.key;
+        EXPECT_EQ(shell.tape, (std::vector<TapeEntry>{{c.operandLine, c.tapeOperator, true}, {c.result, "=", false}}))
+            << c.key << " " << c.stack[0];
+    }
+    EXPECT_TRUE(shell.boxes.empty());
+}
+
+struct FailedOperationCase {
+    const char* key;
+    double x;
+    double y;
+};
+
+TEST_F(CalculatorTest, PlusMinusTimesBeyondTheRangeShowTheOverflowBoxAndChangeNothing) {
+    const FailedOperationCase cases[] = {
+        {"+", 1e308, 1e308},
+        {"-", 1e308, -1e308},
+        {"*", 1e200, -1e200},
+    };
+    for (const auto& c : cases) {
+        calc.Stack = {c.x, c.y, 7, 9};
+        calc.LastX = 42;
+        calc.NewEntry = false;
+        shell.tape.clear();
+        shell.boxes.clear();
+        Press(c.key);
+        EXPECT_EQ(shell.boxes, (std::vector<MessageBoxCall>{OverflowBox})) << c.key;
+        EXPECT_EQ(calc.Stack, (std::array<double, 4>{c.x, c.y, 7, 9})) << c.key;
+        EXPECT_EQ(calc.LastX, 42) << c.key;
+        EXPECT_FALSE(calc.NewEntry) << c.key;
+        ASSERT_EQ(shell.tape.size(), 1u) << c.key;  // the operand line only
+        EXPECT_TRUE(shell.tape[0].ul) << c.key;
+        EXPECT_FALSE(calc.ErrorShown) << c.key;
+    }
+}
+
+TEST_F(CalculatorTest, FailedDivisionShowsTheIndicatorKeepsYAndSetsLastX) {
+    const FailedOperationCase cases[] = {
+        {"/", 0, 5},
+        {"/", 0, 0},
+        {"/", 1e-300, 1e300},
+    };
+    for (const auto& c : cases) {
+        calc.Stack = {c.x, c.y, 7, 9};
+        calc.LastX = 42;
+        calc.NewEntry = false;
+        calc.ErrorShown = false;
+        shell.tape.clear();
+        Press(c.key);
+        EXPECT_TRUE(calc.ErrorShown) << c.y;
+        EXPECT_EQ(calc.MsgWin1.Text, "Error") << c.y;
+        EXPECT_EQ(calc.MsgWin1.ToolTipText, "Division by Zero") << c.y;
+        EXPECT_EQ(calc.Stack, (std::array<double, 4>{c.x, c.y, 7, 9})) << c.y;
+        EXPECT_EQ(calc.LastX, c.x) << c.y;
+        EXPECT_FALSE(calc.NewEntry) << c.y;
+        ASSERT_EQ(shell.tape.size(), 1u) << c.y;
+        EXPECT_EQ(shell.tape[0].Sn, "/");
+    }
+    EXPECT_EQ(shell.tape[0].TP, "0.00");
+    EXPECT_TRUE(shell.boxes.empty());
+}
+
+TEST_F(CalculatorTest, PercentTakesXPercentOfYAndKeepsY) {
+    calc.Stack = {15, 200, 3, 4};
+    calc.LastX = 42;
+    calc.NewEntry = false;
+    Keys({"%"});
+    EXPECT_EQ(calc.Stack, (std::array<double, 4>{30, 200, 3, 4}));
+    EXPECT_EQ(Display(), "30.00");
+    EXPECT_EQ(calc.LastX, 42);
+    EXPECT_TRUE(calc.NewEntry);
+    EXPECT_TRUE(shell.tape.empty());
+}
+
+TEST_F(CalculatorTest, PercentBeyondTheRangeShowsTheOverflowBoxAndKeepsX) {
+    calc.Stack = {1e300, 1e300, 0, 0};
+    calc.NewEntry = false;
+    const std::string shown = Display();
+    Keys({"%"});
+    EXPECT_EQ(shell.boxes, (std::vector<MessageBoxCall>{OverflowBox}));
+    EXPECT_EQ(X(), 1e300);
+    EXPECT_EQ(Y(), 1e300);
+    EXPECT_EQ(Display(), shown);
+    EXPECT_FALSE(calc.NewEntry);
+}
+
+TEST_F(CalculatorTest, PercentDoesNothingWhileARecallWaits) {
+    calc.Stack = {15, 200, 0, 0};
+    Keys({"Rcl", "%"});
+    EXPECT_TRUE(calc.RclMode);
+    EXPECT_EQ(Display(), "__");
+    EXPECT_EQ(Y(), 200);
+}
+
+TEST_F(CalculatorTest, ArithmeticKeysWhileARecallWaitsEndItThenOperate) {
+    for (const char* key : {"+", "-", "*", "/"}) {
+        calc.Stack = {4, 8, 0, 0};
+        calc.OutPutDisplay();
+        shell.tape.clear();
+        Keys({"Rcl", key});
+        EXPECT_FALSE(calc.RclMode) << key;
+        EXPECT_EQ(calc.MsgWin1.Text, "") << key;
+        EXPECT_FALSE(calc.DisplayLeftAligned) << key;
+        EXPECT_EQ(shell.tape.size(), 2u) << key;
+        EXPECT_EQ(calc.LastX, 4) << key;
+    }
+    EXPECT_EQ(X(), 2);
+}
+
+}  // namespace
+}  // namespace kelvo::test

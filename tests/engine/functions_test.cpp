@@ -1,0 +1,166 @@
+// The one-number function keys with and without Inv: results, tape lines,
+// LastX, the Inv state they leave, and each key's failure report.
+#include "recording_shell.h"
+
+namespace kelvo::test {
+namespace {
+
+const char* const BoxA = "Negative Number!\r\nOperation Canceled";
+
+struct FunctionCase {
+    const char* key;
+    bool inv;
+    std::array<double, 4> stack;
+    std::array<double, 4> after;
+    const char* label;  // nullptr: no tape line
+    bool invAfter;
+    double lastX;  // LastX afterwards; it starts as 42
+};
+
+TEST_F(CalculatorTest, FunctionKeysComputeTapeAndLeaveInvAsTheyShould) {
+    const FunctionCase cases[] = {
+        {"Sqrt", false, {16, 1, 2, 3}, {4, 1, 2, 3}, "Sqrt", false, 16},
+        {"Sqrt", true, {3, 1, 2, 3}, {9, 1, 2, 3}, "Sqr", true, 3},
+        {"1/x", false, {4, 1, 2, 3}, {0.25, 1, 2, 3}, nullptr, false, 42},
+        {"1/x", true, {1, 2, 3, 4}, {2, 1, 3, 4}, nullptr, true, 42},
+        {"y^x", false, {10, 2, 3, 4}, {1024, 2, 3, 4}, nullptr, false, 42},
+        {"y^x", true, {3, 2, 0, 0}, {8, 2, 0, 0}, nullptr, true, 42},
+        {"Log", false, {1000, 1, 0, 0}, {std::log(1000.0) / std::log(10.0), 1, 0, 0}, "Log", false, 42},
+        {"Log", true, {2, 1, 0, 0}, {100, 1, 0, 0}, "10^x", false, 42},
+        {"Ln", false, {1, 5, 0, 0}, {0, 5, 0, 0}, "Ln", false, 42},
+        {"Ln", true, {1, 5, 0, 0}, {std::exp(1.0), 5, 0, 0}, "e^x", false, 42},
+        // Underflow towards zero is no failure.
+        {"Ln", true, {-800, 5, 0, 0}, {0, 5, 0, 0}, "e^x", false, 42},
+    };
+    for (const auto& c : cases) {
+        calc.Stack = c.stack;
+        calc.LastX = 42;
+        calc.NewEntry = false;
+        if (calc.InvMode != c.inv) Keys({"Inv"});
+        shell.tape.clear();
+        Press(c.key);
+        const std::string what = std::string(c.key) + (c.inv ? " with Inv" : "");
+        EXPECT_EQ(calc.Stack, c.after) << what;
+        EXPECT_EQ(calc.LastX, c.lastX) << what;
+        EXPECT_EQ(calc.InvMode, c.invAfter) << what;
+        EXPECT_EQ(calc.InvTxt.Text, c.invAfter ? "Inv" : "") << what;
+        EXPECT_TRUE(calc.NewEntry) << what;
+        EXPECT_EQ(Display(), DisplayText(c.after[0], "2")) << what;
+        if (c.label)
+            EXPECT_EQ(shell.tape, (std::vector<TapeEntry>{{Display(), c.label, false}})) << what;
+        else
+            EXPECT_TRUE(shell.tape.empty()) << what;
+    }
+    EXPECT_TRUE(shell.boxes.empty());
+    EXPECT_FALSE(calc.ErrorShown);
+}
+
+TEST_F(CalculatorTest, LogOfAThousandShowsThree) {
+    calc.Stack[0] = 1000;
+    Keys({"Log"});
+    EXPECT_EQ(shell.tape, (std::vector<TapeEntry>{{"3.00", "Log", false}}));
+}
+
+TEST_F(CalculatorTest, SquareStaysOnSoItRepeats) {
+    calc.Stack[0] = 3;
+    Keys({"Inv", "Sqrt", "Sqrt"});
+    EXPECT_EQ(X(), 81);
+    EXPECT_EQ(calc.LastX, 9);
+    EXPECT_EQ(shell.tape.back(), (TapeEntry{"81.00", "Sqr", false}));
+    EXPECT_EQ(shell.faceSwaps, 1);
+}
+
+TEST_F(CalculatorTest, PiAndEPushAConstant) {
+    calc.Stack = {7, 0, 0, 0};
+    calc.LiftEnabled = true;
+    Keys({"Pi"});
+    EXPECT_EQ(calc.Stack, (std::array<double, 4>{calc.PiValue, 7, 0, 0}));
+    EXPECT_EQ(X(), 3.14159265358979);
+    EXPECT_EQ(Display(), "3.14");
+    Keys({"Inv", "Pi"});
+    EXPECT_EQ(calc.Stack, (std::array<double, 4>{calc.EValue, calc.PiValue, 7, 0}));
+    EXPECT_EQ(X(), 2.71828182845905);
+    EXPECT_EQ(Display(), "2.72");
+    EXPECT_TRUE(calc.InvMode);
+    EXPECT_TRUE(calc.NewEntry);
+    EXPECT_TRUE(shell.tape.empty());
+}
+
+struct FunctionFailureCase {
+    const char* key;
+    bool inv;
+    double x;
+    double y;
+    MessageBoxCall box;     // empty text: no box
+    const char* indicator;  // nullptr: no indicator
+};
+
+TEST_F(CalculatorTest, FailedFunctionsReportAndChangeNothing) {
+    const MessageBoxCall none{};
+    const MessageBoxCall boxA{BoxA, ""};
+    const MessageBoxCall boxB{"Division by Zero Error", "Math Error: Overflow"};
+    const MessageBoxCall boxC{"Overflow Error", "Math Error: Overflow"};
+    const FunctionFailureCase cases[] = {
+        {"Sqrt", false, -4, 1, boxA, nullptr},
+        {"Sqrt", true, 1e200, 1, boxA, nullptr},
+        {"1/x", false, 0, 1, boxB, nullptr},
+        {"1/x", false, 1e-310, 1, boxB, nullptr},
+        {"y^x", false, 0.5, -8, boxC, nullptr},
+        {"y^x", false, -1, 0, boxC, nullptr},
+        {"y^x", false, 400, 10, boxC, nullptr},
+        {"Log", false, 0, 1, none, "Log of Zero Error"},
+        {"Log", false, -5, 1, none, "Log of Zero Error"},
+        {"Log", true, 309, 1, none, "Log of Zero Error"},
+        {"Ln", false, 0, 1, none, "Natural Log of Zero Error"},
+        {"Ln", false, -5, 1, none, "Natural Log of Zero Error"},
+        {"Ln", true, 1000, 1, none, "Natural Log of Zero Error"},
+    };
+    for (const auto& c : cases) {
+        calc.Stack = {c.x, c.y, 3, 4};
+        calc.LastX = 42;
+        calc.NewEntry = false;
+        calc.ErrorShown = false;
+        calc.MsgWin1 = {};
+        if (calc.InvMode != c.inv) Keys({"Inv"});
+        shell.boxes.clear();
+        shell.tape.clear();
+        const std::string shown = Display();
+        Press(c.key);
+        const std::string what = std::string(c.key) + " of " + GeneralText(c.x);
+        if (c.box.text.empty())
+            EXPECT_TRUE(shell.boxes.empty()) << what;
+        else
+            EXPECT_EQ(shell.boxes, (std::vector<MessageBoxCall>{c.box})) << what;
+        EXPECT_EQ(calc.ErrorShown, c.indicator != nullptr) << what;
+        EXPECT_EQ(calc.MsgWin1.Text, c.indicator ? "Error" : "") << what;
+        EXPECT_EQ(calc.MsgWin1.ToolTipText, c.indicator ? c.indicator : "") << what;
+        EXPECT_EQ(calc.Stack, (std::array<double, 4>{c.x, c.y, 3, 4})) << what;
+        // The square root key takes LastX before it computes.
+        EXPECT_EQ(calc.LastX, std::string(c.key) == "Sqrt" ? c.x : 42) << what;
+        EXPECT_EQ(calc.InvMode, c.inv) << what;
+        EXPECT_FALSE(calc.NewEntry) << what;
+        EXPECT_EQ(Display(), shown) << what;
+        EXPECT_TRUE(shell.tape.empty()) << what;
+    }
+}
+
+TEST_F(CalculatorTest, FunctionKeysDoNothingWhileARecallWaits) {
+    for (const char* key : {"Sqrt", "1/x", "y^x", "Log", "Ln", "Pi", "Sin", "Cos", "Tan"}) {
+        for (const bool inv : {false, true}) {
+            calc.Stack = {0.5, 2, 3, 4};
+            calc.OutPutDisplay();
+            if (calc.InvMode != inv) Keys({"Inv"});
+            Keys({"Rcl", key});
+            EXPECT_EQ(calc.Stack, (std::array<double, 4>{0.5, 2, 3, 4})) << key;
+            EXPECT_EQ(calc.InvMode, inv) << key;
+            EXPECT_EQ(Display(), "__") << key;
+            EXPECT_TRUE(calc.RclMode) << key;
+            Keys({"Ce"});
+        }
+    }
+    EXPECT_TRUE(shell.tape.empty());
+    EXPECT_TRUE(shell.boxes.empty());
+}
+
+}  // namespace
+}  // namespace kelvo::test

@@ -1,0 +1,267 @@
+// The register file: its exact bytes, reading back what was written, what a
+// damaged or odd file loads as, and the atomic replace on save.
+#include "recording_shell.h"
+#include "register_file.h"
+
+#include <csignal>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include <fcntl.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace kelvo::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string Padded(const std::string& name) { return name + std::string(RegisterNameLength - name.size(), ' '); }
+const std::string NeverLoaded(RegisterNameLength, '\0');
+
+std::string ReadBytes(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    return bytes.str();
+}
+
+void WriteBytes(const fs::path& path, const std::string& bytes) {
+    std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
+}
+
+// A fresh folder that is also the working directory, as the calculator finds
+// its register file by bare name.
+class ScratchFolder {
+public:
+    ScratchFolder() : previous_(fs::current_path()) {
+        std::string pattern = (fs::temp_directory_path() / "kelvo-regs-XXXXXX").string();
+        path_ = ::mkdtemp(pattern.data());
+        fs::current_path(path_);
+    }
+    ~ScratchFolder() {
+        fs::current_path(previous_);
+        fs::permissions(path_, fs::perms::owner_all, fs::perm_options::add);
+        fs::remove_all(path_);
+    }
+    const fs::path& path() const { return path_; }
+    fs::path file() const { return path_ / RegisterFileName; }
+    std::vector<std::string> names() const {
+        std::vector<std::string> found;
+        for (const auto& entry : fs::directory_iterator(path_)) found.push_back(entry.path().filename().string());
+        return found;
+    }
+
+private:
+    fs::path previous_;
+    fs::path path_;
+};
+
+RegisterTable FourNamedRegisters() {
+    RegisterTable table{};
+    table[0] = {Padded("Rent"), 5};
+    table[1] = {Padded("Tax"), -0.25};
+    table[2] = {Padded(""), 1.0 / 3};
+    table[3] = {Padded(""), -1e20};
+    return table;
+}
+
+TEST(RegisterFile, BytesFollowTheFixedLayout) {
+    std::string expected = "Rent" + std::string(16, ' ') + "\r\n" + " 5 ";
+    expected += "Tax" + std::string(17, ' ') + "\r\n" + "-0.25 ";
+    expected += std::string(20, ' ') + "\r\n" + " 0.333333333333333 ";
+    expected += std::string(20, ' ') + "\r\n" + "-1E+20 ";
+    for (int i = 4; i < 100; ++i) expected += std::string(20, '\0') + "\r\n" + " 0 ";
+
+    ScratchFolder folder;
+    ASSERT_TRUE(SaveRegisterFile(RegisterFileName, FourNamedRegisters()).ok);
+    EXPECT_EQ(ReadBytes(folder.file()), expected);
+    EXPECT_EQ(folder.names(), std::vector<std::string>{RegisterFileName});
+}
+
+TEST(RegisterFile, EveryRegisterReadsBackAsWritten) {
+    RegisterTable written{};
+    const double values[] = {0, 5, -0.25, 1.0 / 3, -1e20, 1e-5, 123456789012345, -2.5e-300, 1.7976931348623157e308};
+    for (std::size_t i = 0; i < written.size(); ++i) {
+        std::string name = "Reg " + std::to_string(i) + (i % 3 == 0 ? " \xE9\xFF" : "");
+        written[i] = {i % 7 == 6 ? NeverLoaded : Padded(name), values[i % std::size(values)] * (i % 2 ? -1 : 1)};
+    }
+    ScratchFolder folder;
+    ASSERT_TRUE(SaveRegisterFile(RegisterFileName, written).ok);
+    RegisterTable read{};
+    for (auto& entry : read) entry = {"x", 99};
+    LoadRegisterFile(RegisterFileName, read);
+    for (std::size_t i = 0; i < read.size(); ++i) {
+        EXPECT_EQ(read[i].Name, written[i].Name) << i;
+        EXPECT_EQ(read[i].Value, LeadingValue(GeneralText(written[i].Value))) << i;
+        EXPECT_TRUE(std::isfinite(read[i].Value)) << i;
+    }
+}
+
+struct ParseCase {
+    const char* what;
+    std::string bytes;
+    std::vector<RegisterEntry> first;  // the registers the file starts with
+};
+
+TEST(RegisterFile, OddFilesLoadWhatTheyCan) {
+    const ParseCase cases[] = {
+        {"quoted names", "\"Rent, home\"\r\n 5 \" Tax\"\r\n-0.25 ", {{Padded("Rent, home"), 5}, {Padded(" Tax"), -0.25}}},
+        // A comma ends the name; the rest of the line is the value field,
+        // and the following value joins the next name.
+        {"comma in a name",
+         "Re,nt" + std::string(15, ' ') + "\r\n 5 Tax" + std::string(17, ' ') + "\r\n-0.25 ",
+         {{Padded("Re"), 0}, {"5 Tax" + std::string(15, ' '), -0.25}}},
+        {"values that are no number",
+         "A\r\n 1E999 B\r\n nan C\r\n-inf D\r\n 12abc E\r\n 0x10 F\r\n" + std::string(400, '7') + " ",
+         {{Padded("A"), 0}, {Padded("B"), 0}, {Padded("C"), 0}, {Padded("D"), 0}, {Padded("E"), 0}, {Padded("F"), 0}}},
+        {"an over-long name", std::string(100000, 'N') + "\r\n 5 ", {{std::string(20, 'N'), 5}}},
+        {"bare line feeds", "Rent\n 5 Tax\n-0.25", {{Padded("Rent"), 5}, {Padded("Tax"), -0.25}}},
+    };
+    for (const auto& c : cases) {
+        RegisterTable table{};
+        ParseRegisterFileText(c.bytes, table);
+        for (std::size_t i = 0; i < c.first.size(); ++i) {
+            EXPECT_EQ(table[i].Name, c.first[i].Name) << c.what << " " << i;
+            EXPECT_EQ(table[i].Value, c.first[i].Value) << c.what << " " << i;
+        }
+        EXPECT_EQ(table[c.first.size()].Name, NeverLoaded) << c.what;
+    }
+}
+
+TEST(RegisterFile, BinaryJunkNeverLoadsANonFiniteValue) {
+    std::uint32_t seed = 12345;
+    for (int round = 0; round < 50; ++round) {
+        std::string junk(4096, '\0');
+        for (char& byte : junk) {
+            seed = seed * 1664525 + 1013904223;
+            const char pick = static_cast<char>(seed >> 24);
+            // Bias towards the bytes the reader treats specially.
+            const char special[] = {' ', ',', '"', '\r', '\n', '-', '.', 'E', '9', '1'};
+            byte = (seed >> 8) % 3 ? special[(seed >> 12) % std::size(special)] : pick;
+        }
+        RegisterTable table{};
+        ParseRegisterFileText(junk, table);
+        for (const auto& entry : table) {
+            EXPECT_TRUE(std::isfinite(entry.Value)) << round;
+            EXPECT_EQ(entry.Name.size(), RegisterNameLength) << round;
+        }
+    }
+}
+
+TEST(RegisterFile, MissingFileLeavesTheRegistersAlone) {
+    ScratchFolder folder;
+    RegisterTable table{};
+    table[0] = {Padded("Kept"), 7};
+    LoadRegisterFile(RegisterFileName, table);
+    EXPECT_EQ(table[0].Name, Padded("Kept"));
+    EXPECT_EQ(table[0].Value, 7);
+    EXPECT_EQ(table[1].Name, NeverLoaded);
+}
+
+TEST(RegisterFile, FileBeyondTheReadLimitLoadsItsBeginning) {
+    ScratchFolder folder;
+    WriteBytes(folder.file(), "Rent\r\n 5 ");
+    // Sparse, so the test does not write gigabytes; unread, so loading is quick.
+    fs::resize_file(folder.file(), std::uintmax_t{4} << 30);
+    RegisterTable table{};
+    LoadRegisterFile(RegisterFileName, table);
+    EXPECT_EQ(table[0].Name, Padded("Rent"));
+    EXPECT_EQ(table[0].Value, 5);
+}
+
+TEST(RegisterFile, FifoInTheFilesPlaceDoesNotHang) {
+    ScratchFolder folder;
+    ASSERT_EQ(::mkfifo(folder.file().c_str(), 0600), 0);
+    RegisterTable table{};
+    LoadRegisterFile(RegisterFileName, table);
+    EXPECT_EQ(table[0].Name, NeverLoaded);
+}
+
+TEST(RegisterFile, SymbolicLinkIsReplacedNotFollowed) {
+    ScratchFolder folder;
+    const fs::path target = folder.path() / "elsewhere.txt";
+    WriteBytes(target, "precious");
+    fs::create_symlink(target, folder.file());
+    ASSERT_TRUE(SaveRegisterFile(RegisterFileName, FourNamedRegisters()).ok);
+    EXPECT_EQ(ReadBytes(target), "precious");
+    EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(folder.file())));
+    EXPECT_EQ(ReadBytes(folder.file()), RegisterFileText(FourNamedRegisters()));
+}
+
+// Each way of failing leaves the old file as it was and no stray temporary.
+TEST(RegisterFile, FailedSaveKeepsTheOldFile) {
+    ScratchFolder folder;
+    const std::string old = RegisterFileText(RegisterTable{});
+    WriteBytes(folder.file(), old);
+    const RegisterTable table = FourNamedRegisters();
+
+    EXPECT_FALSE(SaveRegisterFile((folder.path() / "missing" / RegisterFileName).string(), table).ok);
+
+    // A file-size limit makes the write itself fail, even for root.
+    rlimit saved{};
+    ::getrlimit(RLIMIT_FSIZE, &saved);
+    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit tiny = saved;
+    tiny.rlim_cur = 100;
+    ::setrlimit(RLIMIT_FSIZE, &tiny);
+    const SaveResult tooBig = SaveRegisterFile(RegisterFileName, table);
+    ::setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, oldHandler);
+    EXPECT_FALSE(tooBig.ok);
+    EXPECT_FALSE(tooBig.error.empty());
+    EXPECT_EQ(ReadBytes(folder.file()), old);
+
+    if (::geteuid() != 0) {
+        fs::permissions(folder.path(), fs::perms::owner_read | fs::perms::owner_exec);
+        EXPECT_FALSE(SaveRegisterFile(RegisterFileName, table).ok);
+        fs::permissions(folder.path(), fs::perms::owner_all);
+        EXPECT_EQ(ReadBytes(folder.file()), old);
+    }
+    EXPECT_EQ(folder.names(), std::vector<std::string>{RegisterFileName});
+}
+
+TEST(RegisterFile, CalculatorLoadsATruncatedFileAndSavesAWholeOne) {
+    ScratchFolder folder;
+    RegisterTable table{};
+    for (std::size_t i = 0; i < table.size(); ++i) table[i] = {Padded("R" + std::to_string(i)), i + 0.5};
+    const std::string whole = RegisterFileText(table);
+    const std::string afterRegister49 = "49.5 ";
+    WriteBytes(folder.file(), whole.substr(0, whole.find(afterRegister49) + afterRegister49.size()));
+
+    RecordingShell shell;
+    Calculator calc(shell);
+    calc.Form_Initialize();
+    calc.Form_Load();
+    EXPECT_EQ(calc.Registers[49].Name, Padded("R49"));
+    EXPECT_EQ(calc.Registers[49].Value, 49.5);
+    EXPECT_EQ(calc.Registers[50].Name, NeverLoaded);
+    EXPECT_EQ(calc.Registers[50].Value, 0);
+    calc.Form_Unload();
+    EXPECT_TRUE(shell.boxes.empty());
+
+    RegisterTable saved = table;
+    for (std::size_t i = 50; i < saved.size(); ++i) saved[i] = {};
+    EXPECT_EQ(ReadBytes(folder.file()), RegisterFileText(saved));
+}
+
+TEST(RegisterFile, CalculatorReportsAFailedSave) {
+    ScratchFolder folder;
+    fs::create_directory(folder.file());
+    WriteBytes(folder.file() / "inside", "kept");
+    RecordingShell shell;
+    Calculator calc(shell);
+    calc.Form_Initialize();
+    calc.Form_Load();
+    calc.Form_Unload();
+    ASSERT_EQ(shell.boxes.size(), 1u);
+    EXPECT_NE(shell.boxes[0].text.find(RegisterFileName), std::string::npos);
+    EXPECT_EQ(shell.boxes[0].title, "");
+    EXPECT_EQ(ReadBytes(folder.file() / "inside"), "kept");
+    EXPECT_EQ(folder.names(), std::vector<std::string>{RegisterFileName});
+}
+
+}  // namespace
+}  // namespace kelvo::test

@@ -1,0 +1,178 @@
+// Sto and Rcl with storage arithmetic, the name shown on recall, ClrReg, and
+// the memory keys M+, MR and MC.
+#include "recording_shell.h"
+
+namespace kelvo::test {
+namespace {
+
+TEST_F(CalculatorTest, StoreKeepsFifteenDigitsStorePlusFullPrecision) {
+    calc.Stack[0] = 1.0 / 3;
+    Keys({"Sto", "0", "7"});
+    EXPECT_EQ(calc.Registers[7].Value, 0.333333333333333);
+    Keys({"Sto", "+", "0", "7"});
+    EXPECT_EQ(calc.Registers[7].Value, 0.333333333333333 + 1.0 / 3);
+}
+
+struct StorageCase {
+    std::vector<std::string> keys;
+    double expected;  // register 42 held 10, X is 4
+};
+
+TEST_F(CalculatorTest, StorageArithmeticTakesTheLastOperatorPressed) {
+    const StorageCase cases[] = {
+        {{"Sto", "4", "2"}, 4},
+        {{"Sto", "+", "4", "2"}, 14},
+        {{"Sto", "4", "+", "2"}, 14},
+        {{"Sto", "+", "-", "4", "2"}, 6},
+        {{"Sto", "*", "4", "2"}, 40},
+        {{"Sto", "/", "4", "2"}, 2.5},
+    };
+    for (const auto& c : cases) {
+        calc.Registers[42].Value = 10;
+        calc.Stack = {4, 5, 6, 7};
+        calc.LastX = 42;
+        calc.NewEntry = false;
+        for (const std::string& key : c.keys) Press(key);
+        const std::string what = c.keys[1] + c.keys[2];
+        EXPECT_EQ(calc.Registers[42].Value, c.expected) << what;
+        EXPECT_EQ(calc.Stack, (std::array<double, 4>{4, 5, 6, 7})) << what;
+        EXPECT_EQ(calc.LastX, 42) << what;
+        EXPECT_FALSE(calc.StoMode) << what;
+        EXPECT_EQ(calc.MsgWin1.Text, "") << what;
+        EXPECT_EQ(Display(), "4.00") << what;
+        EXPECT_TRUE(calc.NewEntry) << what;
+    }
+    EXPECT_TRUE(shell.tape.empty());
+    EXPECT_TRUE(shell.boxes.empty());
+}
+
+TEST_F(CalculatorTest, OperatorsDuringStoOnlyChooseTheOperation) {
+    calc.Stack = {4, 5, 6, 7};
+    Keys({"Sto", "*", "+"});
+    EXPECT_TRUE(calc.StoMode);
+    EXPECT_EQ(calc.MsgWin1.Text, "St+");
+    EXPECT_EQ(Display(), "__");
+    EXPECT_EQ(calc.Stack, (std::array<double, 4>{4, 5, 6, 7}));
+    EXPECT_EQ(calc.LastX, 0);
+    EXPECT_TRUE(shell.tape.empty());
+}
+
+struct StorageFailureCase {
+    const char* operation;
+    double stored;
+    double x;
+    const char* text;
+};
+
+TEST_F(CalculatorTest, FailedStorageArithmeticKeepsTheRegisterAndEndsTheSto) {
+    const StorageFailureCase cases[] = {
+        {"/", 5, 0, "Division by Zero Error"},
+        {"/", 0, 0, "Division by Zero Error"},
+        {"/", 1e300, 1e-300, "Overflow Error"},
+        {"+", 1.7e308, 1.7e308, "Overflow Error"},
+        {"-", -1.7e308, 1.7e308, "Overflow Error"},
+        {"*", 1e200, 1e200, "Overflow Error"},
+    };
+    for (const auto& c : cases) {
+        calc.Registers[3].Value = c.stored;
+        calc.Stack = {c.x, 1, 2, 3};
+        shell.boxes.clear();
+        Keys({"Sto"});
+        Press(c.operation);
+        Keys({"0", "3"});
+        const std::string what = c.operation + GeneralText(c.stored);
+        EXPECT_EQ(shell.boxes, (std::vector<MessageBoxCall>{{c.text, "Math Error: Overflow"}})) << what;
+        EXPECT_EQ(calc.Registers[3].Value, c.stored) << what;
+        EXPECT_FALSE(calc.StoMode) << what;
+        EXPECT_EQ(calc.MsgWin1.Text, "") << what;
+        EXPECT_FALSE(calc.DisplayLeftAligned) << what;
+        EXPECT_EQ(Display(), DisplayText(c.x, "2")) << what;
+        EXPECT_EQ(calc.Stack, (std::array<double, 4>{c.x, 1, 2, 3})) << what;
+    }
+}
+
+TEST_F(CalculatorTest, RecallTakesXAsDisplayedBeforeTheLift) {
+    calc.Registers[5].Value = 9;
+    calc.Stack[0] = 1234.5678;
+    calc.LiftEnabled = true;
+    calc.OutPutDisplay();
+    EXPECT_EQ(Display(), "1,234.57");
+    Keys({"Rcl"});
+    EXPECT_EQ(calc.MsgWin1.Text, "Rcl");
+    EXPECT_EQ(Display(), "__");
+    Keys({"0", "5"});
+    EXPECT_EQ(X(), 9);
+    EXPECT_EQ(Y(), 1234.57);
+    EXPECT_EQ(Display(), "9.00");
+    EXPECT_EQ(calc.MsgWin1.Text, "");
+    EXPECT_FALSE(calc.RclMode);
+    EXPECT_TRUE(calc.NewEntry);
+}
+
+TEST_F(CalculatorTest, RecallRightAfterSigmaPlusOverwritesX) {
+    calc.Registers[5].Value = 9;
+    calc.Stack = {4, 3, 2, 1};
+    calc.LiftEnabled = true;
+    Keys({"Sigma+", "Rcl", "0", "5"});
+    EXPECT_EQ(calc.Stack, (std::array<double, 4>{9, 3, 2, 1}));
+}
+
+TEST_F(CalculatorTest, NameBoxShowsTheRecalledRegistersName) {
+    calc.Registers[5].Name = "Caf\xE9 \x80" + std::string(14, ' ');
+    Keys({"Rcl"});
+    EXPECT_EQ(calc.RegNameTxt.Text, "");
+    Keys({"0", "5"});
+    EXPECT_EQ(calc.RegNameTxt.Text, "Caf\u00E9 \u20AC");
+    Keys({"Rcl", "0", "6"});  // a name never loaded
+    EXPECT_EQ(calc.RegNameTxt.Text, "");
+}
+
+TEST_F(CalculatorTest, ClrRegZeroesValuesKeepsNamesAndThePendingSto) {
+    for (auto& entry : calc.Registers) entry.Value = 3;
+    calc.Registers[8].Name = "Rent" + std::string(16, ' ');
+    calc.Stack[0] = 6;
+    Keys({"Sto", "ClrReg"});
+    EXPECT_TRUE(calc.StoMode);
+    EXPECT_EQ(Display(), "__");
+    EXPECT_EQ(calc.Registers[8].Name, "Rent" + std::string(16, ' '));
+    for (const auto& entry : calc.Registers) EXPECT_EQ(entry.Value, 0);
+    Keys({"1", "2"});
+    EXPECT_EQ(calc.Registers[12].Value, 6);
+}
+
+TEST_F(CalculatorTest, MemoryAddsTheDisplayedNumberAndRecallsIt) {
+    calc.LiftEnabled = true;
+    Keys({"1", "2", "3", "4", "Enter"});
+    EXPECT_EQ(Display(), "1,234.00");
+    Keys({"M+", "M+"});
+    EXPECT_EQ(calc.MemoryValue, 2468);
+    EXPECT_EQ(calc.Stack, (std::array<double, 4>{1234, 1234, 0, 0}));
+    Keys({"MR"});
+    EXPECT_EQ(calc.Stack, (std::array<double, 4>{2468, 1234, 1234, 0}));
+    EXPECT_TRUE(calc.NewEntry);
+    Keys({"MC", "MR"});
+    EXPECT_EQ(X(), 0);
+    EXPECT_EQ(Y(), 2468);
+}
+
+TEST_F(CalculatorTest, MemoryRefusesASumBeyondTheRange) {
+    calc.MemoryValue = 1.7e308;
+    calc.Stack[0] = 1.7e308;
+    calc.OutPutDisplay();
+    Keys({"M+"});
+    EXPECT_EQ(shell.boxes, (std::vector<MessageBoxCall>{{"Overflow Error", "Math Error: Overflow"}}));
+    EXPECT_EQ(calc.MemoryValue, 1.7e308);
+}
+
+TEST_F(CalculatorTest, MemoryKeysDoNothingWhileAStoWaits) {
+    calc.MemoryValue = 5;
+    calc.Stack[0] = 2;
+    Keys({"Sto", "M+", "MR", "MC"});
+    EXPECT_EQ(calc.MemoryValue, 5);
+    EXPECT_EQ(X(), 2);
+    EXPECT_EQ(Display(), "__");
+    EXPECT_TRUE(calc.StoMode);
+}
+
+}  // namespace
+}  // namespace kelvo::test

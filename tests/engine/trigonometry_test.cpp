@@ -1,0 +1,157 @@
+// The Inv key, the trigonometric keys and their inverses in both angle modes,
+// and the angle-mode box that converts X.
+#include "recording_shell.h"
+
+#include <numbers>
+
+namespace kelvo::test {
+namespace {
+
+TEST_F(CalculatorTest, InvTogglesTheIndicatorAndTheFaces) {
+    Keys({"Inv"});
+    EXPECT_TRUE(calc.InvMode);
+    EXPECT_EQ(calc.InvTxt.Text, "Inv");
+    EXPECT_EQ(shell.faceSwaps, 1);
+    Keys({"Inv"});
+    EXPECT_FALSE(calc.InvMode);
+    EXPECT_EQ(calc.InvTxt.Text, "");
+    EXPECT_EQ(shell.faceSwaps, 2);
+}
+
+struct TrigCase {
+    const char* key;
+    bool radians;
+    bool inv;
+    double x;
+    double expected;
+    double tolerance;  // 0: exact
+    const char* label;
+};
+
+TEST_F(CalculatorTest, TrigonometricKeysInBothModes) {
+    const double halfPi = std::numbers::pi / 2;
+    const TrigCase cases[] = {
+        {"Sin", false, false, 30, 0.5, 1e-15, "SIN"},
+        {"Cos", false, false, 60, 0.5, 1e-15, "COS"},
+        {"Tan", false, false, 45, 1, 1e-14, "TAN"},
+        {"Sin", true, false, 1, 0.8414709848078965, 0, ""},
+        {"Cos", true, false, 0, 1, 0, ""},
+        {"Tan", true, false, 1, std::tan(1.0), 0, ""},
+        // The stored pi is not quite pi: sine of 180 degrees is not zero.
+        {"Sin", false, false, 180, 3.2e-15, 0.1e-15, "SIN"},
+        {"Tan", false, false, 90, 6.19e14, 0.01e14, "TAN"},
+        {"Sin", false, true, 0.5, 30, 1e-13, "ArcSIN"},
+        {"Cos", false, true, 0, 90, 1e-13, "ArcCOS"},
+        {"Tan", false, true, 1, 45, 1e-13, "ArcTAN"},
+        {"Cos", true, true, 0, 1.5707963267948966, 0, "ArcCOS"},
+        {"Sin", true, true, -0.5, -std::numbers::pi / 6, 1e-15, "ArcSIN"},
+        {"Tan", true, true, 1e300, halfPi, 0, "ArcTAN"},
+        // At the ends of the range the formulas would divide by zero.
+        {"Sin", false, true, 1, 90, 0, "ArcSIN"},
+        {"Sin", false, true, -1, -90, 0, "ArcSIN"},
+        {"Cos", false, true, 1, 0, 0, "ArcCOS"},
+        {"Cos", false, true, -1, 180, 0, "ArcCOS"},
+        {"Sin", true, true, 1, halfPi, 0, "ArcSIN"},
+        {"Sin", true, true, -1, -halfPi, 0, "ArcSIN"},
+        {"Cos", true, true, 1, 0, 0, "ArcCOS"},
+        {"Cos", true, true, -1, std::numbers::pi, 0, "ArcCOS"},
+    };
+    for (const auto& c : cases) {
+        calc.AngMTxt.Text = c.radians ? "Radians" : "Degrees";
+        calc.Stack = {c.x, 2, 3, 4};
+        calc.LastX = 42;
+        calc.NewEntry = false;
+        if (calc.InvMode != c.inv) Keys({"Inv"});
+        const int swaps = shell.faceSwaps;
+        shell.tape.clear();
+        Press(c.key);
+        const std::string what =
+            std::string(c.inv ? "Inv " : "") + c.key + " " + GeneralText(c.x) + (c.radians ? " rad" : " deg");
+        if (c.tolerance == 0)
+            EXPECT_EQ(X(), c.expected) << what;
+        else
+            EXPECT_NEAR(X(), c.expected, c.tolerance) << what;
+        EXPECT_EQ(calc.Stack[1], 2) << what;
+        EXPECT_EQ(calc.LastX, 42) << what;
+        EXPECT_TRUE(calc.NewEntry) << what;
+        EXPECT_FALSE(calc.InvMode) << what;
+        EXPECT_EQ(shell.faceSwaps, swaps + (c.inv ? 1 : 0)) << what;
+        EXPECT_EQ(shell.tape, (std::vector<TapeEntry>{{Display(), c.label, false}})) << what;
+    }
+    EXPECT_TRUE(shell.boxes.empty());
+    EXPECT_FALSE(calc.ErrorShown);
+}
+
+TEST_F(CalculatorTest, SineOfOneEightyShowsZero) {
+    calc.Stack[0] = 180;
+    Keys({"Sin"});
+    EXPECT_NE(X(), 0);
+    EXPECT_EQ(Display(), "0.00");
+}
+
+TEST_F(CalculatorTest, ArcSineAndCosineOutsideTheRangeShowTheIndicator) {
+    for (const char* key : {"Sin", "Cos"}) {
+        for (const double x : {1.0000000000000002, -2.0, 1e200}) {
+            calc.Stack = {x, 2, 3, 4};
+            calc.NewEntry = false;
+            calc.ErrorShown = false;
+            if (!calc.InvMode) Keys({"Inv"});
+            shell.tape.clear();
+            Press(key);
+            const std::string what = std::string(key) + " " + GeneralText(x);
+            EXPECT_TRUE(calc.ErrorShown) << what;
+            EXPECT_EQ(calc.MsgWin1.Text, "Error") << what;
+            EXPECT_EQ(calc.MsgWin1.ToolTipText, "Argument Outside -1 To 1") << what;
+            EXPECT_EQ(calc.Stack, (std::array<double, 4>{x, 2, 3, 4})) << what;
+            EXPECT_TRUE(calc.InvMode) << what;
+            EXPECT_FALSE(calc.NewEntry) << what;
+            EXPECT_TRUE(shell.tape.empty()) << what;
+        }
+    }
+    EXPECT_TRUE(shell.boxes.empty());
+}
+
+TEST_F(CalculatorTest, AngleBoxConvertsXBothWays) {
+    calc.Stack = {180, 2, 3, 4};
+    calc.LastX = 42;
+    calc.NewEntry = false;
+    Keys({"Angle"});
+    EXPECT_EQ(calc.AngMTxt.Text, "Radians");
+    EXPECT_DOUBLE_EQ(X(), 3.14159265358979);
+    EXPECT_EQ(Display(), "3.14");
+    Keys({"Angle"});
+    EXPECT_EQ(calc.AngMTxt.Text, "Degrees");
+    EXPECT_DOUBLE_EQ(X(), 180);
+    EXPECT_EQ(calc.Stack[1], 2);
+    EXPECT_EQ(calc.LastX, 42);
+    EXPECT_FALSE(calc.NewEntry);
+    EXPECT_TRUE(shell.tape.empty());
+}
+
+TEST_F(CalculatorTest, AngleBoxRefusesAResultBeyondTheRange) {
+    calc.AngMTxt.Text = "Radians";
+    calc.Stack[0] = 1e307;
+    calc.OutPutDisplay();
+    const std::string shown = Display();
+    Keys({"Angle"});
+    EXPECT_EQ(shell.boxes, (std::vector<MessageBoxCall>{{"Overflow Error", "Math Error: Overflow"}}));
+    EXPECT_EQ(calc.AngMTxt.Text, "Radians");
+    EXPECT_EQ(X(), 1e307);
+    EXPECT_EQ(Display(), shown);
+}
+
+TEST_F(CalculatorTest, AngleBoxEndsAPendingOperationThenConverts) {
+    calc.Stack[0] = 180;
+    calc.OutPutDisplay();
+    Keys({"Sto", "4", "Angle"});
+    EXPECT_FALSE(calc.StoMode);
+    EXPECT_EQ(calc.MsgWin1.Text, "");
+    EXPECT_EQ(calc.AngMTxt.Text, "Radians");
+    EXPECT_EQ(Display(), "3.14");
+    EXPECT_FALSE(calc.DisplayLeftAligned);
+    EXPECT_EQ(calc.Registers[40].Value, 0);
+    EXPECT_EQ(calc.Registers[4].Value, 0);
+}
+
+}  // namespace
+}  // namespace kelvo::test
