@@ -5,8 +5,8 @@
 #include <algorithm>
 #include <cerrno>
 #include <cmath>
-#include <limits>
 #include <cstring>
+#include <limits>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -101,6 +101,16 @@ std::string FixedName(std::string name) {
     return name;
 }
 
+// The reader cuts a name at a comma and skips the blanks that begin it, so an
+// all-blank name line vanishes into the previous value's trailing blanks; any
+// of these would shift every later record. Such names are written in quotes,
+// which the reader takes whole.
+std::string NameField(const std::string& name) {
+    const bool cut = name.find(',') != std::string::npos || name.front() == ' ';
+    if (cut && name.find('"') == std::string::npos) return '"' + name + '"';
+    return name;
+}
+
 std::string ErrorText(const char* what) { return std::string(what) + ": " + std::strerror(errno); }
 
 bool WriteAll(int fd, const std::string& bytes) {
@@ -138,7 +148,7 @@ std::string RegisterFileText(const RegisterTable& registers) {
     std::string text;
     text.reserve(registers.size() * 48);
     for (const RegisterEntry& entry : registers) {
-        text += FixedName(entry.Name);
+        text += NameField(FixedName(entry.Name));
         text += "\r\n";
         if (!(entry.Value < 0)) text += ' ';
         text += GeneralText(entry.Value);

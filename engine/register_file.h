@@ -18,8 +18,9 @@ inline constexpr const char* RegisterFileName = "CalcRegs.CARE";
 // beyond is not read, so an enormous file cannot stall start-up.
 inline constexpr std::size_t RegisterFileReadLimit = 1 << 20;
 
-// The file's bytes for a table: each name (20 bytes), CR LF, then the value's
-// print form (a blank or "-", its plain text, a blank); no final CR LF.
+// The file's bytes for a table: each name (20 bytes; in double quotes when it
+// holds a comma or begins with a blank), CR LF, then the value's print form (a
+// blank or "-", its plain text, a blank); no final CR LF.
 std::string RegisterFileText(const RegisterTable& registers);
 
 // Reads records from the bytes of a register file into the table, in order,

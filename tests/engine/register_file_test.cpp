@@ -71,8 +71,10 @@ RegisterTable FourNamedRegisters() {
 TEST(RegisterFile, BytesFollowTheFixedLayout) {
     std::string expected = "Rent" + std::string(16, ' ') + "\r\n" + " 5 ";
     expected += "Tax" + std::string(17, ' ') + "\r\n" + "-0.25 ";
-    expected += std::string(20, ' ') + "\r\n" + " 0.333333333333333 ";
-    expected += std::string(20, ' ') + "\r\n" + "-1E+20 ";
+    // Blank names are quoted: bare, their line would read as the end of the
+    // value before them.
+    expected += "\"" + std::string(20, ' ') + "\"\r\n" + " 0.333333333333333 ";
+    expected += "\"" + std::string(20, ' ') + "\"\r\n" + "-1E+20 ";
     for (int i = 4; i < 100; ++i) expected += std::string(20, '\0') + "\r\n" + " 0 ";
 
     ScratchFolder folder;
@@ -128,6 +130,22 @@ TEST(RegisterFile, OddFilesLoadWhatTheyCan) {
             EXPECT_EQ(table[i].Value, c.first[i].Value) << c.what << " " << i;
         }
         EXPECT_EQ(table[c.first.size()].Name, NeverLoaded) << c.what;
+    }
+}
+
+// Saved plain, these names would be cut at the comma or lose their blanks on
+// the next start, and every later register would shift.
+TEST(RegisterFile, NamesWithACommaOrLeadingBlanksSurviveASaveAndALoad) {
+    RegisterTable written = FourNamedRegisters();  // registers 2 and 3 are blank
+    written[0].Name = Padded("Rent, home");
+    written[1].Name = Padded("  Tax");
+    const std::string text = RegisterFileText(written);
+    EXPECT_EQ(text.substr(0, 24), "\"" + Padded("Rent, home") + "\"\r\n");
+    RegisterTable read{};
+    ParseRegisterFileText(text, read);
+    for (std::size_t i = 0; i < read.size(); ++i) {
+        EXPECT_EQ(read[i].Name, written[i].Name) << i;
+        EXPECT_EQ(read[i].Value, LeadingValue(GeneralText(written[i].Value))) << i;
     }
 }
 
