@@ -148,6 +148,7 @@ private:
     void ShowStatistics();
     void StoreRegister();
     void RecallRegister();
+    void ShowPendingOperation(const std::string& name);
 
     // Ends a pending Sto or Rcl without completing it: flags cleared, the
     // message box emptied, X shown again right-aligned as a finished value.

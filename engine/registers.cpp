@@ -11,9 +11,17 @@
 
 namespace kelvo {
 
+// Sto and Rcl write over the message box; an error it showed is gone with
+// its text, so the next Ce clears X again instead of an empty message.
+void Calculator::ShowPendingOperation(const std::string& name) {
+    MsgWin1.Text = name;
+    MsgWin1.ToolTipText = "";
+    ErrorShown = false;
+}
+
 void Calculator::StoImg_Click() {
     if (RegisterPending()) return;
-    MsgWin1.Text = "Sto";
+    ShowPendingOperation("Sto");
     StoOperand = Stack[0];
     DisplayLeftAligned = true;
     DisplayWin.Text = "__";
@@ -51,7 +59,7 @@ void Calculator::StoreRegister() {
 
 void Calculator::RclImg_Click() {
     if (RegisterPending()) return;
-    MsgWin1.Text = "Rcl";
+    ShowPendingOperation("Rcl");
     // X becomes the value as displayed; a display without a number reads as 0.
     Stack[0] = StrictValue(DisplayWin.Text).value_or(0);
     DisplayLeftAligned = true;

@@ -63,18 +63,16 @@ RegisterTable FourNamedRegisters() {
     RegisterTable table{};
     table[0] = {Padded("Rent"), 5};
     table[1] = {Padded("Tax"), -0.25};
-    table[2] = {Padded(""), 1.0 / 3};
-    table[3] = {Padded(""), -1e20};
+    table[2] = {NeverLoaded, 1.0 / 3};
+    table[3] = {NeverLoaded, -1e20};
     return table;
 }
 
 TEST(RegisterFile, BytesFollowTheFixedLayout) {
     std::string expected = "Rent" + std::string(16, ' ') + "\r\n" + " 5 ";
     expected += "Tax" + std::string(17, ' ') + "\r\n" + "-0.25 ";
-    // Blank names are quoted: bare, their line would read as the end of the
-    // value before them.
-    expected += "\"" + std::string(20, ' ') + "\"\r\n" + " 0.333333333333333 ";
-    expected += "\"" + std::string(20, ' ') + "\"\r\n" + "-1E+20 ";
+    expected += std::string(20, '\0') + "\r\n" + " 0.333333333333333 ";
+    expected += std::string(20, '\0') + "\r\n" + "-1E+20 ";
     for (int i = 4; i < 100; ++i) expected += std::string(20, '\0') + "\r\n" + " 0 ";
 
     ScratchFolder folder;
@@ -136,9 +134,10 @@ TEST(RegisterFile, OddFilesLoadWhatTheyCan) {
 // Saved plain, these names would be cut at the comma or lose their blanks on
 // the next start, and every later register would shift.
 TEST(RegisterFile, NamesWithACommaOrLeadingBlanksSurviveASaveAndALoad) {
-    RegisterTable written = FourNamedRegisters();  // registers 2 and 3 are blank
+    RegisterTable written = FourNamedRegisters();
     written[0].Name = Padded("Rent, home");
     written[1].Name = Padded("  Tax");
+    written[2].Name = Padded("");  // all blank: bare, its line would end the value before it
     const std::string text = RegisterFileText(written);
     EXPECT_EQ(text.substr(0, 24), "\"" + Padded("Rent, home") + "\"\r\n");
     RegisterTable read{};

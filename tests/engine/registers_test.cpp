@@ -91,6 +91,19 @@ TEST_F(CalculatorTest, FailedStorageArithmeticKeepsTheRegisterAndEndsTheSto) {
     }
 }
 
+// The error word is overwritten by "Sto"/"Rcl"; once the register key is done
+// the first Ce must act on X, not on a message that is no longer there.
+TEST_F(CalculatorTest, StoOrRclOverAnErrorLeavesNoHiddenError) {
+    for (const char* key : {"Sto", "Rcl"}) {
+        Keys({"0", "/"});
+        ASSERT_TRUE(calc.ErrorShown);
+        Keys({key, "0", "1", "5", "Ce"});
+        EXPECT_EQ(calc.MsgWin1.ToolTipText, "") << key;
+        EXPECT_EQ(X(), 0) << key;
+        EXPECT_EQ(Display(), "0.00") << key;
+    }
+}
+
 TEST_F(CalculatorTest, RecallTakesXAsDisplayedBeforeTheLift) {
     calc.Registers[5].Value = 9;
     calc.Stack[0] = 1234.5678;
