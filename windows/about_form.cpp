@@ -22,7 +22,6 @@ AboutForm::AboutForm(QWidget* owner) : QWidget(owner, Qt::Tool | Qt::FramelessWi
     KelvoImg = new QLabel(this);
     KelvoImg->setObjectName("KelvoImg");
     KelvoImg->setGeometry(0, 0, 341, 245);
-    KelvoImg->setScaledContents(true);
     KelvoImg->setPixmap(QPixmap::fromImage(
         DrawAboutPicture().scaled(KelvoImg->size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation)));
 
