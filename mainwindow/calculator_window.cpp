@@ -1,5 +1,6 @@
 #include "calculator_window.h"
 
+#include "about_form.h"
 #include "accessible_names.h"
 #include "key_button.h"
 #include "key_faces.h"
@@ -7,6 +8,7 @@
 #include "keypad_layout.h"
 #include "settings.h"
 #include "stack_form.h"
+#include "statistics_form.h"
 #include "tape_form.h"
 
 #include <QApplication>
@@ -61,6 +63,12 @@ CalculatorWindow::CalculatorWindow(QWidget* parent)
       drag_(*this) {
     setObjectName("Calculator");
     setWindowTitle(ApplicationName);
+    // A secondary window the user closed no longer counts as open, so the
+    // next press of its button brings it back at once.
+    connect(&windows_, &SecondaryWindows::tapeClosed, this, [this] { calc_.SetTapeOpen(false); });
+    connect(&windows_, &SecondaryWindows::statisticsDismissed, this, [this] {
+        if (calc_.StatsOpen) StatBtn_Click();
+    });
     calc_.Form_Initialize();
     BuildSurface();
     Form_Load();
@@ -300,7 +308,11 @@ void CalculatorWindow::OffImg_Click() {
 
 void CalculatorWindow::MinBtn_Click() { showMinimized(); }
 
-void CalculatorWindow::Label1_Click() {}
+void CalculatorWindow::Label1_Click() {
+    AboutForm& about = windows_.About();
+    about.show();
+    about.raise();
+}
 
 void CalculatorWindow::TapeCmd_Click() {
     TapeForm& tape = windows_.Tape();
@@ -315,6 +327,11 @@ void CalculatorWindow::TapeCmd_Click() {
 
 void CalculatorWindow::StatBtn_Click() {
     calc_.SetStatsOpen(!calc_.StatsOpen);
+    if (calc_.StatsOpen) {
+        windows_.Statistics().show();
+    } else if (windows_.HasStatistics()) {
+        windows_.Statistics().hide();
+    }
     ApplyOutline(ShapeMainWindow(1.0, 1.0, 0, 0));
 }
 

@@ -2,7 +2,6 @@
 
 #include "secondary_windows.h"
 #include "settings.h"
-#include "stack_form.h"
 #include "tape_form.h"
 
 #include <QApplication>
@@ -22,10 +21,12 @@ void QtShell::TapePrint(const std::string& TP, const std::string& Sn, bool ul) {
 
 void QtShell::ShowStackLabels(const std::string& x, const std::string& y, const std::string& z, const std::string& t,
                               const std::string& lastX) {
-    windows_.Stack().SetLabels(Text(x), Text(y), Text(z), Text(t), Text(lastX));
+    windows_.ShowStackLabels(Text(x), Text(y), Text(z), Text(t), Text(lastX));
 }
 
-void QtShell::ShowStatisticsLabels(const std::string&, const std::string&, const std::string&) {}
+void QtShell::ShowStatisticsLabels(const std::string& total, const std::string& count, const std::string& average) {
+    windows_.ShowStatisticsLabels(Text(total), Text(count), Text(average));
+}
 
 void QtShell::MessageBox(const std::string& text, const std::string& title) {
     QString body = Text(text);

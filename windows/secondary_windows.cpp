@@ -1,23 +1,80 @@
 #include "secondary_windows.h"
 
+#include "about_form.h"
 #include "stack_form.h"
+#include "statistics_form.h"
 #include "tape_form.h"
+#include "window_placement.h"
 
 namespace kelvo {
+namespace {
+
+// The first window of its kind in a run opens by the main window's corner,
+// every later one at the fixed screen spot.
+QPoint OpeningPosition(const QWidget& mainWindow, bool& openedBefore) {
+    const QPoint position = openedBefore ? LaterOpeningPosition() : FirstOpeningPosition(mainWindow);
+    openedBefore = true;
+    return position;
+}
+
+}  // namespace
 
 StackForm& SecondaryWindows::Stack() {
-    if (!stack_) stack_ = new StackForm(mainWindow_);
+    if (!stack_) {
+        stack_ = new StackForm(mainWindow_);
+        if (stackLabels_) {
+            const auto& l = *stackLabels_;
+            stack_->SetLabels(l[0], l[1], l[2], l[3], l[4]);
+        }
+    }
     return *stack_;
 }
 
 TapeForm& SecondaryWindows::Tape() {
-    if (!tape_) tape_ = new TapeForm(mainWindow_);
+    if (!tape_) {
+        tape_ = new TapeForm(mainWindow_);
+        connect(tape_, &TapeForm::closed, this, &SecondaryWindows::tapeClosed);
+    }
     return *tape_;
+}
+
+StatisticsForm& SecondaryWindows::Statistics() {
+    if (!statistics_) {
+        statistics_ = new StatisticsForm(mainWindow_);
+        statistics_->move(OpeningPosition(*mainWindow_, statisticsOpenedBefore_));
+        if (statisticsLabels_) {
+            const auto& l = *statisticsLabels_;
+            statistics_->SetLabels(l[0], l[1], l[2]);
+        }
+        connect(statistics_, &StatisticsForm::dismissed, this, &SecondaryWindows::statisticsDismissed);
+    }
+    return *statistics_;
+}
+
+AboutForm& SecondaryWindows::About() {
+    if (!about_) {
+        about_ = new AboutForm(mainWindow_);
+        about_->move(OpeningPosition(*mainWindow_, aboutOpenedBefore_));
+    }
+    return *about_;
+}
+
+void SecondaryWindows::ShowStackLabels(const QString& x, const QString& y, const QString& z, const QString& t,
+                                       const QString& lastX) {
+    stackLabels_ = {x, y, z, t, lastX};
+    Stack().SetLabels(x, y, z, t, lastX);
+}
+
+void SecondaryWindows::ShowStatisticsLabels(const QString& total, const QString& count, const QString& average) {
+    statisticsLabels_ = {total, count, average};
+    Statistics().SetLabels(total, count, average);
 }
 
 void SecondaryWindows::CloseAll() {
     delete stack_;
     delete tape_;
+    delete statistics_;
+    delete about_;
 }
 
 }  // namespace kelvo

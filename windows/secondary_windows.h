@@ -1,34 +1,63 @@
 // The main window's secondary windows, one instance each, created on first
-// use. A window closed with its close box is gone; the next use makes a
-// fresh one, as unloading a window discards what it showed.
+// use. A window closed by the user is gone; the next use makes a fresh one,
+// filled with the latest values so it never shows stale or design texts.
 #pragma once
 
+#include <QObject>
 #include <QPointer>
+#include <QString>
+
+#include <array>
+#include <optional>
 
 class QWidget;
 
 namespace kelvo {
 
+class AboutForm;
 class StackForm;
+class StatisticsForm;
 class TapeForm;
 
-class SecondaryWindows {
+class SecondaryWindows : public QObject {
+    Q_OBJECT
 public:
     explicit SecondaryWindows(QWidget* mainWindow) : mainWindow_(mainWindow) {}
 
     StackForm& Stack();
     TapeForm& Tape();
+    StatisticsForm& Statistics();
+    AboutForm& About();
 
     // Whether a window exists now, without creating it.
     bool HasStack() const { return !stack_.isNull(); }
     bool HasTape() const { return !tape_.isNull(); }
+    bool HasStatistics() const { return !statistics_.isNull(); }
+    bool HasAbout() const { return !about_.isNull(); }
+
+    // Write the labels, creating the window hidden if needed, and keep them
+    // for a window made afresh later.
+    void ShowStackLabels(const QString& x, const QString& y, const QString& z, const QString& t, const QString& lastX);
+    void ShowStatisticsLabels(const QString& total, const QString& count, const QString& average);
 
     void CloseAll();
+
+signals:
+    // The user closed the tape with its close box.
+    void tapeClosed();
+    // The user closed the statistics window with its OK key.
+    void statisticsDismissed();
 
 private:
     QWidget* mainWindow_;
     QPointer<StackForm> stack_;
     QPointer<TapeForm> tape_;
+    QPointer<StatisticsForm> statistics_;
+    QPointer<AboutForm> about_;
+    std::optional<std::array<QString, 5>> stackLabels_;
+    std::optional<std::array<QString, 3>> statisticsLabels_;
+    bool statisticsOpenedBefore_ = false;
+    bool aboutOpenedBefore_ = false;
 };
 
 }  // namespace kelvo

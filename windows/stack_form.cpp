@@ -15,11 +15,15 @@ QLabel* AddLabel(QWidget* parent, const char* name, const QString& caption, int 
 
 }  // namespace
 
-StackForm::StackForm(QWidget* owner) : QWidget(owner, Qt::Tool | Qt::WindowCloseButtonHint | Qt::WindowTitleHint) {
+StackForm::StackForm(QWidget* owner)
+    : QWidget(owner, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint) {
     setObjectName("StackForm");
     setWindowTitle("Stack");
     setAttribute(Qt::WA_DeleteOnClose);
     setFixedSize(3315 / 15, 2190 / 15);
+    QFont font("MS Sans Serif");
+    font.setPointSizeF(8.25);
+    setFont(font);
     setAutoFillBackground(true);
     QPalette palette = this->palette();
     palette.setColor(QPalette::Window, QColor(255, 192, 128));

@@ -1,0 +1,210 @@
+// The stack, statistics and About windows through the main window: their
+// contents, reloads after a close, placement, outlines and dragging; and the
+// standard About dialog's System Info button.
+#include "about_form.h"
+#include "calculator_window.h"
+#include "gui_fixture.h"
+#include "stack_form.h"
+#include "statistics_form.h"
+#include "std_about.h"
+
+#include <QLabel>
+#include <QTest>
+
+using namespace kelvo;
+
+class SecondaryWindowsTest : public QObject {
+    Q_OBJECT
+
+private:
+    test::IsolatedFolders folders_;
+
+    static void Click(QWidget& w, const char* name) {
+        auto* widget = w.findChild<QWidget*>(name);
+        QVERIFY2(widget, name);
+        QTest::mouseClick(widget, Qt::LeftButton);
+    }
+    static QString LabelText(QWidget& w, const char* name) {
+        auto* label = w.findChild<QLabel*>(name);
+        return label ? label->text() : QString("<no %1>").arg(name);
+    }
+    static void FinishClosing() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+
+    // Opens the statistics or About window the way the user does.
+    static QWidget& Open(CalculatorWindow& w, const QString& which) {
+        if (which == "statistics") {
+            w.StatBtn_Click();
+            return w.secondaryWindows().Statistics();
+        }
+        w.Label1_Click();
+        return w.secondaryWindows().About();
+    }
+
+private slots:
+    void stackWindowComesBackWithCurrentValuesAfterItsCloseBox() {
+        CalculatorWindow w;
+        for (const char* key : {"NumberImg1", "NumberImg2", "EnterImg", "NumberImg3", "PlusImg"}) Click(w, key);
+        Click(w, "SideBarBtn");
+        StackForm& first = w.secondaryWindows().Stack();
+        QVERIFY(first.isVisible());
+        QCOMPARE(first.StackLabel(0), QString("15"));
+        first.close();
+        FinishClosing();
+        QVERIFY(!w.secondaryWindows().HasStack());
+
+        Click(w, "SideBarBtn");
+        StackForm& second = w.secondaryWindows().Stack();
+        QVERIFY(second.isVisible());
+        QStringList labels;
+        for (int i = 0; i < 4; ++i) labels << second.StackLabel(i);
+        QCOMPARE(labels, QStringList({"15", "12", "0", "0"}));
+        QCOMPARE(second.LastXLabel(), QString("3"));
+    }
+
+    void sumKeysFillTheStatisticsWindowWhileItIsHidden() {
+        CalculatorWindow w;
+        for (const char* key : {"NumberImg2", "SumPlusImg", "NumberImg3", "SumPlusImg"}) Click(w, key);
+        StatisticsForm& statistics = w.secondaryWindows().Statistics();
+        QVERIFY(!statistics.isVisible());
+        QCOMPARE(LabelText(statistics, "STotalLbl"), QString("5"));
+        QCOMPARE(LabelText(statistics, "SItemsLbl"), QString("2"));
+        QCOMPARE(LabelText(statistics, "SAvgLbl"), QString("2.5"));
+        QCOMPARE(LabelText(statistics, "SSDevLbl"), QString("0"));
+    }
+
+    void okClosesTheStatisticsAndOneStatsPressBringsThemBack() {
+        CalculatorWindow w;
+        for (const char* key : {"NumberImg2", "SumPlusImg", "NumberImg3", "SumPlusImg"}) Click(w, key);
+        Click(w, "StatBtn");
+        QVERIFY(w.calculator().StatsOpen);
+        QCOMPARE(w.mask().boundingRect().height(), 350);
+        Click(w.secondaryWindows().Statistics(), "OKayBtn");
+        FinishClosing();
+        QVERIFY(!w.secondaryWindows().HasStatistics());
+        QVERIFY(!w.calculator().StatsOpen);
+        QCOMPARE(w.mask().boundingRect().height(), 232);
+
+        Click(w, "StatBtn");
+        StatisticsForm& again = w.secondaryWindows().Statistics();
+        QVERIFY(again.isVisible());
+        QCOMPARE(LabelText(again, "STotalLbl"), QString("5"));
+        QCOMPARE(LabelText(again, "SAvgLbl"), QString("2.5"));
+        Click(w, "StatBtn");
+        QVERIFY(!again.isVisible());
+        QCOMPARE(w.mask().boundingRect().height(), 232);
+    }
+
+    void placement_data() {
+        QTest::addColumn<QString>("which");
+        QTest::newRow("statistics") << "statistics";
+        QTest::newRow("about") << "about";
+    }
+
+    // First opening: 100 twips inside the main window's corner; after OK,
+    // 1000 twips from the screen's edges wherever the main window is.
+    void placement() {
+        QFETCH(QString, which);
+        CalculatorWindow w;
+        w.move(200, 300);
+        QWidget& first = Open(w, which);
+        QVERIFY(first.isVisible());
+        QCOMPARE(first.pos(), QPoint(207, 307));
+        Click(first, "OKayBtn");
+        FinishClosing();
+
+        w.move(500, 50);
+        QWidget& later = Open(w, which);
+        QVERIFY(later.isVisible());
+        QCOMPARE(later.pos(), QPoint(67, 67));
+    }
+
+    void aboutOpensOnceWithItsVersion() {
+        CalculatorWindow w;
+        Click(w, "Label1");
+        Click(w, "Label1");
+        const QList<AboutForm*> abouts = w.findChildren<AboutForm*>();
+        QCOMPARE(abouts.size(), 1);
+        QVERIFY(abouts[0]->isVisible());
+        QCOMPARE(LabelText(*abouts[0], "lblVersion"), QString("Version 1.0.20"));
+        QCOMPARE(abouts[0]->findChild<QLabel*>("KelvoImg")->pixmap().size(), QSize(341, 245));
+    }
+
+    void outlines_data() {
+        QTest::addColumn<QString>("which");
+        QTest::addColumn<QRect>("bounds");
+        QTest::addColumn<QList<QPoint>>("inside");
+        QTest::addColumn<QList<QPoint>>("outside");
+        QTest::newRow("statistics") << "statistics" << QRect(5, 0, 253, 153)
+                                    << QList<QPoint>{{5, 76}, {257, 76}, {130, 0}, {130, 152}, {27, 134}}
+                                    << QList<QPoint>{{4, 76}, {258, 76}, {130, 153}, {5, 0}, {257, 152}, {300, 200}};
+        QTest::newRow("about") << "about" << QRect(5, 0, 335, 240)
+                               << QList<QPoint>{{5, 120}, {339, 120}, {170, 0}, {170, 239}, {30, 80}}
+                               << QList<QPoint>{{4, 120}, {340, 120}, {170, 240}, {8, 3}, {337, 237}, {380, 270}};
+    }
+
+    void outlines() {
+        QFETCH(QString, which);
+        QFETCH(QRect, bounds);
+        QFETCH(QList<QPoint>, inside);
+        QFETCH(QList<QPoint>, outside);
+        CalculatorWindow w;
+        const QRegion mask = Open(w, which).mask();
+        QCOMPARE(mask.boundingRect(), bounds);
+        for (const QPoint& p : inside) QVERIFY2(mask.contains(p), qPrintable(QString("%1,%2").arg(p.x()).arg(p.y())));
+        for (const QPoint& p : outside) QVERIFY2(!mask.contains(p), qPrintable(QString("%1,%2").arg(p.x()).arg(p.y())));
+    }
+
+    void drag_data() {
+        QTest::addColumn<QString>("which");
+        QTest::addColumn<QString>("pressed");
+        QTest::addColumn<bool>("moves");
+        QTest::newRow("statistics background") << "statistics" << "" << true;
+        QTest::newRow("statistics label") << "statistics" << "STotalLbl" << false;
+        QTest::newRow("about picture") << "about" << "KelvoImg" << true;
+        QTest::newRow("about version") << "about" << "lblVersion" << false;
+    }
+
+    void drag() {
+        QFETCH(QString, which);
+        QFETCH(QString, pressed);
+        QFETCH(bool, moves);
+        CalculatorWindow w;
+        QWidget& window = Open(w, which);
+        QWidget* target = pressed.isEmpty() ? &window : window.findChild<QWidget*>(pressed);
+        QVERIFY(target);
+        const QPoint start = pressed.isEmpty() ? QPoint(150, 135) : QPoint(5, 5);
+        const QPoint before = window.pos();
+        QTest::mousePress(target, Qt::RightButton, {}, start);
+        QTest::mouseMove(target, start + QPoint(30, 20));
+        QTest::mouseRelease(target, Qt::RightButton, {}, start + QPoint(30, 20));
+        QCOMPARE(window.pos(), moves ? before + QPoint(30, 20) : before);
+    }
+
+    void standardAboutShowsTitleAndVersion() {
+        StdAbout about;
+        QCOMPARE(about.windowTitle(), QString("About Kelvo's Calculator"));
+        QCOMPARE(LabelText(about, "lblTitle"), QString("Kelvo's Calculator"));
+        QCOMPARE(LabelText(about, "lblVersion"), QString("Version 1.0.20"));
+    }
+
+    void systemInfoIsUnavailable_data() {
+        QTest::addColumn<bool>("toolNamed");
+        QTest::newRow("no tool on this platform") << false;
+        QTest::newRow("named tool cannot start") << true;
+    }
+
+    void systemInfoIsUnavailable() {
+        QFETCH(bool, toolNamed);
+        const QString missing = folders_.workPath() + "/no-such-tool";
+        StdAbout about(nullptr, toolNamed ? SystemInfoLocator([missing] { return std::optional(missing); })
+                                          : SystemInfoLocator(LocateSystemInfoTool));
+        test::ModalBoxWatcher watcher;
+        Click(about, "cmdSysInfo");
+        QCOMPARE(watcher.boxes.size(), 1);
+        QCOMPARE(watcher.boxes[0].title, QString("Kelvo's Calculator"));
+        QCOMPARE(watcher.boxes[0].text, QString("System Information Is Unavailable At This Time"));
+    }
+};
+
+QTEST_MAIN(SecondaryWindowsTest)
+#include "secondary_windows_test.moc"

@@ -1,0 +1,238 @@
+// The tape: entry layout and formats, Clear, the layout of its window, the
+// Tape button, printing, and the worked example through the main window.
+#include "calculator_window.h"
+#include "gui_fixture.h"
+#include "stack_form.h"
+#include "tape_form.h"
+
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <QProcess>
+#include <QPushButton>
+#include <QStandardPaths>
+#include <QTest>
+#include <QTextBlock>
+#include <QTextEdit>
+
+using namespace kelvo;
+
+namespace {
+
+// The format of the character at pos of the tape's document.
+QTextCharFormat FormatAt(const QTextEdit& edit, int pos) {
+    QTextCursor cursor(edit.document());
+    cursor.setPosition(pos + 1);
+    return cursor.charFormat();
+}
+
+const QColor Black(0, 0, 0);
+const QColor Red(255, 0, 0);
+
+}  // namespace
+
+class TapeTest : public QObject {
+    Q_OBJECT
+
+private:
+    test::IsolatedFolders folders_;
+
+    static void Click(QWidget& w, const char* name) {
+        auto* widget = w.findChild<QWidget*>(name);
+        QVERIFY2(widget, name);
+        QTest::mouseClick(widget, Qt::LeftButton);
+    }
+
+private slots:
+    void workedExampleWritesThreeEntriesAndTheStack() {
+        CalculatorWindow w;
+        for (const char* key : {"NumberImg1", "NumberImg2", "EnterImg", "NumberImg3", "PlusImg"}) Click(w, key);
+
+        const QTextEdit& tape = *w.secondaryWindows().Tape().TapeRTB;
+        QCOMPARE(tape.toPlainText(), QString("\n>              12.00\n+               3.00\n=              15.00"));
+        const int plusLine = tape.document()->findBlockByNumber(2).position();
+        for (int i = 0; i < 20; ++i) {
+            QVERIFY2(FormatAt(tape, plusLine + i).fontUnderline(), qPrintable(QString::number(i)));
+            QVERIFY(!FormatAt(tape, plusLine - 21 + i).fontUnderline());
+            QVERIFY(!FormatAt(tape, plusLine + 21 + i).fontUnderline());
+            QCOMPARE(FormatAt(tape, plusLine + i).foreground().color(), Black);
+        }
+        QVERIFY(!w.secondaryWindows().Tape().isVisible());
+
+        const StackForm& stack = w.secondaryWindows().Stack();
+        QCOMPARE(stack.StackLabel(0), QString("15"));
+        QCOMPARE(stack.StackLabel(1), QString("12"));
+        QCOMPARE(stack.LastXLabel(), QString("3"));
+    }
+
+    void entryLayout_data() {
+        QTest::addColumn<QString>("TP");
+        QTest::addColumn<QString>("Sn");
+        QTest::addColumn<bool>("ul");
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<QColor>("numberColour");
+        const QString nineteen = "1,234,567,890.12345";
+        QTest::newRow("enter") << "12.00" << ">" << false << ">              12.00" << Black;
+        QTest::newRow("underlined operand") << "3.00" << "+" << true << "+               3.00" << Black;
+        QTest::newRow("function name") << "2.00" << "Log" << false << "Log             2.00" << Black;
+        QTest::newRow("negative") << "-0.50" << "=" << false << "=              -0.50" << Red;
+        QTest::newRow("negative with groups") << "-1,234.50" << "=" << false << "=          -1,234.50" << Red;
+        QTest::newRow("positive with groups") << "1,234.50" << "=" << false << "=           1,234.50" << Black;
+        QTest::newRow("exactly fills") << nineteen << "=" << false << "=" + nineteen << Black;
+        QTest::newRow("too long") << "-" + nineteen << "=" << false << "=-" + nineteen << Red;
+        QTest::newRow("empty label") << "0.79" << "" << false << "                0.79" << Black;
+        QTest::newRow("long label") << "1.00" << "ABCDEFGHIJKLMNOPQRSTU" << false << "ABCDEFGHIJKLMNOPQRSTU1.00"
+                                    << Black;
+    }
+
+    void entryLayout() {
+        QFETCH(QString, TP);
+        QFETCH(QString, Sn);
+        QFETCH(bool, ul);
+        QFETCH(QString, entry);
+        QFETCH(QColor, numberColour);
+        TapeForm tape(nullptr);
+        tape.TapePrint("1.00", "<", false);
+        tape.TapePrint(TP, Sn, ul);
+        tape.TapePrint("2.00", ">", false);
+
+        const QTextEdit& edit = *tape.TapeRTB;
+        const QTextBlock block = edit.document()->findBlockByNumber(2);
+        QCOMPARE(block.text(), entry);
+        for (int i = 0; i < entry.size(); ++i) {
+            const QTextCharFormat format = FormatAt(edit, block.position() + i);
+            QCOMPARE(format.foreground().color(), i < Sn.size() ? Black : numberColour);
+            QCOMPARE(format.fontUnderline(), ul);
+        }
+        const QTextBlock next = block.next();
+        for (int i = 0; i < next.length() - 1; ++i) {
+            QCOMPARE(FormatAt(edit, next.position() + i).fontUnderline(), false);
+            QCOMPARE(FormatAt(edit, next.position() + i).foreground().color(), Black);
+        }
+    }
+
+    void entriesGoAtTheEndWhateverIsSelected() {
+        TapeForm tape(nullptr);
+        tape.TapePrint("1.00", ">", false);
+        tape.TapePrint("2.00", ">", false);
+        QTextCursor selection(tape.TapeRTB->document());
+        selection.setPosition(2);
+        selection.setPosition(8, QTextCursor::KeepAnchor);
+        tape.TapeRTB->setTextCursor(selection);
+        tape.TapePrint("3.00", ">", false);
+        QCOMPARE(tape.TapeRTB->toPlainText(),
+                 QString("\n>               1.00\n>               2.00\n>               3.00"));
+        QVERIFY(tape.TapeRTB->isReadOnly());
+    }
+
+    void clearEmptiesTheTapeAndEntriesStartAfresh() {
+        TapeForm tape(nullptr);
+        tape.TapePrint("1.00", ">", false);
+        tape.TapePrint("2.00", "+", true);
+        Click(tape, "TClearCmd");
+        QCOMPARE(tape.TapeRTB->toPlainText(), QString());
+        Click(tape, "TClearCmd");
+        QCOMPARE(tape.TapeRTB->toPlainText(), QString());
+        tape.TapePrint("3.00", "=", false);
+        QCOMPARE(tape.TapeRTB->toPlainText(), QString("\n=               3.00"));
+        QVERIFY(!FormatAt(*tape.TapeRTB, 1).fontUnderline());
+    }
+
+    void tapeFillsTheWindowBelowTheButtons_data() {
+        QTest::addColumn<QSize>("window");
+        QTest::addColumn<QRect>("tape");
+        QTest::newRow("design size") << QSize(225, 368) << QRect(0, 22, 225, 346);
+        QTest::newRow("larger") << QSize(400, 500) << QRect(0, 22, 400, 478);
+        QTest::newRow("shorter than the buttons") << QSize(225, 10) << QRect(0, 22, 225, 0);
+    }
+
+    void tapeFillsTheWindowBelowTheButtons() {
+        QFETCH(QSize, window);
+        QFETCH(QRect, tape);
+        TapeForm form(nullptr);
+        form.show();
+        form.resize(window);
+        QCoreApplication::processEvents();
+        QCOMPARE(form.size(), window);
+        QCOMPARE(form.TapeRTB->geometry(), tape);
+    }
+
+    void tapeButtonShowsAndHidesAndKeepsEntries() {
+        CalculatorWindow w;
+        Click(w, "NumberImg4");
+        Click(w, "EnterImg");
+        Click(w, "TapeCmd");
+        TapeForm& tape = w.secondaryWindows().Tape();
+        QVERIFY(tape.isVisible());
+        Click(w, "TapeCmd");
+        QVERIFY(!tape.isVisible());
+        Click(w, "EnterImg");
+        Click(w, "TapeCmd");
+        QVERIFY(tape.isVisible());
+        QCOMPARE(tape.TapeRTB->toPlainText(), QString("\n>               4.00\n>               4.00"));
+    }
+
+    void closingTheTapeLetsTheNextPressShowAFreshOne() {
+        CalculatorWindow w;
+        Click(w, "EnterImg");
+        Click(w, "TapeCmd");
+        w.secondaryWindows().Tape().close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!w.secondaryWindows().HasTape());
+        QVERIFY(!w.calculator().TapeOpen);
+        Click(w, "TapeCmd");
+        QVERIFY(w.secondaryWindows().Tape().isVisible());
+        QCOMPARE(w.secondaryWindows().Tape().TapeRTB->toPlainText(), QString());
+    }
+
+    void printWithoutAPrinterTellsTheUser() {
+        if (!QPrinterInfo::defaultPrinter().isNull()) QSKIP("this machine has a default printer");
+        test::ModalBoxWatcher watcher;
+        TapeForm tape(nullptr);
+        tape.TapePrint("1.00", ">", false);
+        Click(tape, "TPrintCmd");
+        QCOMPARE(watcher.boxes.size(), 1);
+        QCOMPARE(watcher.boxes[0].text, QString("No printer is installed. Install a printer to print the tape."));
+    }
+
+    void printsTheWholeTapeOrTheSelection_data() {
+        QTest::addColumn<bool>("selectSecondEntry");
+        QTest::addColumn<QStringList>("printed");
+        QTest::addColumn<QStringList>("notPrinted");
+        QTest::newRow("whole tape") << false << QStringList{">", "12.00", "+", "3.00", "=", "15.00"} << QStringList{};
+        QTest::newRow("selection") << true << QStringList{"+", "3.00"} << QStringList{"12.00", "15.00"};
+    }
+
+    void printsTheWholeTapeOrTheSelection() {
+        QFETCH(bool, selectSecondEntry);
+        QFETCH(QStringList, printed);
+        QFETCH(QStringList, notPrinted);
+        if (QStandardPaths::findExecutable("pdftotext").isEmpty()) QSKIP("pdftotext (poppler-utils) is not installed");
+
+        TapeForm tape(nullptr);
+        tape.TapePrint("12.00", ">", false);
+        tape.TapePrint("3.00", "+", true);
+        tape.TapePrint("15.00", "=", false);
+        if (selectSecondEntry) {
+            const QTextBlock entry = tape.TapeRTB->document()->findBlockByNumber(2);
+            QTextCursor selection(entry);
+            selection.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
+            tape.TapeRTB->setTextCursor(selection);
+        }
+        const QString pdf = folders_.workPath() + "/tape.pdf";
+        {
+            QPrinter printer(QPrinter::HighResolution);
+            printer.setOutputFormat(QPrinter::PdfFormat);
+            printer.setOutputFileName(pdf);
+            tape.PrintTape(printer);
+        }
+        QProcess extract;
+        extract.start("pdftotext", {"-layout", pdf, "-"});
+        QVERIFY(extract.waitForFinished());
+        const QString text = QString::fromUtf8(extract.readAllStandardOutput());
+        for (const QString& word : printed) QVERIFY2(text.contains(word), qPrintable(text));
+        for (const QString& word : notPrinted) QVERIFY2(!text.contains(word), qPrintable(text));
+    }
+};
+
+QTEST_MAIN(TapeTest)
+#include "tape_test.moc"

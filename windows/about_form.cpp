@@ -1,0 +1,59 @@
+#include "about_form.h"
+
+#include "about_picture.h"
+#include "image_button.h"
+#include "version_text.h"
+
+#include <QLabel>
+#include <QMouseEvent>
+
+namespace kelvo {
+
+AboutForm::AboutForm(QWidget* owner) : QWidget(owner, Qt::Tool | Qt::FramelessWindowHint) {
+    setObjectName("AboutForm");
+    setWindowTitle("About Kelvo's Calculator");
+    setAttribute(Qt::WA_DeleteOnClose);
+    setFixedSize(402, 287);
+    setAutoFillBackground(true);
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Window, QColor(128, 64, 64));
+    setPalette(palette);
+
+    KelvoImg = new QLabel(this);
+    KelvoImg->setObjectName("KelvoImg");
+    KelvoImg->setGeometry(0, 0, 341, 245);
+    KelvoImg->setPixmap(QPixmap::fromImage(
+        DrawAboutPicture().scaled(KelvoImg->size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation)));
+
+    auto* okay = new ImageButton(OkKeyFace(), this);
+    okay->setObjectName("OKayBtn");
+    okay->move(14, 70);
+    connect(okay, &ImageButton::clicked, this, &QWidget::close);
+
+    auto* version = new QLabel(VersionText(), this);
+    version->setObjectName("lblVersion");
+    version->setGeometry(189, 210, 141, 29);
+    QFont font("Arial");
+    font.setPointSizeF(15.75);
+    font.setItalic(true);
+    version->setFont(font);
+    QPalette versionPalette = version->palette();
+    versionPalette.setColor(QPalette::WindowText, QColor(255, 255, 0));
+    version->setPalette(versionPalette);
+
+    setMask(ShapeAboutWindow(1.0, 1.0, 0, 0));
+}
+
+QRegion AboutForm::ShapeAboutWindow(double ScaleX, double ScaleY, int OffsetX, int OffsetY) const {
+    return RoundRectRegion({5, 0, 340, 240, 50}, ScaleX, ScaleY, OffsetX, OffsetY);
+}
+
+// The background and the picture drag; the version text and OK do not.
+void AboutForm::mousePressEvent(QMouseEvent* event) {
+    QWidget* under = childAt(event->position().toPoint());
+    if (!under || under == KelvoImg) drag_.press(event);
+}
+void AboutForm::mouseMoveEvent(QMouseEvent* event) { drag_.move(event); }
+void AboutForm::mouseReleaseEvent(QMouseEvent*) { drag_.release(); }
+
+}  // namespace kelvo

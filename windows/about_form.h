@@ -1,0 +1,30 @@
+// The About window: a picture, the version and an OK key in a rounded,
+// captionless window that drags by its background and picture.
+#pragma once
+
+#include "shaped_window.h"
+
+#include <QWidget>
+
+class QLabel;
+
+namespace kelvo {
+
+class AboutForm : public QWidget {
+    Q_OBJECT
+public:
+    explicit AboutForm(QWidget* owner);
+
+    QRegion ShapeAboutWindow(double ScaleX, double ScaleY, int OffsetX, int OffsetY) const;
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    QLabel* KelvoImg = nullptr;
+    BackgroundDrag drag_{*this};
+};
+
+}  // namespace kelvo

@@ -1,0 +1,26 @@
+// A picture used as a button: paints its picture at its own size and clicks
+// like a push button, so a press on it never reaches the window's drag.
+#pragma once
+
+#include <QAbstractButton>
+#include <QPixmap>
+
+namespace kelvo {
+
+class ImageButton : public QAbstractButton {
+    Q_OBJECT
+public:
+    ImageButton(const QPixmap& picture, QWidget* parent);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QPixmap picture_;
+};
+
+// The OK key of the About and statistics windows, 40 x 30, in the colours of
+// the main window's power keys: an olive-yellow pill with a dark red legend.
+QPixmap OkKeyFace();
+
+}  // namespace kelvo

@@ -1,0 +1,100 @@
+#include "statistics_form.h"
+
+#include "image_button.h"
+
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QMouseEvent>
+
+namespace kelvo {
+namespace {
+
+QLabel* AddLabel(QWidget* parent, const char* name, const QString& caption, const QRect& rect) {
+    auto* label = new QLabel(caption, parent);
+    label->setObjectName(name);
+    label->setGeometry(rect);
+    return label;
+}
+
+void SetTextColour(QLabel* label, const QColor& colour) {
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, colour);
+    label->setPalette(palette);
+}
+
+// A value field: opaque, in the platform's own control colours.
+QLabel* AddValueLabel(QWidget* parent, const char* name, int top) {
+    QLabel* label = AddLabel(parent, name, "0", QRect(63, top, 176, 15));
+    const QPalette system = QGuiApplication::palette();
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::Window, system.color(QPalette::Button));
+    palette.setColor(QPalette::WindowText, system.color(QPalette::ButtonText));
+    label->setPalette(palette);
+    label->setAutoFillBackground(true);
+    return label;
+}
+
+}  // namespace
+
+StatisticsForm::StatisticsForm(QWidget* owner) : QWidget(owner, Qt::Tool | Qt::FramelessWindowHint) {
+    setObjectName("StatisticsForm");
+    setWindowTitle("Statistics Results");
+    setAttribute(Qt::WA_DeleteOnClose);
+    setFixedSize(351, 256);
+    QFont font("MS Sans Serif");
+    font.setPointSizeF(8.25);
+    setFont(font);
+    setAutoFillBackground(true);
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Window, QColor(128, 64, 64));
+    setPalette(palette);
+
+    QLabel* title = AddLabel(this, "Label5", "Statistics", QRect(63, 7, 85, 22));
+    QFont titleFont("MS Serif");
+    titleFont.setPointSizeF(13.5);
+    titleFont.setBold(true);
+    title->setFont(titleFont);
+    SetTextColour(title, QColor(255, 192, 128));
+    const char* names[] = {"Label1", "Label2", "Label3", "Label4"};
+    const char* captions[] = {"Total:", "Count:", "Average:", "Std Dev:"};
+    const int widths[] = {36, 36, 43, 50};
+    for (int i = 0; i < 4; ++i)
+        SetTextColour(AddLabel(this, names[i], captions[i], QRect(7, 35 + 21 * i, widths[i], 15)), Qt::white);
+
+    STotalLbl = AddValueLabel(this, "STotalLbl", 35);
+    SItemsLbl = AddValueLabel(this, "SItemsLbl", 56);
+    SAvgLbl = AddValueLabel(this, "SAvgLbl", 77);
+    AddValueLabel(this, "SSDevLbl", 98);  // there is no deviation to show: it keeps "0"
+
+    auto* okay = new ImageButton(OkKeyFace(), this);
+    okay->setObjectName("OKayBtn");
+    okay->move(7, 119);
+    connect(okay, &ImageButton::clicked, this, &QWidget::close);
+
+    setMask(ShapeStatisticsWindow(1.0, 1.0, 0, 0));
+}
+
+void StatisticsForm::SetLabels(const QString& total, const QString& count, const QString& average) {
+    STotalLbl->setText(total);
+    SItemsLbl->setText(count);
+    SAvgLbl->setText(average);
+}
+
+QRegion StatisticsForm::ShapeStatisticsWindow(double ScaleX, double ScaleY, int OffsetX, int OffsetY) const {
+    return RoundRectRegion({5, 0, 258, 153, 15}, ScaleX, ScaleY, OffsetX, OffsetY);
+}
+
+// Only the bare background drags; a press on a label is the label's own.
+void StatisticsForm::mousePressEvent(QMouseEvent* event) {
+    if (!childAt(event->position().toPoint())) drag_.press(event);
+}
+void StatisticsForm::mouseMoveEvent(QMouseEvent* event) { drag_.move(event); }
+void StatisticsForm::mouseReleaseEvent(QMouseEvent*) { drag_.release(); }
+
+void StatisticsForm::closeEvent(QCloseEvent* event) {
+    event->accept();
+    emit dismissed();
+}
+
+}  // namespace kelvo

@@ -1,0 +1,41 @@
+// The statistics results window: total, count and average of the values
+// entered with the sum keys, in a rounded, captionless window.
+#pragma once
+
+#include "shaped_window.h"
+
+#include <QWidget>
+
+class QLabel;
+
+namespace kelvo {
+
+class StatisticsForm : public QWidget {
+    Q_OBJECT
+public:
+    explicit StatisticsForm(QWidget* owner);
+
+    void SetLabels(const QString& total, const QString& count, const QString& average);
+
+    // The visible rounded rectangle. The window is frameless, so its client
+    // area starts at its top edge and no caption height has to be skipped.
+    QRegion ShapeStatisticsWindow(double ScaleX, double ScaleY, int OffsetX, int OffsetY) const;
+
+signals:
+    // The user closed the window with OK (or the window system closed it).
+    void dismissed();
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    QLabel* STotalLbl = nullptr;
+    QLabel* SItemsLbl = nullptr;
+    QLabel* SAvgLbl = nullptr;
+    BackgroundDrag drag_{*this};
+};
+
+}  // namespace kelvo

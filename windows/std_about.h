@@ -1,0 +1,20 @@
+// The standard About dialog: icon, title, version, description, disclaimer,
+// OK and a "System Info" button. The program itself never opens it.
+#pragma once
+
+#include "system_info.h"
+
+#include <QDialog>
+
+namespace kelvo {
+
+class StdAbout : public QDialog {
+    Q_OBJECT
+public:
+    explicit StdAbout(QWidget* parent = nullptr, SystemInfoLocator locate = LocateSystemInfoTool);
+
+private:
+    SystemInfoLocator locate_;
+};
+
+}  // namespace kelvo

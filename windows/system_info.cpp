@@ -1,0 +1,18 @@
+#include "system_info.h"
+
+#include <QMessageBox>
+#include <QProcess>
+
+namespace kelvo {
+
+std::optional<QString> LocateSystemInfoTool() { return std::nullopt; }
+
+void StartSysInfo(const SystemInfoLocator& locate, QWidget* parent) {
+    const std::optional<QString> tool = locate();
+    if (tool && QProcess::startDetached(*tool, {})) return;
+    QMessageBox box(QMessageBox::NoIcon, "Kelvo's Calculator", "System Information Is Unavailable At This Time",
+                    QMessageBox::Ok, parent);
+    box.exec();
+}
+
+}  // namespace kelvo

@@ -1,0 +1,9 @@
+#include "version_text.h"
+
+namespace kelvo {
+
+QString VersionText() {
+    return QString("Version %1.%2.%3").arg(KELVO_VERSION_MAJOR).arg(KELVO_VERSION_MINOR).arg(KELVO_VERSION_PATCH);
+}
+
+}  // namespace kelvo
