@@ -95,8 +95,6 @@ public:
     char peek() const { return pos_ < text_.size() ? text_[pos_] : '\0'; }
     void take() { ++pos_; }
     bool atEnd() const { return pos_ >= text_.size(); }
-    std::size_t position() const { return pos_; }
-    void rewind(std::size_t pos) { pos_ = pos; }
 
 private:
     std::string_view text_;
@@ -105,24 +103,37 @@ private:
 
 // Reads an exponent ("E"/"D", sign, digits) if one follows; a mark without
 // digits is not part of the number and is left unread.
-bool ReadExponent(StrictCursor& cursor, DecimalParts& parts) {
-    if (!IsExponentMark(cursor.peek())) return false;
-    const auto start = cursor.position();
-    cursor.take();
+template <typename Cursor>
+void ReadExponent(Cursor& cursor, DecimalParts& parts) {
+    if (!IsExponentMark(cursor.peek())) return;
+    Cursor ahead = cursor;
+    ahead.take();
     bool negative = false;
-    if (cursor.peek() == '+' || cursor.peek() == '-') {
-        negative = cursor.peek() == '-';
-        cursor.take();
+    if (ahead.peek() == '+' || ahead.peek() == '-') {
+        negative = ahead.peek() == '-';
+        ahead.take();
     }
     long long exponent = 0;
     int digits = 0;
-    for (; IsDigit(cursor.peek()); cursor.take(), ++digits) exponent = SaturatingAppendDigit(exponent, cursor.peek());
-    if (digits == 0) {
-        cursor.rewind(start);
-        return false;
-    }
+    for (; IsDigit(ahead.peek()); ahead.take(), ++digits) exponent = SaturatingAppendDigit(exponent, ahead.peek());
+    if (digits == 0) return;
     parts.exponent = negative ? -exponent : exponent;
-    return true;
+    cursor = ahead;
+}
+
+// Reads a sign, digits and a fraction; returns how many digits were read.
+template <typename Cursor>
+int ReadMantissa(Cursor& cursor, DecimalParts& parts, bool allowGroups) {
+    if (cursor.peek() == '-' || cursor.peek() == '+') {
+        parts.negative = cursor.peek() == '-';
+        cursor.take();
+    }
+    int digits = ReadDigits(cursor, parts, true, allowGroups);
+    if (cursor.peek() == '.') {
+        cursor.take();
+        digits += ReadDigits(cursor, parts, false, false);
+    }
+    return digits;
 }
 
 std::string TrimBlanks(std::string_view text) {
@@ -177,31 +188,8 @@ void IncrementDigits(std::string& digits) {
 double LeadingValue(std::string_view text) {
     LenientCursor cursor(text);
     DecimalParts parts;
-    if (cursor.peek() == '-' || cursor.peek() == '+') {
-        parts.negative = cursor.peek() == '-';
-        cursor.take();
-    }
-    int digits = ReadDigits(cursor, parts, true, false);
-    if (cursor.peek() == '.') {
-        cursor.take();
-        digits += ReadDigits(cursor, parts, false, false);
-    }
-    if (digits == 0) return 0;
-
-    if (IsExponentMark(cursor.peek())) {
-        // The lenient reader cannot step back over skipped blanks, so read the
-        // exponent ahead on a copy and keep it only when it has digits.
-        LenientCursor ahead = cursor;
-        ahead.take();
-        bool negative = false;
-        if (ahead.peek() == '+' || ahead.peek() == '-') {
-            negative = ahead.peek() == '-';
-            ahead.take();
-        }
-        long long exponent = 0;
-        for (; IsDigit(ahead.peek()); ahead.take()) exponent = SaturatingAppendDigit(exponent, ahead.peek());
-        parts.exponent = negative ? -exponent : exponent;
-    }
+    if (ReadMantissa(cursor, parts, false) == 0) return 0;
+    ReadExponent(cursor, parts);
     return Convert(std::move(parts)).value;
 }
 
@@ -209,16 +197,7 @@ std::optional<double> StrictValue(std::string_view text) {
     const std::string trimmed = TrimBlanks(text);
     StrictCursor cursor(trimmed);
     DecimalParts parts;
-    if (cursor.peek() == '-' || cursor.peek() == '+') {
-        parts.negative = cursor.peek() == '-';
-        cursor.take();
-    }
-    int digits = ReadDigits(cursor, parts, true, true);
-    if (cursor.peek() == '.') {
-        cursor.take();
-        digits += ReadDigits(cursor, parts, false, false);
-    }
-    if (digits == 0) return std::nullopt;
+    if (ReadMantissa(cursor, parts, true) == 0) return std::nullopt;
     ReadExponent(cursor, parts);
     if (!cursor.atEnd()) return std::nullopt;
 

@@ -6,11 +6,19 @@
 #include <QDir>
 #include <QMessageBox>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
 
 #include <functional>
 
 namespace kelvo::test {
+
+// Clicks the child widget with the given object name, as a user would.
+inline void ClickChild(QWidget& parent, const char* name) {
+    auto* widget = parent.findChild<QWidget*>(name);
+    QVERIFY2(widget, name);
+    QTest::mouseClick(widget, Qt::LeftButton);
+}
 
 // Points the settings store and the working folder at temporary folders for
 // the life of the suite.

@@ -22,11 +22,6 @@ private:
     test::IsolatedFolders folders_;
 
     static QString DisplayText(CalculatorWindow& w) { return w.findChild<QLineEdit*>("DisplayWin")->text(); }
-    static void Click(CalculatorWindow& w, const char* key) {
-        auto* widget = w.findChild<QWidget*>(key);
-        QVERIFY2(widget, key);
-        QTest::mouseClick(widget, Qt::LeftButton);
-    }
 
 private slots:
     void init() {
@@ -44,10 +39,10 @@ private slots:
 
     void clickedKeysDriveTheCalculator() {
         CalculatorWindow w;
-        Click(w, "NumberImg1");
-        Click(w, "NumberImg2");
+        test::ClickChild(w, "NumberImg1");
+        test::ClickChild(w, "NumberImg2");
         QCOMPARE(DisplayText(w), QString("12"));
-        Click(w, "EnterImg");
+        test::ClickChild(w, "EnterImg");
         QCOMPARE(DisplayText(w), QString("12.00"));
         QCOMPARE(w.calculator().Stack[1], 12.0);
         QCOMPARE(w.secondaryWindows().Stack().StackLabel(1), QString("12"));
@@ -61,7 +56,7 @@ private slots:
         QTest::keyClicks(input, "12+3");
         QTest::keyClick(input, Qt::Key_Return);
         CalculatorWindow clicked;
-        for (const char* key : {"NumberImg1", "NumberImg2", "PlusImg", "NumberImg3", "EnterImg"}) Click(clicked, key);
+        for (const char* key : {"NumberImg1", "NumberImg2", "PlusImg", "NumberImg3", "EnterImg"}) test::ClickChild(clicked, key);
         QCOMPARE(w.calculator().Stack, clicked.calculator().Stack);
 
         const auto before = w.calculator().Stack;

@@ -19,11 +19,6 @@ class SecondaryWindowsTest : public QObject {
 private:
     test::IsolatedFolders folders_;
 
-    static void Click(QWidget& w, const char* name) {
-        auto* widget = w.findChild<QWidget*>(name);
-        QVERIFY2(widget, name);
-        QTest::mouseClick(widget, Qt::LeftButton);
-    }
     static QString LabelText(QWidget& w, const char* name) {
         auto* label = w.findChild<QLabel*>(name);
         return label ? label->text() : QString("<no %1>").arg(name);
@@ -43,8 +38,8 @@ private:
 private slots:
     void stackWindowComesBackWithCurrentValuesAfterItsCloseBox() {
         CalculatorWindow w;
-        for (const char* key : {"NumberImg1", "NumberImg2", "EnterImg", "NumberImg3", "PlusImg"}) Click(w, key);
-        Click(w, "SideBarBtn");
+        for (const char* key : {"NumberImg1", "NumberImg2", "EnterImg", "NumberImg3", "PlusImg"}) test::ClickChild(w, key);
+        test::ClickChild(w, "SideBarBtn");
         StackForm& first = w.secondaryWindows().Stack();
         QVERIFY(first.isVisible());
         QCOMPARE(first.StackLabel(0), QString("15"));
@@ -52,7 +47,7 @@ private slots:
         FinishClosing();
         QVERIFY(!w.secondaryWindows().HasStack());
 
-        Click(w, "SideBarBtn");
+        test::ClickChild(w, "SideBarBtn");
         StackForm& second = w.secondaryWindows().Stack();
         QVERIFY(second.isVisible());
         QStringList labels;
@@ -63,7 +58,7 @@ private slots:
 
     void sumKeysFillTheStatisticsWindowWhileItIsHidden() {
         CalculatorWindow w;
-        for (const char* key : {"NumberImg2", "SumPlusImg", "NumberImg3", "SumPlusImg"}) Click(w, key);
+        for (const char* key : {"NumberImg2", "SumPlusImg", "NumberImg3", "SumPlusImg"}) test::ClickChild(w, key);
         StatisticsForm& statistics = w.secondaryWindows().Statistics();
         QVERIFY(!statistics.isVisible());
         QCOMPARE(LabelText(statistics, "STotalLbl"), QString("5"));
@@ -74,22 +69,22 @@ private slots:
 
     void okClosesTheStatisticsAndOneStatsPressBringsThemBack() {
         CalculatorWindow w;
-        for (const char* key : {"NumberImg2", "SumPlusImg", "NumberImg3", "SumPlusImg"}) Click(w, key);
-        Click(w, "StatBtn");
+        for (const char* key : {"NumberImg2", "SumPlusImg", "NumberImg3", "SumPlusImg"}) test::ClickChild(w, key);
+        test::ClickChild(w, "StatBtn");
         QVERIFY(w.calculator().StatsOpen);
         QCOMPARE(w.mask().boundingRect().height(), 350);
-        Click(w.secondaryWindows().Statistics(), "OKayBtn");
+        test::ClickChild(w.secondaryWindows().Statistics(), "OKayBtn");
         FinishClosing();
         QVERIFY(!w.secondaryWindows().HasStatistics());
         QVERIFY(!w.calculator().StatsOpen);
         QCOMPARE(w.mask().boundingRect().height(), 232);
 
-        Click(w, "StatBtn");
+        test::ClickChild(w, "StatBtn");
         StatisticsForm& again = w.secondaryWindows().Statistics();
         QVERIFY(again.isVisible());
         QCOMPARE(LabelText(again, "STotalLbl"), QString("5"));
         QCOMPARE(LabelText(again, "SAvgLbl"), QString("2.5"));
-        Click(w, "StatBtn");
+        test::ClickChild(w, "StatBtn");
         QVERIFY(!again.isVisible());
         QCOMPARE(w.mask().boundingRect().height(), 232);
     }
@@ -109,7 +104,7 @@ private slots:
         QWidget& first = Open(w, which);
         QVERIFY(first.isVisible());
         QCOMPARE(first.pos(), QPoint(207, 307));
-        Click(first, "OKayBtn");
+        test::ClickChild(first, "OKayBtn");
         FinishClosing();
 
         w.move(500, 50);
@@ -120,8 +115,8 @@ private slots:
 
     void aboutOpensOnceWithItsVersion() {
         CalculatorWindow w;
-        Click(w, "Label1");
-        Click(w, "Label1");
+        test::ClickChild(w, "Label1");
+        test::ClickChild(w, "Label1");
         const QList<AboutForm*> abouts = w.findChildren<AboutForm*>();
         QCOMPARE(abouts.size(), 1);
         QVERIFY(abouts[0]->isVisible());
@@ -199,7 +194,7 @@ private slots:
         StdAbout about(nullptr, toolNamed ? SystemInfoLocator([missing] { return std::optional(missing); })
                                           : SystemInfoLocator(LocateSystemInfoTool));
         test::ModalBoxWatcher watcher;
-        Click(about, "cmdSysInfo");
+        test::ClickChild(about, "cmdSysInfo");
         QCOMPARE(watcher.boxes.size(), 1);
         QCOMPARE(watcher.boxes[0].title, QString("Kelvo's Calculator"));
         QCOMPARE(watcher.boxes[0].text, QString("System Information Is Unavailable At This Time"));

@@ -36,16 +36,11 @@ class TapeTest : public QObject {
 private:
     test::IsolatedFolders folders_;
 
-    static void Click(QWidget& w, const char* name) {
-        auto* widget = w.findChild<QWidget*>(name);
-        QVERIFY2(widget, name);
-        QTest::mouseClick(widget, Qt::LeftButton);
-    }
 
 private slots:
     void workedExampleWritesThreeEntriesAndTheStack() {
         CalculatorWindow w;
-        for (const char* key : {"NumberImg1", "NumberImg2", "EnterImg", "NumberImg3", "PlusImg"}) Click(w, key);
+        for (const char* key : {"NumberImg1", "NumberImg2", "EnterImg", "NumberImg3", "PlusImg"}) test::ClickChild(w, key);
 
         const QTextEdit& tape = *w.secondaryWindows().Tape().TapeRTB;
         QCOMPARE(tape.toPlainText(), QString("\n>              12.00\n+               3.00\n=              15.00"));
@@ -128,9 +123,9 @@ private slots:
         TapeForm tape(nullptr);
         tape.TapePrint("1.00", ">", false);
         tape.TapePrint("2.00", "+", true);
-        Click(tape, "TClearCmd");
+        test::ClickChild(tape, "TClearCmd");
         QCOMPARE(tape.TapeRTB->toPlainText(), QString());
-        Click(tape, "TClearCmd");
+        test::ClickChild(tape, "TClearCmd");
         QCOMPARE(tape.TapeRTB->toPlainText(), QString());
         tape.TapePrint("3.00", "=", false);
         QCOMPARE(tape.TapeRTB->toPlainText(), QString("\n=               3.00"));
@@ -158,28 +153,28 @@ private slots:
 
     void tapeButtonShowsAndHidesAndKeepsEntries() {
         CalculatorWindow w;
-        Click(w, "NumberImg4");
-        Click(w, "EnterImg");
-        Click(w, "TapeCmd");
+        test::ClickChild(w, "NumberImg4");
+        test::ClickChild(w, "EnterImg");
+        test::ClickChild(w, "TapeCmd");
         TapeForm& tape = w.secondaryWindows().Tape();
         QVERIFY(tape.isVisible());
-        Click(w, "TapeCmd");
+        test::ClickChild(w, "TapeCmd");
         QVERIFY(!tape.isVisible());
-        Click(w, "EnterImg");
-        Click(w, "TapeCmd");
+        test::ClickChild(w, "EnterImg");
+        test::ClickChild(w, "TapeCmd");
         QVERIFY(tape.isVisible());
         QCOMPARE(tape.TapeRTB->toPlainText(), QString("\n>               4.00\n>               4.00"));
     }
 
     void closingTheTapeLetsTheNextPressShowAFreshOne() {
         CalculatorWindow w;
-        Click(w, "EnterImg");
-        Click(w, "TapeCmd");
+        test::ClickChild(w, "EnterImg");
+        test::ClickChild(w, "TapeCmd");
         w.secondaryWindows().Tape().close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(!w.secondaryWindows().HasTape());
         QVERIFY(!w.calculator().TapeOpen);
-        Click(w, "TapeCmd");
+        test::ClickChild(w, "TapeCmd");
         QVERIFY(w.secondaryWindows().Tape().isVisible());
         QCOMPARE(w.secondaryWindows().Tape().TapeRTB->toPlainText(), QString());
     }
@@ -189,7 +184,7 @@ private slots:
         test::ModalBoxWatcher watcher;
         TapeForm tape(nullptr);
         tape.TapePrint("1.00", ">", false);
-        Click(tape, "TPrintCmd");
+        test::ClickChild(tape, "TPrintCmd");
         QCOMPARE(watcher.boxes.size(), 1);
         QCOMPARE(watcher.boxes[0].text, QString("No printer is installed. Install a printer to print the tape."));
     }
