@@ -14,10 +14,14 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QGroupBox>
+#include <QMouseEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollBar>
+
+#include <tuple>
+#include <utility>
 
 namespace kelvo {
 namespace {
@@ -28,6 +32,14 @@ QFont WindowFont() {
     QFont font("MS Sans Serif");
     font.setPointSizeF(8.25);
     font.setBold(true);
+    return font;
+}
+
+// The title-strip buttons and the frames use the regular weight.
+QFont PlainFont() {
+    QFont font("MS Sans Serif");
+    font.setPointSizeF(8.25);
+    font.setBold(false);
     return font;
 }
 
@@ -63,6 +75,7 @@ CalculatorWindow::CalculatorWindow(QWidget* parent)
       drag_(*this) {
     setObjectName("Calculator");
     setWindowTitle(ApplicationName);
+    setWindowIcon(WindowIcon());
     // A secondary window the user closed no longer counts as open, so the
     // next press of its button brings it back at once.
     connect(&windows_, &SecondaryWindows::tapeClosed, this, [this] { calc_.SetTapeOpen(false); });
@@ -91,8 +104,6 @@ void CalculatorWindow::BuildSurface() {
 }
 
 void CalculatorWindow::BuildTitleStrip() {
-    QFont buttonFont("MS Sans Serif");
-    buttonFont.setPointSizeF(8.25);
     for (const TitleControlSpec& spec : TitleStripControls()) {
         const QRect rect = TwipsToPixels(spec.left, TitleStripTop, spec.width, TitleStripHeight);
         if (QString(spec.name) == "Label1") {
@@ -108,7 +119,7 @@ void CalculatorWindow::BuildTitleStrip() {
         }
         auto* button = new QPushButton(spec.caption, this);
         button->setObjectName(spec.name);
-        button->setFont(buttonFont);
+        button->setFont(PlainFont());
         button->setGeometry(rect);
         button->setFocusPolicy(Qt::ClickFocus);
         const QString name = spec.name;
@@ -120,6 +131,17 @@ void CalculatorWindow::BuildTitleStrip() {
 }
 
 void CalculatorWindow::BuildTextBoxes() {
+    // Two olive strips under the message box and the display; the boxes,
+    // created after them, cover them.
+    for (const auto& [name, left] : {std::pair{"L2", 310}, std::pair{"L3", 6960}}) {
+        auto* strip = new QLabel(this);
+        strip->setObjectName(name);
+        strip->setGeometry(TwipsToPixels(left, 360, 50, 495));
+        strip->setAutoFillBackground(true);
+        QPalette palette = strip->palette();
+        palette.setColor(QPalette::Window, OliveColour);
+        strip->setPalette(palette);
+    }
     for (const TextBoxSpec& spec : DisplayTextBoxes()) {
         auto* box = new QLineEdit(spec.text, this);
         box->setObjectName(spec.name);
@@ -159,16 +181,24 @@ void CalculatorWindow::BuildTextBoxes() {
 }
 
 void CalculatorWindow::BuildKeys() {
-    // The statistics strip's frames lie under its keys.
-    auto* frame1 = new QGroupBox("Statistics", this);
-    frame1->setObjectName("Frame1");
-    frame1->setGeometry(TwipsToPixels(240, 3465, 6960, 750));
-    auto* frame2 = new QGroupBox("Named Constants", this);
-    frame2->setObjectName("Frame2");
-    frame2->setGeometry(TwipsToPixels(240, 4290, 6960, 795));
+    // The statistics strip's frames; Frame1 holds the Σ+ and Σ− keys.
+    QHash<QString, QWidget*> containers;
+    for (const auto& [name, caption, top, height] :
+         {std::tuple{"Frame1", "Statistics", 3465, 750}, std::tuple{"Frame2", "Named Constants", 4290, 795}}) {
+        auto* frame = new QGroupBox(caption, this);
+        frame->setObjectName(name);
+        frame->setGeometry(TwipsToPixels(240, top, 6960, height));
+        frame->setFont(PlainFont());
+        frame->setAutoFillBackground(true);
+        QPalette palette = frame->palette();
+        palette.setColor(QPalette::Window, BackgroundColour);
+        palette.setColor(QPalette::WindowText, FrameCaptionColour);
+        frame->setPalette(palette);
+        containers.insert(name, frame);
+    }
 
     for (const KeySpec& spec : KeypadKeys()) {
-        auto* key = new KeyButton(this);
+        auto* key = new KeyButton(spec.container ? containers.value(spec.container) : this);
         key->setObjectName(spec.name);
         key->setGeometry(TwipsToPixels(spec.left, spec.top, spec.width, spec.height));
         key->setFace(KeyFace(spec.face));
@@ -182,6 +212,7 @@ void CalculatorWindow::BuildKeys() {
         }
     }
     connect(keys_.value("OffImg"), &KeyButton::clicked, this, &CalculatorWindow::OffImg_Click);
+    keys_.value("PMImg")->installEventFilter(this);
 }
 
 void CalculatorWindow::BuildHiddenStrip() {
@@ -190,22 +221,22 @@ void CalculatorWindow::BuildHiddenStrip() {
     connect(InText, &InputSink::keyHandled, this, &CalculatorWindow::ShowEngineState);
     setFocusProxy(InText);
 
-    // The Inv alternates of five keys' faces; yx (1) is never swapped in.
-    const char* const alternates[] = {"square", "power", "exp", "exchange", "tenpower", "e"};
-    const int lefts[] = {4410, 4680, 5040, 5400, 5760, 6120};
-    for (std::size_t i = 0; i < SImgS.size(); ++i) {
-        SImgS[i] = new KeyButton(this);
-        SImgS[i]->setObjectName(QString("SImgS%1").arg(i));
-        SImgS[i]->setGeometry(TwipsToPixels(lefts[i], i == 0 ? 6225 : 6240, 660, 495));
-        SImgS[i]->setFace(KeyFace(alternates[i]));
+    QHash<QString, KeyButton*> pictures;
+    for (const KeySpec& spec : HiddenStripPictures()) {
+        auto* picture = new KeyButton(this);
+        picture->setObjectName(spec.name);
+        picture->setGeometry(TwipsToPixels(spec.left, spec.top, spec.width, spec.height));
+        if (spec.face) picture->setFace(KeyFace(spec.face));
+        pictures.insert(spec.name, picture);
     }
-    TempImg = new KeyButton(this);
-    TempImg->setObjectName("TempImg");
-    TempImg->setGeometry(TwipsToPixels(4485, 6825, 495, 375));
-    PMImg2 = new KeyButton(this);
-    PMImg2->setObjectName("PMImg2");
-    PMImg2->setGeometry(TwipsToPixels(210, 6330, 660, 495));
-    PMImg2->setFace(KeyFace("plusminus_pressed"));
+    for (std::size_t i = 0; i < SImgS.size(); ++i) SImgS[i] = pictures.value(QString("SImgS%1").arg(i));
+    TempImg = pictures.value("TempImg");
+    PMImg2 = pictures.value("PMImg2");
+
+    auto* arrow = new QLabel(this);
+    arrow->setObjectName("EImage");
+    arrow->setGeometry(TwipsToPixels(3720, 6120, 180, 180));
+    arrow->setPixmap(ArrowBitmap());
 }
 
 void CalculatorWindow::Form_Load() {
@@ -294,6 +325,12 @@ QRegion CalculatorWindow::ShapeMainWindowWithSideBar(double ScaleX, double Scale
     return WindowRegion_;
 }
 
+void CalculatorWindow::ReshapeForOpenStrips() {
+    QRegion outline = ShapeMainWindow(1.0, 1.0, 0, 0);
+    if (calc_.SideBarOpen) outline = ShapeMainWindowWithSideBar(1.0, 1.0, 0, 0);
+    ApplyOutline(outline);
+}
+
 void CalculatorWindow::ApplyOutline(const QRegion& region) {
     setMask(region);
     update();
@@ -332,19 +369,31 @@ void CalculatorWindow::StatBtn_Click() {
     } else if (windows_.HasStatistics()) {
         windows_.Statistics().hide();
     }
-    ApplyOutline(ShapeMainWindow(1.0, 1.0, 0, 0));
+    ReshapeForOpenStrips();
 }
 
 void CalculatorWindow::SideBarBtn_Click() {
     StackForm& stack = windows_.Stack();
     stack.show();
-    if (calc_.SideBarOpen) {
-        calc_.SetSideBarOpen(false);
-        ApplyOutline(ShapeMainWindow(1.0, 1.0, 0, 0));
-    } else {
-        calc_.SetSideBarOpen(true);
-        ApplyOutline(ShapeMainWindowWithSideBar(1.0, 1.0, 0, 0));
-    }
+    stack.raise();
+    calc_.SetSideBarOpen(!calc_.SideBarOpen);
+    ReshapeForOpenStrips();
+}
+
+void CalculatorWindow::PMImg_MouseDown() {
+    // A second button pressed during the same press leaves the first one's
+    // saved face alone.
+    if (pmPressedShown_ || calc_.StoMode || calc_.RclMode) return;
+    KeyButton* key = keys_.value("PMImg");
+    TempImg->setFace(key->face());
+    key->setFace(PMImg2->face());
+    pmPressedShown_ = true;
+}
+
+void CalculatorWindow::PMImg_MouseUp() {
+    if (!pmPressedShown_) return;
+    pmPressedShown_ = false;
+    keys_.value("PMImg")->setFace(TempImg->face());
 }
 
 void CalculatorWindow::Form_Unload() {
@@ -360,11 +409,24 @@ void CalculatorWindow::closeEvent(QCloseEvent* event) {
     QCoreApplication::quit();
 }
 
-void CalculatorWindow::mousePressEvent(QMouseEvent* event) { drag_.press(event); }
+// Only the bare background drags: a press that a control let through (a
+// label, a frame, a key pressed with another button) stays where it is.
+void CalculatorWindow::mousePressEvent(QMouseEvent* event) {
+    if (childAt(event->position().toPoint())) return;
+    drag_.press(event);
+}
 void CalculatorWindow::mouseMoveEvent(QMouseEvent* event) { drag_.move(event); }
 void CalculatorWindow::mouseReleaseEvent(QMouseEvent*) { drag_.release(); }
 
 bool CalculatorWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == keys_.value("PMImg")) {
+        // The second press of a double click counts as a press too.
+        if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick)
+            PMImg_MouseDown();
+        else if (event->type() == QEvent::MouseButtonRelease)
+            PMImg_MouseUp();
+        return QWidget::eventFilter(watched, event);
+    }
     if (event->type() == QEvent::MouseButtonPress && watched == Label1) {
         Label1_Click();
         return true;

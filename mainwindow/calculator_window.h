@@ -44,6 +44,13 @@ public:
     QRegion ShapeMainWindow(double ScaleX, double ScaleY, int OffsetX, int OffsetY);
     QRegion ShapeMainWindowWithSideBar(double ScaleX, double ScaleY, int OffsetX, int OffsetY);
     const QRegion& WindowRegion() const { return WindowRegion_; }
+    // Applies the outline for the strips now open: statistics (height) and
+    // side bar (the second column).
+    void ReshapeForOpenStrips();
+
+    // The pressed look of the +/- key.
+    void PMImg_MouseDown();
+    void PMImg_MouseUp();
 
     // Copies the engine's texts into the widgets after a key has run.
     void ShowEngineState();
@@ -83,6 +90,7 @@ private:
     QScrollBar* DPScroll = nullptr;
     QWidget* Label1 = nullptr;
     bool unloaded_ = false;
+    bool pmPressedShown_ = false;  // this press of +/- put the dark face on
 };
 
 }  // namespace kelvo

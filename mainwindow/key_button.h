@@ -11,6 +11,8 @@ class KeyButton : public QAbstractButton {
 public:
     explicit KeyButton(QWidget* parent);
 
+    // The face is kept as given (a shared picture, as the swaps expect) and
+    // shown scaled to the key.
     void setFace(const QPixmap& face);
     const QPixmap& face() const { return face_; }
 
@@ -19,6 +21,7 @@ protected:
 
 private:
     QPixmap face_;
+    QPixmap shown_;  // face_ at the key's size in device pixels
 };
 
 }  // namespace kelvo

@@ -1,12 +1,18 @@
-// The key faces by id: each a pill-shaped picture with its legend, in the
-// colours of its family.
+// The key faces, the window icon and the arrow bitmap, loaded from the
+// pictures embedded in the program (drawn by tools/draw-faces).
 #pragma once
 
+#include <QIcon>
 #include <QPixmap>
 #include <QString>
 
 namespace kelvo {
 
+// The face with this id (such as "plus", "sin" or "ok") at the screen's
+// device pixel ratio; a null pixmap for an unknown id.
 QPixmap KeyFace(const QString& id);
+
+QIcon WindowIcon();
+QPixmap ArrowBitmap();
 
 }  // namespace kelvo

@@ -37,20 +37,6 @@ QRect TwipsToPixels(int left, int top, int width, int height) {
             height / TwipsPerDesignPixel};
 }
 
-FaceColours ColoursOf(FaceFamily family) {
-    const QColor dustyRose(178, 90, 90);
-    const QColor khaki(179, 180, 90);
-    switch (family) {
-    case FaceFamily::Standard: return {dustyRose, khaki};
-    case FaceFamily::Trigonometric: return {dustyRose, QColor(0, 92, 194)};
-    case FaceFamily::Power: return {QColor(179, 179, 0), QColor(179, 0, 0)};
-    case FaceFamily::Stack: return {QColor(88, 88, 88), QColor(136, 136, 136)};
-    case FaceFamily::Total: return {QColor(176, 88, 43), khaki};
-    case FaceFamily::Pressed: return {QColor(106, 17, 0), khaki};
-    }
-    return {dustyRose, khaki};
-}
-
 const std::vector<KeySpec>& KeypadKeys() {
     using C = Calculator;
     static const std::vector<KeySpec> keys = [] {
@@ -94,12 +80,33 @@ const std::vector<KeySpec>& KeypadKeys() {
         k.push_back(Key("RDImg", 7470, 1620, "rolldown", &C::RDImg_Click, "Roll Stack Down"));
         k.push_back(Key("CStkImg", 8190, 1650, "cstk", &C::CStkImg_Click, "Clear stack"));
 
-        // The statistics strip (inside Frame1, given here on the window).
-        k.push_back(Key("SumPlusImg", 360, 3675, "sigmaplus", &C::SumPlusImg_Click));
-        k.push_back(Key("SigmaMinusImg", 1020, 3675, "sigmaminus", &C::SigmaMinusImg_Click));
+        // The statistics strip's keys, inside Frame1.
+        for (KeySpec key : {Key("SumPlusImg", 120, 210, "sigmaplus", &C::SumPlusImg_Click),
+                            Key("SigmaMinusImg", 780, 210, "sigmaminus", &C::SigmaMinusImg_Click)}) {
+            key.container = "Frame1";
+            k.push_back(key);
+        }
         return k;
     }();
     return keys;
+}
+
+const std::vector<KeySpec>& HiddenStripPictures() {
+    constexpr int W = 660;
+    constexpr int H = 495;
+    static const std::vector<KeySpec> pictures = {
+        {"SImgS0", 4410, 6225, W, H, "square", "", {}},
+        {"SImgS1", 4680, 6240, W, H, "power", "", {}},
+        {"SImgS2", 5040, 6240, W, H, "exp", "", {}},
+        {"SImgS3", 5400, 6240, W, H, "exchange", "", {}},
+        {"SImgS4", 5760, 6240, W, H, "tenpower", "", {}},
+        {"SImgS5", 6120, 6240, W, H, "e", "", {}},
+        {"PMImg2", 210, 6330, W, H, "plusminus_pressed", "", {}},
+        {"SigmaTotalImg", 1680, 6330, W, H, "sigmatotal", "", {}},
+        {"SigmaAvgImg", 840, 6330, W, H, "pi_pressed", "", {}},
+        {"TempImg", 4485, 6825, 495, 375, nullptr, "", {}},
+    };
+    return pictures;
 }
 
 const std::vector<TextBoxSpec>& DisplayTextBoxes() {

@@ -17,24 +17,21 @@ namespace kelvo {
 constexpr int TwipsPerDesignPixel = 15;
 QRect TwipsToPixels(int left, int top, int width, int height);
 
-// The six colour families of the key faces.
-enum class FaceFamily { Standard, Trigonometric, Power, Stack, Total, Pressed };
-
-struct FaceColours {
-    QColor body;
-    QColor legend;
-};
-FaceColours ColoursOf(FaceFamily family);
-
 // A picture key of the keypad, the side bar or the statistics strip.
 struct KeySpec {
     const char* name;  // the control's name; arrays as "NumberImg7"
-    int left, top, width, height;  // twips
+    int left, top, width, height;  // twips, from the container's corner
     const char* face;  // face id, see key_faces.h
     const char* toolTip;
     std::function<void(Calculator&)> click;  // empty for keys the window itself handles
+    const char* container = nullptr;  // a frame holding the key, else the window
 };
 const std::vector<KeySpec>& KeypadKeys();
+
+// The hidden strip's pictures: the Inv alternates (SImgS0-5), the pressed
+// +/- face, the two spare faces and the empty scratch holder TempImg. They lie
+// below every outline, so none can be seen or clicked.
+const std::vector<KeySpec>& HiddenStripPictures();
 
 enum class TextAlign { Left, Centre, Right };
 
