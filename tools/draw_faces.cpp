@@ -135,7 +135,7 @@ Piece HollowLeftArrow() {
         p.lineTo(x + 7, m + 6.5);
         p.closeSubpath();
         return p;
-    }, 1.5, 17);
+    }, 2.0, 17);
 }
 
 // An arrow pointing down, as in R↓.
