@@ -1,0 +1,154 @@
+# Shared pieces of the real-window tests, sourced by each suite: a private
+# X server, the calculator started in temporary folders, window geometry and
+# shape as the server sees them, clicks and drags through xdotool, checks.
+#
+# A suite sources this file with the calculator and x_probe paths as $1 and
+# $2, calls e2e_start, runs its checks with `check` and the e2e_* helpers,
+# and ends with e2e_finish. Everything it started is stopped on exit.
+
+set -uo pipefail
+
+E2E_CALCULATOR=$(realpath "$1")
+E2E_PROBE=$(realpath "$2")
+E2E_TMP=$(mktemp -d)
+E2E_FAILED=0
+E2E_PIDS=()
+export QT_QPA_PLATFORM=xcb
+export XDG_CONFIG_HOME="$E2E_TMP/config"
+export XDG_RUNTIME_DIR="$E2E_TMP/runtime"
+mkdir -p "$XDG_CONFIG_HOME" "$XDG_RUNTIME_DIR" "$E2E_TMP/work"
+chmod 700 "$XDG_RUNTIME_DIR"
+
+e2e_cleanup() {
+    local i
+    # Newest first, so the X server goes last.
+    for (( i=${#E2E_PIDS[@]}-1; i>=0; i-- )); do kill "${E2E_PIDS[i]}" 2>/dev/null; done
+    wait 2>/dev/null
+    rm -rf "$E2E_TMP"
+}
+trap e2e_cleanup EXIT
+
+# Starts Xvfb on a free display (it picks the number and writes it to us).
+e2e_start_display() {
+    local pipe="$E2E_TMP/displayfd"
+    mkfifo "$pipe"
+    Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp 3>"$pipe" >/dev/null 2>&1 &
+    E2E_PIDS+=($!)
+    local number
+    read -r -t 10 number <"$pipe" || { echo "Xvfb did not start"; exit 1; }
+    export DISPLAY=":$number"
+}
+
+# Maps a plain window over the whole screen that records every press on it.
+e2e_start_catcher() {
+    E2E_CLICKS="$E2E_TMP/clicks"
+    : >"$E2E_CLICKS"
+    "$E2E_PROBE" catch "$E2E_CLICKS" >"$E2E_TMP/catcher.out" &
+    E2E_PIDS+=($!)
+    local i
+    for i in $(seq 50); do grep -q ready "$E2E_TMP/catcher.out" && return; sleep 0.1; done
+    echo "the click catcher did not start"; exit 1
+}
+
+# Starts the calculator in the work folder and waits for its main window.
+# It stands where E2E_START_TWIPS ("left top", default "4830 3900") says.
+e2e_start_calculator() {
+    local start=${E2E_START_TWIPS:-4830 3900}
+    printf '[Position]\nUserX=%s\nUserY=%s\n' "${start% *}" "${start#* }" >"$XDG_CONFIG_HOME/Kelvo's Calculator.ini"
+    (cd "$E2E_TMP/work" && exec "$E2E_CALCULATOR") >"$E2E_TMP/calculator.log" 2>&1 &
+    E2E_CALCULATOR_PID=$!
+    E2E_PIDS+=($E2E_CALCULATOR_PID)
+    WIN=$(e2e_window "^Kelvo's Calculator$") || { echo "no main window"; cat "$E2E_TMP/calculator.log"; exit 1; }
+}
+
+e2e_start() {
+    e2e_start_display
+    e2e_start_catcher
+    e2e_start_calculator
+}
+
+# The id of the visible window whose title matches, waiting up to 10 s.
+e2e_window() {
+    local i id
+    for i in $(seq 100); do
+        id=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -1)
+        [ -n "$id" ] && { echo "$id"; return 0; }
+        sleep 0.1
+    done
+    return 1
+}
+
+e2e_has_window() { e2e_window "$1" >/dev/null; }
+
+# "x y" of a window's top-left corner on the screen.
+e2e_position() {
+    xwininfo -id "$1" | awk '/Absolute upper-left X/ {x=$4} /Absolute upper-left Y/ {y=$4} END {print x, y}'
+}
+
+# The rectangles of a window's shape, "x y width height" a line.
+e2e_shape() { "$E2E_PROBE" shape "$1"; }
+
+# "x y width height" of the union of a window's shape rectangles.
+e2e_shape_bounds() {
+    e2e_shape "$1" | awk 'NR == 1 {l=$1; t=$2; r=$1+$3; b=$2+$4}
+        {if ($1<l) l=$1; if ($2<t) t=$2; if ($1+$3>r) r=$1+$3; if ($2+$4>b) b=$2+$4}
+        END {print l, t, r-l, b-t}'
+}
+
+# Succeeds when the window's shape holds the point (window coordinates).
+e2e_shape_holds() {
+    e2e_shape "$1" | awk -v x="$2" -v y="$3" '$1<=x && x<$1+$3 && $2<=y && y<$2+$4 {found=1} END {exit !found}'
+}
+
+# Settles pending events: a round trip to the server and a short pause.
+e2e_settle() { xdotool sleep 0.15; }
+
+# A click with a button (default 1) at a point of a window.
+e2e_click() {
+    local win=$1 x=$2 y=$3 button=${4:-1} pos
+    pos=$(e2e_position "$win")
+    xdotool mousemove $(( ${pos% *} + x )) $(( ${pos#* } + y )) sleep 0.05 click "$button"
+    e2e_settle
+}
+
+# Presses a button at a point of a window, moves the pointer by (dx, dy) in
+# steps and releases it there.
+e2e_drag() {
+    local win=$1 x=$2 y=$3 dx=$4 dy=$5 button=${6:-1} pos sx sy step
+    pos=$(e2e_position "$win")
+    sx=$(( ${pos% *} + x )); sy=$(( ${pos#* } + y ))
+    xdotool mousemove --sync "$sx" "$sy" mousedown "$button"
+    for step in 1 2 3 4; do
+        xdotool mousemove --sync $(( sx + dx * step / 4 )) $(( sy + dy * step / 4 ))
+        xdotool sleep 0.05
+    done
+    xdotool mouseup "$button"
+    e2e_settle
+}
+
+# check DESCRIPTION COMMAND...: runs the command, reports the result.
+check() {
+    local description=$1
+    shift
+    if "$@"; then
+        echo "ok    $description"
+    else
+        echo "FAIL  $description"
+        E2E_FAILED=1
+    fi
+}
+
+# not COMMAND...: succeeds when the command fails.
+not() { ! "$@"; }
+
+# equals EXPECTED ACTUAL: a comparison that shows both sides when it fails.
+equals() {
+    [ "$1" = "$2" ] && return 0
+    echo "      expected '$1', got '$2'"
+    return 1
+}
+
+e2e_finish() {
+    [ "$E2E_FAILED" = 0 ] && echo "all checks passed"
+    exit "$E2E_FAILED"
+}

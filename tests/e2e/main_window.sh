@@ -1,0 +1,61 @@
+# The main window in a real X server: its outline as the server holds it for
+# each combination of open strips, clicks that fall through outside it, keys
+# clicked at their places, and drags on the background and on a key.
+# Usage: main_window.sh <calculator> <x_probe>
+source "$(dirname "$0")/harness.sh"
+
+e2e_start
+
+# Centres of controls, in window pixels.
+KEY_1="329 92"; KEY_2="371 92"; KEY_5="371 122"; KEY_0="413 182"
+KEY_ENTER="305 182"; KEY_STO="113 92"; KEY_OFF="113 182"
+STATS_BUTTON="382 14"; STACK_BUTTON="418 14"
+BACKGROUND="60 150"; DISPLAY_BOX="300 40"
+
+check "starts at the design position" equals "322 260" "$(e2e_position "$WIN")"
+check "plain outline" equals "8 0 475 232" "$(e2e_shape_bounds "$WIN")"
+check "top-left corner rounded" not e2e_shape_holds "$WIN" 8 0
+check "bottom-right corner rounded" not e2e_shape_holds "$WIN" 482 231
+check "left edge inside" e2e_shape_holds "$WIN" 8 116
+check "top edge inside" e2e_shape_holds "$WIN" 240 0
+
+e2e_click "$WIN" 4 100
+e2e_click "$WIN" 700 100
+e2e_click "$WIN" 300 450
+e2e_click "$WIN" $BACKGROUND
+check "clicks outside the outline reach the window beneath" \
+    equals "326 360 1,1022 360 1,622 710 1" "$(paste -sd, "$E2E_CLICKS")"
+
+e2e_click "$WIN" $STATS_BUTTON
+check "statistics outline" equals "8 0 475 350" "$(e2e_shape_bounds "$WIN")"
+e2e_click "$WIN" $STACK_BUTTON
+check "side bar joined on" equals "8 0 605 350" "$(e2e_shape_bounds "$WIN")"
+check "gap between the columns" not e2e_shape_holds "$WIN" 485 100
+check "side bar inside" e2e_shape_holds "$WIN" 490 100
+check "Stack shows the stack window" e2e_has_window "^Stack$"
+e2e_click "$WIN" $STATS_BUTTON
+check "Stats keeps the side bar" equals "8 0 605 232" "$(e2e_shape_bounds "$WIN")"
+e2e_click "$WIN" $STACK_BUTTON
+check "side bar closed" equals "8 0 475 232" "$(e2e_shape_bounds "$WIN")"
+
+e2e_drag "$WIN" $BACKGROUND 40 30
+check "a drag on the background moves the window" equals "362 290" "$(e2e_position "$WIN")"
+e2e_drag "$WIN" $BACKGROUND -20 10 3
+check "so does one with the right button" equals "342 300" "$(e2e_position "$WIN")"
+e2e_drag "$WIN" $KEY_5 50 40
+e2e_drag "$WIN" $DISPLAY_BOX 50 40
+check "a drag on a key or a text box does not" equals "342 300" "$(e2e_position "$WIN")"
+
+for key in "$KEY_1" "$KEY_2" "$KEY_ENTER" "$KEY_STO" "$KEY_0" "$KEY_5" "$KEY_OFF"; do
+    e2e_click "$WIN" $key
+done
+for i in $(seq 50); do kill -0 "$E2E_CALCULATOR_PID" 2>/dev/null || break; sleep 0.1; done
+check "Off ends the program" not kill -0 "$E2E_CALCULATOR_PID" 2>/dev/null
+# The file holds each register's name, then its value at the start of the
+# next line: register 5's value leads line 7.
+check "keys 1 2 Enter Sto 0 5 stored 12 in register 5" \
+    equals "12" "$(sed -n 7p "$E2E_TMP/work/CalcRegs.CARE" | tr -d '\r\0' | awk '{print $1}')"
+check "Off saved the dragged position" \
+    equals "5130 4500" "$(awk -F= '/^UserX/ {x=$2} /^UserY/ {y=$2} END {print x, y}' "$XDG_CONFIG_HOME/Kelvo's Calculator.ini")"
+
+e2e_finish
