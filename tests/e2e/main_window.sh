@@ -10,7 +10,7 @@ e2e_start
 KEY_1="329 92"; KEY_2="371 92"; KEY_5="371 122"; KEY_0="413 182"
 KEY_ENTER="305 182"; KEY_STO="113 92"; KEY_OFF="113 182"
 STATS_BUTTON="382 14"; STACK_BUTTON="418 14"
-BACKGROUND="60 150"; DISPLAY_BOX="300 40"
+BACKGROUND="60 150"; DISPLAY_BOX="300 40"; NAMED_CONSTANTS="200 320"
 
 check "starts at the design position" equals "322 260" "$(e2e_position "$WIN")"
 check "plain outline" equals "8 0 475 232" "$(e2e_shape_bounds "$WIN")"
@@ -28,6 +28,9 @@ check "clicks outside the outline reach the window beneath" \
 
 e2e_click "$WIN" $STATS_BUTTON
 check "statistics outline" equals "8 0 475 350" "$(e2e_shape_bounds "$WIN")"
+start=$(e2e_position "$WIN")
+e2e_drag "$WIN" $NAMED_CONSTANTS 30 30
+check "a drag in the Named Constants box does not move the window" equals "$start" "$(e2e_position "$WIN")"
 e2e_click "$WIN" $STACK_BUTTON
 check "side bar joined on" equals "8 0 605 350" "$(e2e_shape_bounds "$WIN")"
 check "gap between the columns" not e2e_shape_holds "$WIN" 485 100
@@ -43,6 +46,7 @@ check "a drag on the background moves the window" equals "362 290" "$(e2e_positi
 e2e_drag "$WIN" $BACKGROUND -20 10 3
 check "so does one with the right button" equals "342 300" "$(e2e_position "$WIN")"
 e2e_drag "$WIN" $KEY_5 50 40
+e2e_drag "$WIN" $KEY_5 50 40 3
 e2e_drag "$WIN" $DISPLAY_BOX 50 40
 check "a drag on a key or a text box does not" equals "342 300" "$(e2e_position "$WIN")"
 
