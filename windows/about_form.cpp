@@ -2,6 +2,7 @@
 
 #include "about_picture.h"
 #include "image_button.h"
+#include "key_faces.h"
 #include "version_text.h"
 
 #include <QLabel>
@@ -25,7 +26,7 @@ AboutForm::AboutForm(QWidget* owner) : QWidget(owner, Qt::Tool | Qt::FramelessWi
     KelvoImg->setPixmap(QPixmap::fromImage(
         DrawAboutPicture().scaled(KelvoImg->size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation)));
 
-    auto* okay = new ImageButton(OkKeyFace(), this);
+    auto* okay = new ImageButton(KeyFace("ok"), this);
     okay->setObjectName("OKayBtn");
     okay->move(14, 70);
     connect(okay, &ImageButton::clicked, this, &QWidget::close);

@@ -19,8 +19,4 @@ private:
     QPixmap picture_;
 };
 
-// The OK key of the About and statistics windows, 40 x 30, in the colours of
-// the main window's power keys: an olive-yellow pill with a dark red legend.
-QPixmap OkKeyFace();
-
 }  // namespace kelvo

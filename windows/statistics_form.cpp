@@ -1,6 +1,7 @@
 #include "statistics_form.h"
 
 #include "image_button.h"
+#include "key_faces.h"
 
 #include <QCloseEvent>
 #include <QGuiApplication>
@@ -67,7 +68,7 @@ StatisticsForm::StatisticsForm(QWidget* owner) : QWidget(owner, Qt::Tool | Qt::F
     SAvgLbl = AddValueLabel(this, "SAvgLbl", 77);
     AddValueLabel(this, "SSDevLbl", 98);  // there is no deviation to show: it keeps "0"
 
-    auto* okay = new ImageButton(OkKeyFace(), this);
+    auto* okay = new ImageButton(KeyFace("ok"), this);
     okay->setObjectName("OKayBtn");
     okay->move(7, 119);
     connect(okay, &ImageButton::clicked, this, &QWidget::close);
