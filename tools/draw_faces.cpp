@@ -312,12 +312,13 @@ QImage DrawFace(const Face& face, int scale) {
 }
 
 // The window icon: a pink pocket calculator with a green display and orange
-// keys, 48 x 48 in at most 256 colours.
-QImage DrawIcon() {
-    QImage art(48, 48, QImage::Format_ARGB32_Premultiplied);
+// keys, in at most 256 colours. Drawn on a 48 x 48 grid and scaled to `size`.
+QImage DrawIcon(int size) {
+    QImage art(size, size, QImage::Format_ARGB32_Premultiplied);
     art.fill(Qt::transparent);
     QPainter p(&art);
     p.setRenderHint(QPainter::Antialiasing);
+    p.scale(size / 48.0, size / 48.0);
     const QRectF case_(8, 2, 32, 44);
     p.setPen(QPen(QColor(150, 40, 90), 1.5));
     p.setBrush(QColor(240, 120, 170));
@@ -382,7 +383,11 @@ int main(int argc, char* argv[]) {
             files << name;
         }
     }
-    ok = Save(DrawIcon(), assets.filePath("icon.png")) && ok;
+    ok = Save(DrawIcon(48), assets.filePath("icon.png")) && ok;
+    // The desktop's icon theme takes the icon at several sizes (not embedded).
+    assets.mkpath("icons");
+    for (int size : {16, 24, 32, 48, 64, 128, 256})
+        ok = Save(DrawIcon(size), assets.filePath(QString("icons/%1.png").arg(size))) && ok;
     ok = Save(DrawArrowBitmap(), assets.filePath("arrow.png")) && ok;
     files << "icon.png" << "arrow.png";
 
