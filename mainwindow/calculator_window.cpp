@@ -204,6 +204,9 @@ void CalculatorWindow::BuildKeys() {
         key->setFace(KeyFace(spec.face));
         key->setToolTip(spec.toolTip);
         keys_.insert(spec.name, key);
+        connect(key, &KeyButton::characterTyped, this, [this](int code) {
+            if (InText_KeyPress(code, calc_)) ShowEngineState();
+        });
         if (spec.click) {
             connect(key, &KeyButton::clicked, this, [this, click = spec.click] {
                 click(calc_);
@@ -333,6 +336,12 @@ void CalculatorWindow::ReshapeForOpenStrips() {
 
 void CalculatorWindow::ApplyOutline(const QRegion& region) {
     setMask(region);
+    // The Tab key reaches exactly the keys the outline shows.
+    for (KeyButton* key : std::as_const(keys_)) {
+        const QRect onWindow(key->mapTo(this, QPoint(0, 0)), key->size());
+        key->setFocusPolicy(region.contains(onWindow.center()) ? Qt::TabFocus : Qt::NoFocus);
+    }
+    if (QWidget* focused = focusWidget(); focused && focused->focusPolicy() == Qt::NoFocus) InText->setFocus();
     update();
 }
 

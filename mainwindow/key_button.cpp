@@ -1,11 +1,14 @@
 #include "key_button.h"
 
+#include <QKeyEvent>
 #include <QPainter>
 
 namespace kelvo {
 
 KeyButton::KeyButton(QWidget* parent) : QAbstractButton(parent) {
-    // Picture keys never take the keyboard focus away from the input box.
+    // A click never takes the keyboard focus away from the input box; only
+    // the Tab key brings the focus to a key, and only where the window's
+    // outline shows it (the window decides).
     setFocusPolicy(Qt::NoFocus);
 }
 
@@ -27,6 +30,24 @@ void KeyButton::paintEvent(QPaintEvent*) {
     }
     QPainter painter(this);
     painter.drawPixmap(0, 0, shown_);
+    if (hasFocus()) {
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(QPen(Qt::black, 1, Qt::DotLine));
+        painter.drawRoundedRect(QRectF(rect()).adjusted(2.5, 2.5, -2.5, -2.5), height() / 3.0, height() / 3.0);
+    }
+}
+
+void KeyButton::keyPressEvent(QKeyEvent* event) {
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    const QString text = event->text();
+    const bool character = text.size() == 1 && text.at(0).isPrint() && text.at(0) != QLatin1Char(' ');
+    if (enter || character) {
+        emit characterTyped(enter ? 13 : text.at(0).unicode());
+        event->accept();
+        return;
+    }
+    // Space presses the key; the arrows move between keys.
+    QAbstractButton::keyPressEvent(event);
 }
 
 }  // namespace kelvo

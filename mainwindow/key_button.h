@@ -1,4 +1,6 @@
-// A picture key: a button that paints its face stretched to its size.
+// A picture key: a button that paints its face stretched to its size. It can
+// hold the keyboard focus (Tab reaches it, Space presses it) while typed
+// characters still go to the calculator.
 #pragma once
 
 #include <QAbstractButton>
@@ -16,8 +18,14 @@ public:
     void setFace(const QPixmap& face);
     const QPixmap& face() const { return face_; }
 
+signals:
+    // A character typed while the key has the focus (13 for Enter), for the
+    // calculator's keyboard table.
+    void characterTyped(int code);
+
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     QPixmap face_;

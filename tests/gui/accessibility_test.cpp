@@ -6,6 +6,8 @@
 
 #include <QAccessible>
 #include <QAccessibleInterface>
+#include <QLineEdit>
+#include <QSet>
 #include <QTest>
 
 using namespace kelvo;
@@ -49,6 +51,44 @@ private slots:
         QCOMPARE(NameOf(w, control), name);
         QTest::mouseClick(w.findChild<QWidget*>("InvImg"), Qt::LeftButton);
         QCOMPARE(NameOf(w, control), inverseName);
+    }
+
+    // Tab walks the keys the outline shows, and nothing hidden; the keyboard
+    // table keeps working wherever the focus is.
+    void tabReachesEveryShownKeyAndTypingStillCalculates() {
+        CalculatorWindow w;
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QApplication::setActiveWindow(&w);
+        QCOMPARE(QApplication::focusWidget()->objectName(), QString("InText"));
+
+        QSet<QString> reached;
+        for (int presses = 0; presses < 200; ++presses) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            const QString focused = QApplication::focusWidget()->objectName();
+            if (focused == "InText") break;  // once round
+            reached.insert(focused);
+        }
+        for (const char* shown : {"NumberImg0", "PlusImg", "StoImg", "OffImg", "EnterImg", "NumberImg15"})
+            QVERIFY2(reached.contains(shown), shown);
+        for (const char* hidden : {"ClrRegImg", "SumPlusImg", "SImgS0", "PMImg2", "DisplayWin", "MsgWin1"})
+            QVERIFY2(!reached.contains(hidden), hidden);
+
+        w.findChild<QWidget*>("PlusImg")->setFocus();
+        QTest::keyClicks(QApplication::focusWidget(), "12");
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QTest::keyClicks(QApplication::focusWidget(), "3+");
+        QCOMPARE(w.calculator().Stack[0], 15.0);
+        QCOMPARE(QApplication::focusWidget()->objectName(), QString("PlusImg"));
+
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);  // presses the focused key: + again
+        QCOMPARE(w.calculator().Stack[0], 27.0);
+
+        QTest::mouseClick(w.findChild<QWidget*>("SideBarBtn"), Qt::LeftButton);
+        w.findChild<QWidget*>("ClrRegImg")->setFocus();
+        QCOMPARE(QApplication::focusWidget()->objectName(), QString("ClrRegImg"));
+        w.SideBarBtn_Click();  // the side bar closes under the focused key
+        QCOMPARE(QApplication::focusWidget()->objectName(), QString("InText"));
     }
 
     void displayAndMessageBoxExposeTheirText() {
