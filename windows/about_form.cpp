@@ -23,8 +23,12 @@ AboutForm::AboutForm(QWidget* owner) : QWidget(owner, Qt::Tool | Qt::FramelessWi
     KelvoImg = new QLabel(this);
     KelvoImg->setObjectName("KelvoImg");
     KelvoImg->setGeometry(0, 0, 341, 245);
-    KelvoImg->setPixmap(QPixmap::fromImage(
-        DrawAboutPicture().scaled(KelvoImg->size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation)));
+    // Drawn at the screen's device pixels, not enlarged from a smaller
+    // picture, so it is as sharp as the text beside it at any scale.
+    const qreal ratio = devicePixelRatioF();
+    QPixmap picture = QPixmap::fromImage(DrawAboutPicture(KelvoImg->size() * ratio));
+    picture.setDevicePixelRatio(ratio);
+    KelvoImg->setPixmap(picture);
 
     auto* okay = new ImageButton(KeyFace("ok"), this);
     okay->setObjectName("OKayBtn");

@@ -79,10 +79,11 @@ void DrawTitle(QPainter& p) {
 
 }  // namespace
 
-QImage DrawAboutPicture() {
-    QImage picture(640, 480, QImage::Format_RGB32);
+QImage DrawAboutPicture(const QSize& size) {
+    QImage picture(size, QImage::Format_RGB32);
     QPainter painter(&picture);
     painter.setRenderHint(QPainter::Antialiasing);
+    painter.scale(size.width() / 640.0, size.height() / 480.0);
     DrawGround(painter);
     DrawCalculator(painter);
     DrawTitle(painter);

@@ -1,11 +1,13 @@
-// The About window's picture, a 640 x 480 drawing of a calculator on a
-// dusk-coloured ground, drawn when the window first needs it.
+// The About window's picture, a drawing of a calculator on a dusk-coloured
+// ground, made straight at the device size it is shown at, so it stays sharp.
 #pragma once
 
 #include <QImage>
+#include <QSize>
 
 namespace kelvo {
 
-QImage DrawAboutPicture();
+// The 640 x 480 design stretched to fill the given size.
+QImage DrawAboutPicture(const QSize& size);
 
 }  // namespace kelvo

@@ -121,7 +121,10 @@ private slots:
         QCOMPARE(abouts.size(), 1);
         QVERIFY(abouts[0]->isVisible());
         QCOMPARE(LabelText(*abouts[0], "lblVersion"), QString("Version 1.0.20"));
-        QCOMPARE(abouts[0]->findChild<QLabel*>("KelvoImg")->pixmap().size(), QSize(341, 245));
+        // Drawn at the device pixels it covers, also on a scaled screen.
+        const QPixmap picture = abouts[0]->findChild<QLabel*>("KelvoImg")->pixmap();
+        QCOMPARE(picture.deviceIndependentSize(), QSizeF(341, 245));
+        QCOMPARE(picture.size(), QSize(341, 245) * abouts[0]->devicePixelRatioF());
     }
 
     void outlines_data() {
