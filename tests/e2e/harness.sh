@@ -28,11 +28,12 @@ e2e_cleanup() {
 }
 trap e2e_cleanup EXIT
 
-# Starts Xvfb on a free display (it picks the number and writes it to us).
+# Starts Xvfb on a free display (it picks the number and writes it to us),
+# with a screen of E2E_SCREEN ("widthxheightxdepth", default 1280x800x24).
 e2e_start_display() {
     local pipe="$E2E_TMP/displayfd"
     mkfifo "$pipe"
-    Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp 3>"$pipe" >/dev/null 2>&1 &
+    Xvfb -displayfd 3 -screen 0 "${E2E_SCREEN:-1280x800x24}" -nolisten tcp 3>"$pipe" >/dev/null 2>&1 &
     E2E_PIDS+=($!)
     local number
     read -r -t 10 number <"$pipe" || { echo "Xvfb did not start"; exit 1; }
@@ -80,9 +81,27 @@ e2e_window() {
 
 e2e_has_window() { e2e_window "$1" >/dev/null; }
 
+# Succeeds once no visible window's title matches, waiting up to 5 s.
+e2e_window_gone() {
+    local i
+    for i in $(seq 50); do
+        [ -z "$(xdotool search --onlyvisible --name "$1" 2>/dev/null)" ] && return 0
+        sleep 0.1
+    done
+    return 1
+}
+
+# How many visible windows have a matching title.
+e2e_window_count() { xdotool search --onlyvisible --name "$1" 2>/dev/null | wc -l; }
+
 # "x y" of a window's top-left corner on the screen.
 e2e_position() {
     xwininfo -id "$1" | awk '/Absolute upper-left X/ {x=$4} /Absolute upper-left Y/ {y=$4} END {print x, y}'
+}
+
+# "width height" of a window.
+e2e_size() {
+    xwininfo -id "$1" | awk '/^ *Width:/ {w=$2} /^ *Height:/ {h=$2} END {print w, h}'
 }
 
 # The rectangles of a window's shape, "x y width height" a line.
