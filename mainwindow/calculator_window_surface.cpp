@@ -1,0 +1,207 @@
+// Building the main window's surface from the layout tables: the title
+// strip, the display and indicator boxes, the keys, and the hidden strip.
+#include "calculator_window.h"
+
+#include "key_button.h"
+#include "key_faces.h"
+#include "keyboard.h"
+#include "keypad_layout.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScrollBar>
+
+namespace kelvo {
+namespace {
+
+// The window's own font and the display's, with their Windows names; main()
+// maps those names onto installed faces.
+QFont WindowFont() {
+    QFont font("MS Sans Serif");
+    font.setPointSizeF(8.25);
+    font.setBold(true);
+    return font;
+}
+
+// The title-strip buttons and the frames use the regular weight.
+QFont PlainFont() {
+    QFont font("MS Sans Serif");
+    font.setPointSizeF(8.25);
+    font.setBold(false);
+    return font;
+}
+
+QFont DisplayFont() {
+    QFont font("MS Sans Serif");
+    font.setPointSizeF(18);
+    font.setBold(true);
+    return font;
+}
+
+Qt::Alignment AlignmentOf(TextAlign align) {
+    switch (align) {
+    case TextAlign::Left: return Qt::AlignLeft | Qt::AlignVCenter;
+    case TextAlign::Centre: return Qt::AlignHCenter | Qt::AlignVCenter;
+    case TextAlign::Right: return Qt::AlignRight | Qt::AlignVCenter;
+    }
+    return Qt::AlignLeft;
+}
+
+}  // namespace
+
+void CalculatorWindow::BuildSurface() {
+    setFixedSize(ClientWidthTwips / TwipsPerDesignPixel, ClientHeightTwips / TwipsPerDesignPixel);
+    setFont(WindowFont());
+    setAutoFillBackground(true);
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Window, BackgroundColour);
+    setPalette(palette);
+
+    BuildTitleStrip();
+    BuildTextBoxes();
+    BuildKeys();
+    BuildHiddenStrip();
+}
+
+void CalculatorWindow::BuildTitleStrip() {
+    for (const TitleControlSpec& spec : TitleStripControls()) {
+        const QRect rect = TwipsToPixels(spec.left, TitleStripTop, spec.width, TitleStripHeight);
+        if (QString(spec.name) == "Label1") {
+            auto* label = new QLabel(spec.caption, this);
+            QFont font = WindowFont();
+            font.setItalic(true);
+            label->setFont(font);
+            label->setGeometry(rect);
+            label->setObjectName(spec.name);
+            label->installEventFilter(this);
+            Label1 = label;
+            continue;
+        }
+        auto* button = new QPushButton(spec.caption, this);
+        button->setObjectName(spec.name);
+        button->setFont(PlainFont());
+        button->setGeometry(rect);
+        button->setFocusPolicy(Qt::ClickFocus);
+        const QString name = spec.name;
+        if (name == "TapeCmd") connect(button, &QPushButton::clicked, this, &CalculatorWindow::TapeCmd_Click);
+        if (name == "StatBtn") connect(button, &QPushButton::clicked, this, &CalculatorWindow::StatBtn_Click);
+        if (name == "SideBarBtn") connect(button, &QPushButton::clicked, this, &CalculatorWindow::SideBarBtn_Click);
+        if (name == "MinBtn") connect(button, &QPushButton::clicked, this, &CalculatorWindow::MinBtn_Click);
+    }
+}
+
+void CalculatorWindow::BuildTextBoxes() {
+    // Two olive strips under the message box and the display; the boxes,
+    // created after them, cover them.
+    for (const auto& [name, left] : {std::pair{"L2", 310}, std::pair{"L3", 6960}}) {
+        auto* strip = new QLabel(this);
+        strip->setObjectName(name);
+        strip->setGeometry(TwipsToPixels(left, 360, 50, 495));
+        strip->setAutoFillBackground(true);
+        QPalette palette = strip->palette();
+        palette.setColor(QPalette::Window, OliveColour);
+        strip->setPalette(palette);
+    }
+    for (const TextBoxSpec& spec : DisplayTextBoxes()) {
+        auto* box = new QLineEdit(spec.text, this);
+        box->setObjectName(spec.name);
+        box->setGeometry(TwipsToPixels(spec.left, spec.top, spec.width, spec.height));
+        box->setFont(spec.largeFont ? DisplayFont() : WindowFont());
+        box->setAlignment(AlignmentOf(spec.align));
+        box->setToolTip(spec.toolTip);
+        box->setFocusPolicy(Qt::ClickFocus);  // the Tab key skips them
+        QPalette palette = box->palette();
+        palette.setColor(QPalette::Base, OliveColour);
+        palette.setColor(QPalette::Text, spec.textColour);
+        box->setPalette(palette);
+        box->installEventFilter(this);
+        textBoxes_.insert(spec.name, box);
+
+        const QString name = spec.name;
+        connect(box, &QLineEdit::textEdited, this, [this, name](const QString& text) {
+            // Typing into a box edits the calculator's state, as the boxes are its state.
+            if (name == "DPFix")
+                calc_.SetDPFixText(text.toStdString());
+            else if (TextBoxState* state = EngineTextOf(name))
+                state->Text = text.toStdString();
+            ShowEngineState();
+        });
+    }
+
+    DPScroll = new QScrollBar(Qt::Horizontal, this);
+    DPScroll->setObjectName("DPScroll");
+    DPScroll->setGeometry(TwipsToPixels(240, 1080, 375, 135));
+    DPScroll->setRange(0, 15);
+    DPScroll->setValue(2);
+    DPScroll->setFocusPolicy(Qt::NoFocus);
+    connect(DPScroll, &QScrollBar::valueChanged, this, [this](int position) {
+        calc_.DPScroll_Change(position);
+        ShowEngineState();
+    });
+}
+
+void CalculatorWindow::BuildKeys() {
+    // The statistics strip's frames; Frame1 holds the Σ+ and Σ− keys.
+    QHash<QString, QWidget*> containers;
+    for (const auto& [name, caption, top, height] :
+         {std::tuple{"Frame1", "Statistics", 3465, 750}, std::tuple{"Frame2", "Named Constants", 4290, 795}}) {
+        auto* frame = new QGroupBox(caption, this);
+        frame->setObjectName(name);
+        frame->setGeometry(TwipsToPixels(240, top, 6960, height));
+        frame->setFont(PlainFont());
+        // A plain etched box with its caption set into the top edge.
+        frame->setStyleSheet(QStringLiteral("QGroupBox { background: %1; color: %2; border: 1px solid #a0a0a0;"
+                                            " margin-top: 6px; }"
+                                            " QGroupBox::title { subcontrol-origin: margin; left: 6px; padding: 0 2px; }")
+                                 .arg(BackgroundColour.name(), FrameCaptionColour.name()));
+        containers.insert(name, frame);
+    }
+
+    for (const KeySpec& spec : KeypadKeys()) {
+        auto* key = new KeyButton(spec.container ? containers.value(spec.container) : this);
+        key->setObjectName(spec.name);
+        key->setGeometry(TwipsToPixels(spec.left, spec.top, spec.width, spec.height));
+        key->setFace(KeyFace(spec.face));
+        key->setToolTip(spec.toolTip);
+        keys_.insert(spec.name, key);
+        connect(key, &KeyButton::characterTyped, this, [this](int code) {
+            if (InText_KeyPress(code, calc_)) ShowEngineState();
+        });
+        if (spec.click) {
+            connect(key, &KeyButton::clicked, this, [this, click = spec.click] {
+                click(calc_);
+                ShowEngineState();
+            });
+        }
+    }
+    connect(keys_.value("OffImg"), &KeyButton::clicked, this, &CalculatorWindow::OffImg_Click);
+    keys_.value("PMImg")->installEventFilter(this);
+}
+
+void CalculatorWindow::BuildHiddenStrip() {
+    InText = new InputSink(calc_, this);
+    InText->setGeometry(TwipsToPixels(2535, 6630, 645, 330));
+    connect(InText, &InputSink::keyHandled, this, &CalculatorWindow::ShowEngineState);
+    setFocusProxy(InText);
+
+    QHash<QString, KeyButton*> pictures;
+    for (const KeySpec& spec : HiddenStripPictures()) {
+        auto* picture = new KeyButton(this);
+        picture->setObjectName(spec.name);
+        picture->setGeometry(TwipsToPixels(spec.left, spec.top, spec.width, spec.height));
+        if (spec.face) picture->setFace(KeyFace(spec.face));
+        pictures.insert(spec.name, picture);
+    }
+    for (std::size_t i = 0; i < SImgS.size(); ++i) SImgS[i] = pictures.value(QString("SImgS%1").arg(i));
+    TempImg = pictures.value("TempImg");
+    PMImg2 = pictures.value("PMImg2");
+
+    auto* arrow = new QLabel(this);
+    arrow->setObjectName("EImage");
+    arrow->setGeometry(TwipsToPixels(3720, 6120, 180, 180));
+    arrow->setPixmap(ArrowBitmap());
+}
+
+}  // namespace kelvo

@@ -1,0 +1,50 @@
+// The main window's outline: rounded rectangles for the keypad, the
+// statistics strip and the side bar, applied as the window's mask.
+#include "calculator_window.h"
+
+#include "key_button.h"
+#include "keyboard.h"
+
+#include <utility>
+
+namespace kelvo {
+
+QRegion CalculatorWindow::ShapeMainWindow(double ScaleX, double ScaleY, int OffsetX, int OffsetY) {
+    RegionEdges& edges = calc_.RegionPoints;
+    edges.Top = 0;
+    edges.Bottom = edges.Top + 232 + (calc_.StatsOpen ? 55 + 63 : 0);
+    WindowRegion_ = RoundRectRegion({edges.Left, edges.Top, edges.Right, edges.Bottom, calc_.RegionCorner}, ScaleX,
+                                    ScaleY, OffsetX, OffsetY);
+    return WindowRegion_;
+}
+
+QRegion CalculatorWindow::ShapeMainWindowWithSideBar(double ScaleX, double ScaleY, int OffsetX, int OffsetY) {
+    RegionEdges& edges = calc_.RegionPoints;
+    edges.Top = 0;
+    const QRegion main = RoundRectRegion({edges.Left, edges.Top, edges.Right, edges.Bottom, calc_.RegionCorner},
+                                         ScaleX, ScaleY, OffsetX, OffsetY);
+    const QRegion sideBar = RoundRectRegion(
+        {edges.Left + 480, edges.Top, edges.Right + 130, edges.Bottom, calc_.RegionCorner}, ScaleX, ScaleY,
+        OffsetX, OffsetY);
+    WindowRegion_ = main.united(sideBar);
+    return WindowRegion_;
+}
+
+void CalculatorWindow::ReshapeForOpenStrips() {
+    QRegion outline = ShapeMainWindow(1.0, 1.0, 0, 0);
+    if (calc_.SideBarOpen) outline = ShapeMainWindowWithSideBar(1.0, 1.0, 0, 0);
+    ApplyOutline(outline);
+}
+
+void CalculatorWindow::ApplyOutline(const QRegion& region) {
+    setMask(region);
+    // The Tab key reaches exactly the keys the outline shows.
+    for (KeyButton* key : std::as_const(keys_)) {
+        const QRect onWindow(key->mapTo(this, QPoint(0, 0)), key->size());
+        key->setFocusPolicy(region.contains(onWindow.center()) ? Qt::TabFocus : Qt::NoFocus);
+    }
+    if (QWidget* focused = focusWidget(); focused && focused->focusPolicy() == Qt::NoFocus) InText->setFocus();
+    update();
+}
+
+}  // namespace kelvo
