@@ -20,13 +20,14 @@ using kelvo::RegisterTable;
 
 bool SameBits(double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0; }
 
-// A name the file cannot carry: the reader drops leading blanks (so a blank
-// name vanishes and the reader takes the next line for it), and a comma or a
-// line break ends the name field. Each shifts every later record. The reader
-// puts such names in a table only from a quoted field or a misaligned file.
+// A name the file cannot carry. The reader skips leading blanks and ends a
+// bare name at a comma or a line break, so such names are written in quotes;
+// the format has no way to write a quote inside quotes, so a name that needs
+// them and holds a quote itself is cut on reading, shifting later records.
 bool NameRoundTrips(const std::string& name) {
-    if (!name.empty() && (name.front() == ' ' || name.front() == '\t')) return false;
-    return name.find_first_of(",\r\n") == std::string::npos;
+    const bool needsQuotes = name.find_first_of(",\r\n") != std::string::npos || name.front() == ' ' ||
+                             name.front() == '\t';
+    return !needsQuotes || name.find('"') == std::string::npos;
 }
 
 RegisterTable Parse(std::string_view bytes) {
