@@ -69,7 +69,7 @@ void PrintRow(const char* what, const char* unit, const Summary& s) {
 
 void PrintRatio(const char* what, double calculator, double floor, double bar) {
     const double ratio = calculator / floor;
-    std::printf("  %-10s %.2f x the floor (bar %.1f x: %s)\n", what, ratio, bar, ratio <= bar ? "within" : "OVER");
+    std::printf("  %-10s %.3f x the floor (bar %.1f x: %s)\n", what, ratio, bar, ratio <= bar ? "within" : "OVER");
 }
 
 }  // namespace
