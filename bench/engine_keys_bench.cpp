@@ -1,7 +1,7 @@
 // Google Benchmark of the engine's key handlers over realistic sessions:
 // what one key costs with the window's work (painting, the tape) left out.
 #include "calculator.h"
-#include "null_shell.h"
+#include "quiet_shell.h"
 
 #include <benchmark/benchmark.h>
 
@@ -66,7 +66,7 @@ const Session Statistics = {Digit(5), [](Calculator& c) { c.SumPlusImg_Click(); 
                             [](Calculator& c) { c.MKTxt_Click(); }};
 
 void RunSession(benchmark::State& state, const Session& session) {
-    kelvo::fuzz::NullShell shell;
+    kelvo::fuzz::QuietShell shell;
     Calculator calculator(shell);
     calculator.Form_Initialize();
     calculator.Form_Load();  // reads a register file in the working folder, if any; never writes one

@@ -2,9 +2,10 @@
 // types into one of its boxes, and after every step the state must stay sound.
 #include "calculator.h"
 #include "display_text_check.h"
-#include "null_shell.h"
+#include "quiet_shell.h"
 #include "number_text.h"
 
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -19,11 +20,12 @@ namespace {
 using kelvo::Calculator;
 using kelvo::TextBoxState;
 
-kelvo::fuzz::NullShell shell;
+kelvo::fuzz::QuietShell shell;
 
 // The calculator as the main window leaves it after loading, without a
-// register file. Every input starts from a copy of it.
+// register file, and its stack window. Every input starts from a copy of them.
 Calculator* loaded = nullptr;
+std::array<std::string, 5> loadedStackLabels;
 
 // Reads the input a byte at a time; an exhausted input reads as zeros.
 class Bytes {
@@ -140,9 +142,19 @@ void CheckInvariants(const Calculator& c, bool displayTyped) {
     const double places = kelvo::LeadingValue(c.DPFix.Text);
     if (!(places >= 0 && places <= 15)) Fail(c, "decimal places out of range");
 
+    // Once a value is finished the stack window shows the stack. (Rcl and the
+    // decimal point change X after the refresh, and a failed divide or square
+    // root sets Last X without one; the window catches up a key later.)
+    if (c.NewEntry && !c.RegisterPending()) {
+        for (std::size_t i = 0; i < c.Stack.size(); ++i)
+            if (shell.stackLabels[i] != kelvo::GeneralText(c.Stack[i])) Fail(c, "stack window does not show the stack");
+    }
+
     if (c.RegisterPending()) {
         // A pending Sto or Rcl always ends: Ce abandons it, and unless typing
         // has garbled the prompt, two digits complete it.
+        // The copies share the shell: keep what the stack window shows for c.
+        const auto shown = shell.stackLabels;
         Calculator abandoned = c;
         abandoned.CeImg_Click();
         if (abandoned.RegisterPending()) Fail(c, "Ce does not end a pending Sto or Rcl");
@@ -150,6 +162,7 @@ void CheckInvariants(const Calculator& c, bool displayTyped) {
         completed.NumberImg_Click(0);
         if (completed.RegisterPending()) completed.NumberImg_Click(1);
         if (!displayTyped && completed.RegisterPending()) Fail(c, "digits do not complete a pending Sto or Rcl");
+        shell.stackLabels = shown;
     }
     if (displayTyped) return;
 
@@ -182,6 +195,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
     loaded = new Calculator(shell);
     loaded->Form_Initialize();
     loaded->Form_Load();
+    loadedStackLabels = shell.stackLabels;
     std::filesystem::current_path(home);
     std::filesystem::remove(folder);
     return 0;
@@ -190,6 +204,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     Bytes input(data, size);
     Calculator c = *loaded;
+    shell.stackLabels = loadedStackLabels;
     bool displayTyped = false;
     while (input.more()) {
         const std::string before = c.DisplayWin.Text;
