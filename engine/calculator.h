@@ -3,6 +3,7 @@
 #pragma once
 
 #include "calculator_shell.h"
+#include "recent_texts.h"
 #include "register_entry.h"
 
 #include <array>
@@ -165,6 +166,7 @@ private:
     void TwoOperandKey(const std::string& storeLabel, const std::string& tapeOperator, char operation);
 
     CalculatorShell& shell_;
+    RecentTexts stackTexts_;
 };
 
 }  // namespace kelvo

@@ -3,6 +3,7 @@
 
 #include "number_text.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -40,7 +41,12 @@ void Calculator::NumberImg_Click(int Index) {
         NewEntry = false;
     }
     const std::string keyed = DisplayWin.Text + digit;
-    const double value = LeadingValue(keyed);
+    // The display may still show a converted value with its group separators
+    // (In/Cm, F/C and the angle mode keep the entry open): X is the number
+    // shown, not the digits before the first ",".
+    std::string shown = keyed;
+    shown.erase(std::remove(shown.begin(), shown.end(), ','), shown.end());
+    const double value = LeadingValue(shown);
     if (std::fabs(value) == std::numeric_limits<double>::max()) {
         // One more digit would leave the range of numbers: refuse it.
         shell_.Beep();
@@ -135,6 +141,9 @@ void Calculator::SetDPFixText(const std::string& text) {
 }
 
 void Calculator::DPFix_Change() {
+    // The refresh would overwrite the register prompt: end a pending Sto or
+    // Rcl first, as the other keys that rewrite the display do.
+    EndPendingRegister();
     if (LeadingValue(DPFix.Text) > 15) SetDPFixText("15");
     if (!(LeadingValue(DPFix.Text) > 0)) SetDPFixText("0");
     RefreshDisplay();

@@ -101,12 +101,12 @@ std::string FixedName(std::string name) {
     return name;
 }
 
-// The reader cuts a name at a comma and skips the blanks that begin it, so an
-// all-blank name line vanishes into the previous value's trailing blanks; any
-// of these would shift every later record. Such names are written in quotes,
-// which the reader takes whole.
+// The reader cuts a name at a comma or a line break and skips the blanks and
+// tabs that begin it, so an all-blank name line vanishes into the previous
+// value's trailing blanks; any of these would shift every later record. Such
+// names are written in quotes, which the reader takes whole.
 std::string NameField(const std::string& name) {
-    const bool cut = name.find(',') != std::string::npos || name.front() == ' ';
+    const bool cut = name.find_first_of(",\r\n") != std::string::npos || name.front() == ' ' || name.front() == '\t';
     if (cut && name.find('"') == std::string::npos) return '"' + name + '"';
     return name;
 }

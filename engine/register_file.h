@@ -19,8 +19,8 @@ inline constexpr const char* RegisterFileName = "CalcRegs.CARE";
 inline constexpr std::size_t RegisterFileReadLimit = 1 << 20;
 
 // The file's bytes for a table: each name (20 bytes; in double quotes when it
-// holds a comma or begins with a blank), CR LF, then the value's print form (a
-// blank or "-", its plain text, a blank); no final CR LF.
+// holds a comma or a line break or begins with a blank or tab), CR LF, then the
+// value's print form (a blank or "-", its plain text, a blank); no final CR LF.
 std::string RegisterFileText(const RegisterTable& registers);
 
 // Reads records from the bytes of a register file into the table, in order,

@@ -1,8 +1,6 @@
 // The four-level stack: lift, drop, roll, clear, and the refresh that shows it.
 #include "calculator.h"
 
-#include "number_text.h"
-
 namespace kelvo {
 
 void Calculator::StackLift() {
@@ -24,8 +22,10 @@ void Calculator::StackDrop() {
 }
 
 void Calculator::ShowStack() {
-    shell_.ShowStackLabels(GeneralText(Stack[0]), GeneralText(Stack[1]), GeneralText(Stack[2]),
-                           GeneralText(Stack[3]), GeneralText(LastX));
+    // Called two or three times by most keys, mostly with values that only
+    // moved: formatting them again would be most of a key's cost.
+    shell_.ShowStackLabels(stackTexts_.Of(Stack[0]), stackTexts_.Of(Stack[1]), stackTexts_.Of(Stack[2]),
+                           stackTexts_.Of(Stack[3]), stackTexts_.Of(LastX));
 }
 
 void Calculator::RefreshDisplay() {

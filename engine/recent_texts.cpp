@@ -1,0 +1,20 @@
+// A small round-robin memory keyed by the value's bits (so 0 and -0 stay apart).
+#include "recent_texts.h"
+
+#include "number_text.h"
+
+#include <bit>
+
+namespace kelvo {
+
+std::string RecentTexts::Of(double value) {
+    const auto bits = std::bit_cast<std::uint64_t>(value);
+    for (const Entry& entry : entries_)
+        if (entry.used && entry.bits == bits) return entry.text;
+    Entry& entry = entries_[next_];
+    next_ = (next_ + 1) % entries_.size();
+    entry = {bits, true, GeneralText(value)};
+    return entry.text;
+}
+
+}  // namespace kelvo

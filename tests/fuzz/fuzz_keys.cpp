@@ -1,0 +1,236 @@
+// libFuzzer target: each input byte presses one key of the calculator or
+// types into one of its boxes, and after every step the state must stay sound.
+#include "calculator.h"
+#include "display_text_check.h"
+#include "quiet_shell.h"
+#include "number_text.h"
+
+#include <array>
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <iterator>
+#include <string>
+#include <unistd.h>
+
+namespace {
+
+using kelvo::Calculator;
+using kelvo::TextBoxState;
+
+kelvo::fuzz::QuietShell shell;
+
+// The calculator as the main window leaves it after loading, without a
+// register file, and its stack window. Every input starts from a copy of them.
+Calculator* loaded = nullptr;
+std::array<std::string, 5> loadedStackLabels;
+
+// Reads the input a byte at a time; an exhausted input reads as zeros.
+class Bytes {
+public:
+    Bytes(const std::uint8_t* data, std::size_t size) : data_(data), size_(size) {}
+    bool more() const { return pos_ < size_; }
+    std::uint8_t next() { return pos_ < size_ ? data_[pos_++] : 0; }
+    std::string text(std::size_t length) {
+        std::string out;
+        while (out.size() < length && more()) out.push_back(static_cast<char>(next()));
+        return out;
+    }
+
+private:
+    const std::uint8_t* data_;
+    std::size_t size_;
+    std::size_t pos_ = 0;
+};
+
+using Key = void (*)(Calculator&);
+
+// Every key of the keypad, the side bar and the strip under the display,
+// except the digits (bytes 0 to 15) and the keys that only move windows.
+const Key Keys[] = {
+    [](Calculator& c) { c.DPImg_Click(); },
+    [](Calculator& c) { c.PMImg_Click(); },
+    [](Calculator& c) { c.CeImg_Click(); },
+    [](Calculator& c) { c.ClrImg_Click(); },
+    [](Calculator& c) { c.EnterImg_Click(); },
+    [](Calculator& c) { c.PlusImg_Click(); },
+    [](Calculator& c) { c.MinusImg_Click(); },
+    [](Calculator& c) { c.MultiplyImg_Click(); },
+    [](Calculator& c) { c.DivideImg_Click(); },
+    [](Calculator& c) { c.PercentImg_Click(); },
+    [](Calculator& c) { c.SqrImg_Click(); },
+    [](Calculator& c) { c.Xup2Img_Click(); },
+    [](Calculator& c) { c.XupYImg_Click(); },
+    [](Calculator& c) { c.LogImg_Click(); },
+    [](Calculator& c) { c.LnImg_Click(); },
+    [](Calculator& c) { c.PiImg_Click(); },
+    [](Calculator& c) { c.InvImg_Click(); },
+    [](Calculator& c) { c.TrigImg_Click(0); },
+    [](Calculator& c) { c.TrigImg_Click(1); },
+    [](Calculator& c) { c.TrigImg_Click(2); },
+    [](Calculator& c) { c.AngMTxt_Click(); },
+    [](Calculator& c) { c.StoImg_Click(); },
+    [](Calculator& c) { c.RclImg_Click(); },
+    [](Calculator& c) { c.ClrRegImg_Click(); },
+    [](Calculator& c) { c.MPlusImg_Click(); },
+    [](Calculator& c) { c.MRImg_Click(); },
+    [](Calculator& c) { c.MClrImg_Click(); },
+    [](Calculator& c) { c.InCmTxt_Click(); },
+    [](Calculator& c) { c.FCTxt_Click(); },
+    [](Calculator& c) { c.MKTxt_Click(); },
+    [](Calculator& c) { c.SumPlusImg_Click(); },
+    [](Calculator& c) { c.SigmaMinusImg_Click(); },
+    [](Calculator& c) { c.RDImg_Click(); },
+    [](Calculator& c) { c.CStkImg_Click(); },
+    [](Calculator& c) { c.SetSideBarOpen(!c.SideBarOpen); },
+    [](Calculator& c) { c.SetTapeOpen(!c.TapeOpen); },
+    [](Calculator& c) { c.SetStatsOpen(!c.StatsOpen); },
+};
+
+constexpr std::size_t DigitKeys = 16;
+constexpr std::size_t FirstAction = DigitKeys + std::size(Keys);
+enum Action : std::uint8_t { TypeDPFix = FirstAction, MoveDPScroll, TypeIntoBox, ActionCount };
+
+const char* const DPFixTexts[] = {"0", "2", "15", "2.5", "abc", "-3", "20", "0.4", "7x", ""};
+
+// Texts a user might leave in a box: numbers at and beyond the double range,
+// the program's own words in the wrong box, prompts, blanks, nothing.
+const char* const TypedTexts[] = {
+    "",      "abc",    "-",       ".",          "-.",      "1e999",  "-1E+400", "99999999999999999999999",
+    "1,234.5", "_",    "__",      "5_",         "9_",      "_5",     "Sto",     "Rcl",
+    "St+",   "St/",    "Error",   "Degrees",    "Radians", "In",     "Cm",      "F",
+    "C",     "Mi",     "Km",      "Nm",         "NaN",     "inf",    " 12 ",    "1D308",
+    "\t-.5e-3", "1.79769313486232E+308", "4.9E-324", "0x10", "--5",  "1..2",    "E5",      "12E",
+};
+
+// The boxes the main window copies typed text into.
+TextBoxState* Box(Calculator& c, std::uint8_t which) {
+    TextBoxState* boxes[] = {&c.DisplayWin, &c.MsgWin1, &c.InvTxt, &c.AngMTxt, &c.InCmTxt,
+                             &c.FCTxt,      &c.MKTxt,   &c.RegNameTxt};
+    return boxes[which % std::size(boxes)];
+}
+
+[[noreturn]] void Fail(const Calculator& c, const char* what) {
+    std::fprintf(stderr,
+                 "invariant broken: %s\n  display \"%s\" msg \"%s\" DPFix \"%s\" NewEntry %d StoMode %d RclMode %d "
+                 "RegNumber %d\n  X %.17g Y %.17g Z %.17g T %.17g LastX %.17g memory %.17g\n",
+                 what, c.DisplayWin.Text.c_str(), c.MsgWin1.Text.c_str(), c.DPFix.Text.c_str(), c.NewEntry,
+                 c.StoMode, c.RclMode, c.RegNumber, c.Stack[0], c.Stack[1], c.Stack[2], c.Stack[3], c.LastX,
+                 c.MemoryValue);
+    std::abort();
+}
+
+void CheckFinite(const Calculator& c) {
+    for (double v : c.Stack)
+        if (!std::isfinite(v)) Fail(c, "stack not finite");
+    if (!std::isfinite(c.LastX)) Fail(c, "LastX not finite");
+    if (!std::isfinite(c.MemoryValue)) Fail(c, "memory not finite");
+    if (!std::isfinite(c.StoOperand)) Fail(c, "Sto operand not finite");
+    for (double v : c.StatSums)
+        if (!std::isfinite(v)) Fail(c, "statistics not finite");
+    for (const auto& r : c.Registers)
+        if (!std::isfinite(r.Value)) Fail(c, "register not finite");
+}
+
+// displayTyped: the display holds text the user typed, not text a key wrote,
+// so its shape says nothing about the engine.
+void CheckInvariants(const Calculator& c, bool displayTyped) {
+    CheckFinite(c);
+    if (c.RegNumber < 0 || c.RegNumber > 99) Fail(c, "register number out of range");
+    const double places = kelvo::LeadingValue(c.DPFix.Text);
+    if (!(places >= 0 && places <= 15)) Fail(c, "decimal places out of range");
+
+    // Once a value is finished the stack window shows the stack. (Rcl and the
+    // decimal point change X after the refresh, and a failed divide or square
+    // root sets Last X without one; the window catches up a key later.)
+    if (c.NewEntry && !c.RegisterPending()) {
+        for (std::size_t i = 0; i < c.Stack.size(); ++i)
+            if (shell.stackLabels[i] != kelvo::GeneralText(c.Stack[i])) Fail(c, "stack window does not show the stack");
+    }
+
+    if (c.RegisterPending()) {
+        // A pending Sto or Rcl always ends: Ce abandons it, and unless typing
+        // has garbled the prompt, two digits complete it.
+        // The copies share the shell: keep what the stack window shows for c.
+        const auto shown = shell.stackLabels;
+        Calculator abandoned = c;
+        abandoned.CeImg_Click();
+        if (abandoned.RegisterPending()) Fail(c, "Ce does not end a pending Sto or Rcl");
+        Calculator completed = c;
+        completed.NumberImg_Click(0);
+        if (completed.RegisterPending()) completed.NumberImg_Click(1);
+        if (!displayTyped && completed.RegisterPending()) Fail(c, "digits do not complete a pending Sto or Rcl");
+        shell.stackLabels = shown;
+    }
+    if (displayTyped) return;
+
+    const std::string& shown = c.DisplayWin.Text;
+    if (c.RegisterPending()) {
+        if (!kelvo::fuzz::IsRegisterPrompt(shown)) Fail(c, "pending Sto or Rcl without its prompt");
+    } else if (c.NewEntry) {
+        if (!kelvo::fuzz::IsDisplayFormat(shown)) Fail(c, "finished value not in the display format");
+        if (shown != kelvo::DisplayText(c.Stack[0], c.DPFix.Text)) Fail(c, "finished value is not X");
+    } else if (!kelvo::fuzz::IsEntryText(shown)) {
+        Fail(c, "entry text malformed");
+    }
+}
+
+// The number an entry text shows, group separators included.
+double ShownValue(std::string text) {
+    std::erase(text, ',');
+    return kelvo::LeadingValue(text);
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    // Loading reads the register file from the working folder: make that an
+    // empty temporary folder so no real file is read, and nothing is written.
+    const auto home = std::filesystem::current_path();
+    char folder[] = "/tmp/kelvo-fuzz-keys-XXXXXX";
+    if (!::mkdtemp(folder)) std::abort();
+    std::filesystem::current_path(folder);
+    loaded = new Calculator(shell);
+    loaded->Form_Initialize();
+    loaded->Form_Load();
+    loadedStackLabels = shell.stackLabels;
+    std::filesystem::current_path(home);
+    std::filesystem::remove(folder);
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    Bytes input(data, size);
+    Calculator c = *loaded;
+    shell.stackLabels = loadedStackLabels;
+    bool displayTyped = false;
+    while (input.more()) {
+        const std::string before = c.DisplayWin.Text;
+        const std::uint8_t action = input.next() % ActionCount;
+        if (action < DigitKeys) {
+            const bool keying = !c.RegisterPending();
+            c.NumberImg_Click(action);
+            // While keying, X is the number the display shows.
+            if (keying && !displayTyped && c.Stack[0] != ShownValue(c.DisplayWin.Text))
+                Fail(c, "X is not the number keyed");
+        } else if (action < FirstAction) {
+            Keys[action - DigitKeys](c);
+        } else if (action == TypeDPFix) {
+            c.SetDPFixText(DPFixTexts[input.next() % std::size(DPFixTexts)]);
+        } else if (action == MoveDPScroll) {
+            c.DPScroll_Change(input.next() % 16);
+        } else {
+            TextBoxState* box = Box(c, input.next());
+            const std::uint8_t pick = input.next();
+            box->Text = pick < std::size(TypedTexts) ? std::string(TypedTexts[pick]) : input.text(pick % 24);
+            if (box == &c.DisplayWin) displayTyped = true;
+            continue;
+        }
+        // A key that rewrote the display as a whole gives it back to the engine.
+        if (c.DisplayWin.Text != before && (c.RegisterPending() || c.NewEntry)) displayTyped = false;
+        CheckInvariants(c, displayTyped);
+    }
+    return 0;
+}

@@ -1,0 +1,64 @@
+// libFuzzer target: the register-file reader on arbitrary bytes. It must not
+// crash or hang, and what it reads must survive a save and a second load.
+#include "register_file.h"
+
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+namespace {
+
+using kelvo::RegisterTable;
+
+[[noreturn]] void Fail(std::size_t index, const char* what, const RegisterTable& a, const RegisterTable& b) {
+    std::fprintf(stderr, "register %zu: %s\n  first  \"%.20s\" %.17g\n  second \"%.20s\" %.17g\n", index, what,
+                 a[index].Name.c_str(), a[index].Value, b[index].Name.c_str(), b[index].Value);
+    std::abort();
+}
+
+bool SameBits(double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0; }
+
+// A name the file cannot carry. The reader skips leading blanks and ends a
+// bare name at a comma or a line break, so such names are written in quotes;
+// the format has no way to write a quote inside quotes, so a name that needs
+// them and holds a quote itself is cut on reading, shifting later records.
+bool NameRoundTrips(const std::string& name) {
+    const bool needsQuotes = name.find_first_of(",\r\n") != std::string::npos || name.front() == ' ' ||
+                             name.front() == '\t';
+    return !needsQuotes || name.find('"') == std::string::npos;
+}
+
+RegisterTable Parse(std::string_view bytes) {
+    RegisterTable table{};
+    kelvo::ParseRegisterFileText(bytes, table);
+    return table;
+}
+
+// What the format promises: saving a table and loading it gives the table
+// back, names exactly and values to the 15 significant digits it writes (or
+// bit for bit, for a table that was itself loaded from a saved file), up to
+// the first name the file cannot carry.
+void CheckRoundTrip(const RegisterTable& table, bool exact) {
+    const RegisterTable loaded = Parse(kelvo::RegisterFileText(table));
+    for (std::size_t i = 0; i < table.size() && NameRoundTrips(table[i].Name); ++i) {
+        if (loaded[i].Name != table[i].Name) Fail(i, "name changed by a save and load", table, loaded);
+        const bool same = exact ? SameBits(loaded[i].Value, table[i].Value)
+                                : std::fabs(loaded[i].Value - table[i].Value) <= std::fabs(table[i].Value) * 1e-14;
+        if (!same) Fail(i, "value changed by a save and load", table, loaded);
+    }
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const RegisterTable first = Parse(std::string_view(reinterpret_cast<const char*>(data), size));
+    for (std::size_t i = 0; i < first.size(); ++i) {
+        if (!std::isfinite(first[i].Value)) Fail(i, "value read is not finite", first, first);
+        if (first[i].Name.size() != kelvo::RegisterNameLength) Fail(i, "name is not 20 bytes", first, first);
+    }
+    CheckRoundTrip(first, false);
+    CheckRoundTrip(Parse(kelvo::RegisterFileText(first)), true);
+    return 0;
+}

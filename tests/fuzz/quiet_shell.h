@@ -1,0 +1,28 @@
+// A CalculatorShell for the fuzzers and benchmarks: it never blocks, and keeps
+// only the stack window's labels, so a message box costs a function call.
+#pragma once
+
+#include "calculator_shell.h"
+
+#include <array>
+
+namespace kelvo::fuzz {
+
+class QuietShell : public CalculatorShell {
+public:
+    void TapePrint(const std::string&, const std::string&, bool) override {}
+    void ShowStackLabels(const std::string& x, const std::string& y, const std::string& z, const std::string& t,
+                         const std::string& lastX) override {
+        stackLabels = {x, y, z, t, lastX};
+    }
+    void ShowStatisticsLabels(const std::string&, const std::string&, const std::string&) override {}
+    void MessageBox(const std::string&, const std::string&) override {}
+    void Beep() override {}
+    void DigitSoundRequest() override {}
+    void SwapInvFaces() override {}
+
+    // X, Y, Z, T and Last X as the stack window last showed them.
+    std::array<std::string, 5> stackLabels;
+};
+
+}  // namespace kelvo::fuzz
