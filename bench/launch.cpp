@@ -69,6 +69,9 @@ Launched MapWatcher::Launch(const std::string& program, double timeoutSeconds) {
         std::filesystem::create_directory(run.folder + sub);
     std::filesystem::permissions(run.folder + "/runtime", std::filesystem::perms::owner_all);
 
+    // The child runs in a folder of its own, so a relative path must be made
+    // absolute first.
+    const std::string path = std::filesystem::absolute(program).string();
     const double start = Now();
     run.pid = fork();
     if (run.pid < 0) Die("fork failed");
@@ -80,7 +83,7 @@ Launched MapWatcher::Launch(const std::string& program, double timeoutSeconds) {
         setenv("XDG_RUNTIME_DIR", (run.folder + "/runtime").c_str(), 1);
         unsetenv("QT_QPA_PLATFORM");
         if (chdir((run.folder + "/work").c_str()) != 0) _exit(126);
-        execl(program.c_str(), program.c_str(), static_cast<char*>(nullptr));
+        execl(path.c_str(), path.c_str(), static_cast<char*>(nullptr));
         _exit(127);
     }
 

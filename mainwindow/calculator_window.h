@@ -72,6 +72,9 @@ private:
     void Form_Unload();
     void LineUpIndicatorRow();
     void ApplyOutline(const QRegion& region);
+    // The bounds of the widest and tallest outline: the window is no larger,
+    // so the hidden strip below lies outside it and its drawing buffer stays small.
+    QSize LargestOutlineSize() const;
     void SwapInvFaces();
     TextBoxState* EngineTextOf(const QString& boxName);
 

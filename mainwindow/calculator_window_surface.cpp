@@ -52,7 +52,7 @@ Qt::Alignment AlignmentOf(TextAlign align) {
 }  // namespace
 
 void CalculatorWindow::BuildSurface() {
-    setFixedSize(ClientWidthTwips / TwipsPerDesignPixel, ClientHeightTwips / TwipsPerDesignPixel);
+    setFixedSize(LargestOutlineSize());
     setFont(WindowFont());
     setAutoFillBackground(true);
     QPalette palette = this->palette();

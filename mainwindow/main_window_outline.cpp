@@ -8,11 +8,26 @@
 #include <utility>
 
 namespace kelvo {
+namespace {
+
+// Design pixels: the keypad's height, what the statistics strip adds (the
+// "Statistics" frame and the "Named Constants" box), and where the side bar
+// stands against the keypad's edges.
+constexpr int KeypadHeight = 232;
+constexpr int StatisticsStripHeight = 55 + 63;
+constexpr int SideBarLeftPastKeypadLeft = 480;
+constexpr int SideBarRightPastKeypadRight = 130;
+
+}  // namespace
+
+QSize CalculatorWindow::LargestOutlineSize() const {
+    return {calc_.RegionPoints.Right + SideBarRightPastKeypadRight, KeypadHeight + StatisticsStripHeight};
+}
 
 QRegion CalculatorWindow::ShapeMainWindow(double ScaleX, double ScaleY, int OffsetX, int OffsetY) {
     RegionEdges& edges = calc_.RegionPoints;
     edges.Top = 0;
-    edges.Bottom = edges.Top + 232 + (calc_.StatsOpen ? 55 + 63 : 0);
+    edges.Bottom = edges.Top + KeypadHeight + (calc_.StatsOpen ? StatisticsStripHeight : 0);
     WindowRegion_ = RoundRectRegion({edges.Left, edges.Top, edges.Right, edges.Bottom, calc_.RegionCorner}, ScaleX,
                                     ScaleY, OffsetX, OffsetY);
     return WindowRegion_;
@@ -24,7 +39,9 @@ QRegion CalculatorWindow::ShapeMainWindowWithSideBar(double ScaleX, double Scale
     const QRegion main = RoundRectRegion({edges.Left, edges.Top, edges.Right, edges.Bottom, calc_.RegionCorner},
                                          ScaleX, ScaleY, OffsetX, OffsetY);
     const QRegion sideBar = RoundRectRegion(
-        {edges.Left + 480, edges.Top, edges.Right + 130, edges.Bottom, calc_.RegionCorner}, ScaleX, ScaleY,
+        {edges.Left + SideBarLeftPastKeypadLeft, edges.Top, edges.Right + SideBarRightPastKeypadRight, edges.Bottom,
+         calc_.RegionCorner},
+        ScaleX, ScaleY,
         OffsetX, OffsetY);
     WindowRegion_ = main.united(sideBar);
     return WindowRegion_;

@@ -13,7 +13,7 @@ e2e_start
 TITLE_STRIP="200 28"; STATS_BUTTON="764 28"; STACK_BUTTON="836 28"
 
 check "starts at twice the design position" equals "200 200" "$(e2e_position "$WIN")"
-check "twice the design size" equals "1852 1046" "$(e2e_size "$WIN")"
+check "twice the design size" equals "1226 700" "$(e2e_size "$WIN")"
 check "outline twice the plain one" equals "16 0 950 464" "$(e2e_shape_bounds "$WIN")"
 for corner in "16 0" "17 1" "965 0" "16 463" "965 463"; do
     check "corner ($corner) rounded off" not e2e_shape_holds "$WIN" $corner

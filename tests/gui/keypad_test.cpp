@@ -154,7 +154,7 @@ private slots:
 
     void surfaceAndTitleStripLookAsDesigned() {
         CalculatorWindow w;
-        QCOMPARE(w.size(), QSize(926, 523));
+        QCOMPARE(w.size(), QSize(613, 350));  // the largest outline; the hidden strip lies below
         QCOMPARE(w.palette().color(QPalette::Window), QColor(255, 255, 192));
         QCOMPARE(w.windowTitle(), QString("Kelvo's Calculator"));
         QCOMPARE(w.windowIcon().pixmap(48, 48).size(), QSize(48, 48));
