@@ -151,11 +151,13 @@ void CalculatorWindow::BuildKeys() {
         frame->setObjectName(name);
         frame->setGeometry(TwipsToPixels(240, top, 6960, height));
         frame->setFont(PlainFont());
-        // A plain etched box with its caption set into the top edge.
-        frame->setStyleSheet(QStringLiteral("QGroupBox { background: %1; color: %2; border: 1px solid #a0a0a0;"
-                                            " margin-top: 6px; }"
-                                            " QGroupBox::title { subcontrol-origin: margin; left: 6px; padding: 0 2px; }")
-                                 .arg(BackgroundColour.name(), FrameCaptionColour.name()));
+        // Colours through the palette: a style sheet would bring in Qt's
+        // style-sheet machinery, which costs start-up time and memory.
+        QPalette palette = frame->palette();
+        palette.setColor(QPalette::Window, BackgroundColour);
+        palette.setColor(QPalette::WindowText, FrameCaptionColour);
+        palette.setColor(QPalette::Text, FrameCaptionColour);
+        frame->setPalette(palette);
         containers.insert(name, frame);
     }
 
