@@ -59,9 +59,7 @@ const std::vector<TitleControlSpec>& TitleStripControls();
 constexpr int TitleStripTop = 105;
 constexpr int TitleStripHeight = 225;
 
-// The client area and its colours.
-constexpr int ClientWidthTwips = 13890;
-constexpr int ClientHeightTwips = 7845;
+// The surface's colours.
 inline const QColor BackgroundColour(255, 255, 192);
 inline const QColor OliveColour(128, 128, 0);
 inline const QColor FrameCaptionColour(128, 0, 0);
