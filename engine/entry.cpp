@@ -64,6 +64,7 @@ void Calculator::DPImg_Click() {
     if (NewEntry) {
         StackLift();
         Stack[0] = StrictValue(DisplayWin.Text).value_or(0);
+        ShowStack();
         DisplayWin.Text.clear();
         NewEntry = false;
     }

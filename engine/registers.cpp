@@ -62,6 +62,7 @@ void Calculator::RclImg_Click() {
     ShowPendingOperation("Rcl");
     // X becomes the value as displayed; a display without a number reads as 0.
     Stack[0] = StrictValue(DisplayWin.Text).value_or(0);
+    ShowStack();
     DisplayLeftAligned = true;
     DisplayWin.Text = "__";
     RclMode = true;

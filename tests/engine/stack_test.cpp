@@ -72,5 +72,22 @@ TEST_F(CalculatorTest, StackLabelsShowFullPrecision) {
     EXPECT_EQ(shell.stackLabels[0], "0.333333333333333");
 }
 
+// X taken back as displayed (the point on a finished value, Rcl) shows in
+// the stack window at once, not only at the next refresh.
+TEST_F(CalculatorTest, StackLabelsFollowXTakenAsDisplayed) {
+    calc.Stack[0] = 1234.5678;
+    calc.SetDPFixText("3");
+    calc.SetDPFixText("2");  // the display shows 1,234.57
+    Keys({"Rcl"});
+    EXPECT_EQ(shell.stackLabels[0], "1234.57");
+    Keys({"Ce"});  // takes the Rcl back
+
+    calc.Stack[0] = 1.0 / 3;
+    calc.SetDPFixText("3");
+    calc.SetDPFixText("2");  // the display shows 0.33
+    Keys({"."});
+    EXPECT_EQ(shell.stackLabels[0], "0.33");
+}
+
 }  // namespace
 }  // namespace kelvo::test
