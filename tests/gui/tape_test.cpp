@@ -5,6 +5,7 @@
 #include "stack_form.h"
 #include "tape_form.h"
 
+#include <QImage>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QProcess>
@@ -177,6 +178,36 @@ private slots:
         test::ClickChild(w, "TapeCmd");
         QVERIFY(w.secondaryWindows().Tape().isVisible());
         QCOMPARE(w.secondaryWindows().Tape().TapeRTB->toPlainText(), QString());
+    }
+
+    // The tape's look, pixel for pixel, against a picture of it taken before
+    // its widget was changed for long tapes: black and red numbers, an
+    // underlined entry, a selection, scrolled to the latest entry.
+    // KELVO_WRITE_LOOK=1 retakes the picture.
+    void looksAsItDid() {
+        TapeForm tape(nullptr);
+        tape.resize(225, 160);
+        for (int i = 0; i < 12; ++i) {
+            tape.TapePrint(QString("%1.00").arg(i * 7), ">", false);
+            tape.TapePrint("-3.50", "+", true);
+            tape.TapePrint(QString("1,%1.25").arg(i * 111), "=", false);
+        }
+        QTextCursor selection(tape.TapeRTB->document()->findBlockByNumber(34));
+        selection.movePosition(QTextCursor::Down, QTextCursor::KeepAnchor);
+        selection.movePosition(QTextCursor::Right, QTextCursor::KeepAnchor, 5);
+        tape.TapeRTB->setTextCursor(selection);
+        tape.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&tape));
+        const QImage shown = tape.grab().toImage();
+        const QString reference =
+            QString(KELVO_LOOK_DIR "/tape@%1x.png").arg(qRound(tape.devicePixelRatioF()));
+        if (qEnvironmentVariable("KELVO_WRITE_LOOK") == "1") QVERIFY(shown.save(reference));
+        const QImage expected = QImage(reference).convertToFormat(shown.format());
+        QCOMPARE(shown.size(), expected.size());
+        if (shown != expected) {
+            shown.save(folders_.workPath() + "/tape.png");
+            QFAIL(qPrintable("the tape looks different; this run's picture: " + folders_.workPath() + "/tape.png"));
+        }
     }
 
     void printWithoutAPrinterTellsTheUser() {
