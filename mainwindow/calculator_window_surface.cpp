@@ -2,6 +2,7 @@
 // strip, the display and indicator boxes, the keys, and the hidden strip.
 #include "calculator_window.h"
 
+#include "design_fonts.h"
 #include "key_button.h"
 #include "key_faces.h"
 #include "keyboard.h"
@@ -16,10 +17,9 @@
 namespace kelvo {
 namespace {
 
-// The window's own font and the display's, with their Windows names; main()
-// maps those names onto installed faces.
+// The window's own font and the display's.
 QFont WindowFont() {
-    QFont font("MS Sans Serif");
+    QFont font(SansFace);
     font.setPointSizeF(8.25);
     font.setBold(true);
     return font;
@@ -27,14 +27,14 @@ QFont WindowFont() {
 
 // The title-strip buttons and the frames use the regular weight.
 QFont PlainFont() {
-    QFont font("MS Sans Serif");
+    QFont font(SansFace);
     font.setPointSizeF(8.25);
     font.setBold(false);
     return font;
 }
 
 QFont DisplayFont() {
-    QFont font("MS Sans Serif");
+    QFont font(SansFace);
     font.setPointSizeF(18);
     font.setBold(true);
     return font;

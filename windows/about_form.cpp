@@ -1,6 +1,7 @@
 #include "about_form.h"
 
 #include "about_picture.h"
+#include "design_fonts.h"
 #include "image_button.h"
 #include "key_faces.h"
 #include "version_text.h"
@@ -38,7 +39,7 @@ AboutForm::AboutForm(QWidget* owner) : QWidget(owner, Qt::Tool | Qt::FramelessWi
     auto* version = new QLabel(VersionText(), this);
     version->setObjectName("lblVersion");
     version->setGeometry(189, 210, 141, 29);
-    QFont font("Arial");
+    QFont font(SansFace);
     font.setPointSizeF(15.75);
     font.setItalic(true);
     version->setFont(font);

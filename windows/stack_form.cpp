@@ -1,5 +1,7 @@
 #include "stack_form.h"
 
+#include "design_fonts.h"
+
 #include <QLabel>
 
 namespace kelvo {
@@ -21,7 +23,7 @@ StackForm::StackForm(QWidget* owner)
     setWindowTitle("Stack");
     setAttribute(Qt::WA_DeleteOnClose);
     setFixedSize(3315 / 15, 2190 / 15);
-    QFont font("MS Sans Serif");
+    QFont font(SansFace);
     font.setPointSizeF(8.25);
     setFont(font);
     setAutoFillBackground(true);

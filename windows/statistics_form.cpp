@@ -1,5 +1,6 @@
 #include "statistics_form.h"
 
+#include "design_fonts.h"
 #include "image_button.h"
 #include "key_faces.h"
 
@@ -43,7 +44,7 @@ StatisticsForm::StatisticsForm(QWidget* owner) : QWidget(owner, Qt::Tool | Qt::F
     setWindowTitle("Statistics Results");
     setAttribute(Qt::WA_DeleteOnClose);
     setFixedSize(351, 256);
-    QFont font("MS Sans Serif");
+    QFont font(SansFace);
     font.setPointSizeF(8.25);
     setFont(font);
     setAutoFillBackground(true);
@@ -52,7 +53,7 @@ StatisticsForm::StatisticsForm(QWidget* owner) : QWidget(owner, Qt::Tool | Qt::F
     setPalette(palette);
 
     QLabel* title = AddLabel(this, "Label5", "Statistics", QRect(63, 7, 85, 22));
-    QFont titleFont("MS Serif");
+    QFont titleFont(SerifFace);
     titleFont.setPointSizeF(13.5);
     titleFont.setBold(true);
     title->setFont(titleFont);

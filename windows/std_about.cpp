@@ -1,5 +1,6 @@
 #include "std_about.h"
 
+#include "design_fonts.h"
 #include "version_text.h"
 #include "window_placement.h"
 
@@ -68,7 +69,7 @@ StdAbout::StdAbout(QWidget* parent, SystemInfoLocator locate)
     setObjectName("StdAbout");
     setWindowTitle(QString("About ") + ApplicationTitle);
     setFixedSize(TwipsToPixels(5730), TwipsToPixels(3555));
-    QFont font("MS Sans Serif");
+    QFont font(SansFace);
     font.setPointSizeF(8.25);
     setFont(font);
 

@@ -1,5 +1,6 @@
 #include "tape_form.h"
 
+#include "design_fonts.h"
 #include "number_text.h"
 
 #include <QCloseEvent>
@@ -42,7 +43,7 @@ TapeForm::TapeForm(QWidget* owner) : QWidget(owner, Qt::Window) {
     TapeRTB->setReadOnly(true);
     TapeRTB->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     TapeRTB->setLineWrapMode(QTextEdit::NoWrap);
-    QFont font("Courier New", 12);
+    QFont font(MonoFace, 12);
     font.setBold(true);
     TapeRTB->setFont(font);
     TapeRTB->document()->setDefaultFont(font);
