@@ -5,13 +5,13 @@
 
 #include <QCloseEvent>
 #include <QMessageBox>
+#include <QPlainTextEdit>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QPushButton>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextDocumentFragment>
-#include <QTextEdit>
 
 #include <algorithm>
 
@@ -37,12 +37,15 @@ TapeForm::TapeForm(QWidget* owner) : QWidget(owner, Qt::Window) {
     connect(TClearCmd, &QPushButton::clicked, this, &TapeForm::TClearCmd_Click);
 
     // A log the user reads, selects and prints but does not edit: typing
-    // into it would break the columns and what Clear takes away.
-    TapeRTB = new QTextEdit(this);
+    // into it would break the columns and what Clear takes away. A day's
+    // tape runs to thousands of entries, so the widget is one made for long
+    // logs (it lays out only the lines in view) and keeps no undo history.
+    TapeRTB = new QPlainTextEdit(this);
     TapeRTB->setObjectName("TapeRTB");
+    TapeRTB->setUndoRedoEnabled(false);
     TapeRTB->setReadOnly(true);
     TapeRTB->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-    TapeRTB->setLineWrapMode(QTextEdit::NoWrap);
+    TapeRTB->setLineWrapMode(QPlainTextEdit::NoWrap);
     QFont font(MonoFace, 12);
     font.setBold(true);
     TapeRTB->setFont(font);
