@@ -20,11 +20,13 @@ const StoredPicture* Find(const QString& id, int scale) {
     return nullptr;
 }
 
-// The pixels stay where they are in the program: the pixmap only points at them.
+// The pixels stay where they are in the program: the pixmap only points at
+// them, and no page of them is read until the picture is drawn (the format
+// says whether there is transparency, so nothing scans for it).
 QPixmap Wrap(const PixelBlock& block, int scale) {
     const QImage image(kelvo_face_pixels + block.offset, block.width, block.height, block.width * 4,
                        QImage::Format(block.format));
-    QPixmap pixmap = QPixmap::fromImage(image);
+    QPixmap pixmap = QPixmap::fromImage(image, Qt::NoOpaqueDetection);
     pixmap.setDevicePixelRatio(scale);
     return pixmap;
 }
