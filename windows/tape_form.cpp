@@ -66,9 +66,13 @@ void TapeForm::TapePrint(const QString& TP, const QString& Sn, bool ul) {
     QTextCharFormat format;
     format.setFontUnderline(ul);
     format.setForeground(QColor(0, 0, 0));
+    // One change for the whole entry, spanning the line break: the widget
+    // then lays out no line it does not show.
+    cursor.beginEditBlock();
     cursor.insertText("\n" + Sn, format);
     if (LeadingValue(TP.toStdString()) < 0) format.setForeground(QColor(255, 0, 0));
     cursor.insertText(xTFormat(TP, Sn), format);
+    cursor.endEditBlock();
     TapeEndPos = cursor.position();
     if (!TapeRTB->textCursor().hasSelection()) TapeRTB->setTextCursor(cursor);
 }
