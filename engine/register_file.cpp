@@ -4,9 +4,7 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <cmath>
 #include <cstring>
-#include <limits>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -17,15 +15,10 @@ namespace {
 // A longer number field is no number the calculator wrote; it loads as 0.
 constexpr std::size_t NumberFieldLimit = 64;
 
-// The value of a number field; one that is not a number reads as 0. The
-// largest doubles are written as 15 digits just beyond the double range
-// (1.79769313486232E+308), so exactly that text reads back as them.
+// The value of a number field; one that is not a number reads as 0.
 double FieldValue(std::string_view field) {
     if (field.size() > NumberFieldLimit) return 0;
-    if (const auto value = StrictValue(field)) return *value;
-    const double largest = LeadingValue(field);
-    if (std::fabs(largest) == std::numeric_limits<double>::max() && field == GeneralText(largest)) return largest;
-    return 0;
+    return StrictValue(field).value_or(0);
 }
 
 // Reads the fields of a register file the way sequential text input does:
