@@ -28,7 +28,7 @@ std::string RegisterFileText(const RegisterTable& registers);
 void ParseRegisterFileText(std::string_view bytes, RegisterTable& registers);
 
 // Loads what the file holds; a missing, unreadable or odd file loads what it
-// can and never fails.
+// can and never fails. Symbolic links are followed as the system follows them.
 void LoadRegisterFile(const std::string& path, RegisterTable& registers);
 
 struct SaveResult {
@@ -36,9 +36,11 @@ struct SaveResult {
     std::string error;  // why the save failed, for the user
 };
 
-// Replaces the file atomically: a temporary file in the same directory is
-// written, flushed and renamed over it. On failure the old file is intact. A
-// symbolic link in the file's place is replaced, never written through.
+// Replaces the file atomically: a temporary file in its folder is written,
+// flushed and renamed over it, keeping its permissions. On failure the old
+// file is intact. Symbolic links of the user's own (or root's) in the file's
+// place are followed to the file they name, which is replaced, the links
+// staying; through a link owned by anyone else nothing is written.
 SaveResult SaveRegisterFile(const std::string& path, const RegisterTable& registers);
 
 }  // namespace kelvo
