@@ -1,5 +1,6 @@
 #include "register_file.h"
 
+#include "file_lock.h"
 #include "number_text.h"
 #include "own_links.h"
 
@@ -184,11 +185,20 @@ void LoadRegisterFile(const std::string& path, RegisterTable& registers) {
     ParseRegisterFileText(FileBytes(path), registers);
 }
 
-SaveResult SaveRegisterFile(const std::string& path, const RegisterTable& registers) {
+SaveResult SaveRegisterFile(const std::string& path, const RegisterTable& registers, const RegisterMask& changed,
+                            std::chrono::milliseconds lockPatience) {
     const LinkTarget target = FollowOwnLinks(path);
     if (!target.error.empty()) return {false, target.error};
     const std::string& file = target.path;
     const std::string directory = DirectoryOf(file);
+    const FileLock lock(file + ".lock", lockPatience);
+
+    // The file as another calculator may have left it since this one started;
+    // registers it does not reach (or all, without a file) are this run's.
+    RegisterTable merged = registers;
+    ParseRegisterFileText(FileBytes(file), merged);
+    for (std::size_t i = 0; i < merged.size(); ++i)
+        if (changed[i]) merged[i] = registers[i];
 
     std::string temporary = directory + "/.CalcRegs.CARE.XXXXXX";
     const int fd = ::mkstemp(temporary.data());
@@ -201,7 +211,7 @@ SaveResult SaveRegisterFile(const std::string& path, const RegisterTable& regist
         return result;
     };
     if (::fchmod(fd, ModeFor(file)) != 0) return fail("cannot set the file's permissions");
-    if (!WriteAll(fd, RegisterFileText(registers))) return fail("cannot write the registers");
+    if (!WriteAll(fd, RegisterFileText(merged))) return fail("cannot write the registers");
     if (::fsync(fd) != 0) return fail("cannot flush the registers to disk");
     if (::close(fd) != 0) {
         SaveResult result{false, ErrorText("cannot finish writing the registers")};
