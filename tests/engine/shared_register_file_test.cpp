@@ -4,6 +4,7 @@
 #include "scratch_folder.h"
 
 #include <chrono>
+#include <functional>
 #include <thread>
 
 #include <sys/file.h>
@@ -52,69 +53,51 @@ RegisterTable OnDisk() {
     return table;
 }
 
-struct OrderCase {
+struct TwoRunCase {
     const char* what;
+    std::function<void(Session&)> first;
+    std::function<void(Session&)> second;
     bool firstClosesFirst;
+    std::function<void(RegisterTable&)> expected;  // what becomes of the file's registers
 };
-const OrderCase Orders[] = {{"first started closes first", true}, {"first started closes last", false}};
 
-void CloseBoth(Session& first, Session& second, bool firstClosesFirst) {
-    (firstClosesFirst ? first : second).Close();
-    (firstClosesFirst ? second : first).Close();
-}
-
-TEST(SharedRegisterFile, DifferentRegistersAllSurvive) {
-    for (const auto& c : Orders) {
+// Two calculators started on one file, each doing its part and closing in
+// the order given: the file keeps both runs' changes and what neither touched.
+TEST(SharedRegisterFile, EachCloseKeepsTheOtherRunsChanges) {
+    const auto store = [](double x, int reg) { return [=](Session& run) { run.Store(x, reg); }; };
+    const auto clearAll = [](Session& run) { run.calc.ClrRegImg_Click(); };
+    const auto zeroes = [](RegisterTable& t) {
+        for (auto& entry : t) entry.Value = 0;
+    };
+    const TwoRunCase cases[] = {
+        {"different registers, first closes first", store(11, 1), store(22, 2), true,
+         [](RegisterTable& t) { t[1].Value = 11; t[2].Value = 22; }},
+        {"different registers, first closes last", store(11, 1), store(22, 2), false,
+         [](RegisterTable& t) { t[1].Value = 11; t[2].Value = 22; }},
+        {"same register, first closes first", store(11, 9), store(22, 9), true,
+         [](RegisterTable& t) { t[9].Value = 22; }},
+        {"same register, first closes last", store(11, 9), store(22, 9), false,
+         [](RegisterTable& t) { t[9].Value = 11; }},
+        // ClrReg changes every register, names aside.
+        {"ClrReg, then a store closes", clearAll, store(22, 2), true,
+         [=](RegisterTable& t) { zeroes(t); t[2].Value = 22; }},
+        {"a store, then ClrReg closes", clearAll, store(22, 2), false, zeroes},
+    };
+    for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         ScratchFolder folder;
         WriteBytes(folder.file(), RegisterFileText(Seeded()));
         Session first;
         Session second;
-        first.Store(11, 1);
-        second.Store(22, 2);
-        CloseBoth(first, second, c.firstClosesFirst);
+        c.first(first);
+        c.second(second);
+        (c.firstClosesFirst ? first : second).Close();
+        (c.firstClosesFirst ? second : first).Close();
 
         RegisterTable expected = Seeded();
-        expected[1].Value = 11;
-        expected[2].Value = 22;
+        c.expected(expected);
         EXPECT_EQ(ReadBytes(folder.file()), RegisterFileText(expected));
         EXPECT_EQ(folder.names(), std::vector<std::string>{RegisterFileName});
-    }
-}
-
-TEST(SharedRegisterFile, SameRegisterTakesTheLaterClose) {
-    for (const auto& c : Orders) {
-        SCOPED_TRACE(c.what);
-        ScratchFolder folder;
-        WriteBytes(folder.file(), RegisterFileText(Seeded()));
-        Session first;
-        Session second;
-        first.Store(11, 9);
-        second.Store(22, 9);
-        CloseBoth(first, second, c.firstClosesFirst);
-        const RegisterTable disk = OnDisk();
-        EXPECT_EQ(disk[9].Value, c.firstClosesFirst ? 22 : 11);
-        EXPECT_EQ(disk[9].Name, Padded("Tax"));
-        EXPECT_EQ(disk[0].Value, 5);
-    }
-}
-
-// ClrReg changes every register: the later close wins for all of them.
-TEST(SharedRegisterFile, ClrRegCountsAsChangingEveryRegister) {
-    for (const auto& c : Orders) {
-        SCOPED_TRACE(c.what);
-        ScratchFolder folder;
-        WriteBytes(folder.file(), RegisterFileText(Seeded()));
-        Session first;
-        Session second;
-        first.calc.ClrRegImg_Click();
-        second.Store(22, 2);
-        CloseBoth(first, second, c.firstClosesFirst);
-        const RegisterTable disk = OnDisk();
-        EXPECT_EQ(disk[0].Value, 0);
-        EXPECT_EQ(disk[9].Value, 0);
-        EXPECT_EQ(disk[2].Value, c.firstClosesFirst ? 22 : 0);
-        EXPECT_EQ(disk[0].Name, Padded("Rent"));
     }
 }
 
