@@ -5,30 +5,18 @@
 # under the X display in DISPLAY, with a fresh HOME.
 # Usage: long_tape.sh CALCULATOR
 set -euo pipefail
-calculator=$(realpath "$1")
-work=$(mktemp -d)
-trap 'kill "$cpid" 2>/dev/null || true; rm -rf "$work"' EXIT
-mkdir -p "$work/home"
-(cd "$work" && HOME=$work/home XDG_CONFIG_HOME=$work/home/.config XDG_DATA_HOME=$work/home/.local/share \
-    exec "$calculator" >/dev/null 2>&1) &
-cpid=$!
-window=""
-for _ in $(seq 100); do
-    window=$(xdotool search --onlyvisible --pid "$cpid" 2>/dev/null | head -1 || true)
-    [ -n "$window" ] && break
-    sleep 0.2
-done
-[ -n "$window" ] || { echo "long_tape.sh: no window" >&2; exit 1; }
+source "$(dirname "$0")/fresh_start.sh"
+fresh_start /dev/null "$(realpath "$1")"
 
-ticks() { awk '{print $14 + $15}' "/proc/$cpid/stat"; }
-rss() { awk '/VmRSS/ {print $2}' "/proc/$cpid/status"; }
+ticks() { awk '{print $14 + $15}' "/proc/$fresh_pid/stat"; }
+rss() { awk '/VmRSS/ {print $2}' "/proc/$fresh_pid/status"; }
 # Types PAIRS "1+" pairs, waits until the program has gone idle and prints
 # the CPU ticks (1/100 s) they took.
 pairs() {
     local t0 t1 previous=""
     t0=$(ticks)
-    python3 -c "import sys; sys.stdout.write('1+' * $1)" >"$work/keys"
-    xdotool type --delay 0 --window "$window" --file "$work/keys" 2>/dev/null
+    python3 -c "import sys; sys.stdout.write('1+' * $1)" >"$fresh_folder/keys"
+    xdotool type --delay 0 --window "$fresh_window" --file "$fresh_folder/keys" 2>/dev/null
     while :; do
         sleep 1
         t1=$(ticks)
