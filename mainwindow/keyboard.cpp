@@ -32,8 +32,12 @@ void InputSink::keyPressEvent(QKeyEvent* event) {
     const QString text = event->text();
     const int code = enter ? 13 : (text.size() == 1 ? text.at(0).unicode() : 0);
     if (code != 0 && InText_KeyPress(code, calculator_)) emit keyHandled();
-    // The character still goes into the box, as typing into any text box does.
+    // The box handles the key as any text box does, but nothing reads what it
+    // holds and it is never seen: it keeps none of it, or a day's typing
+    // would make every key slower (the whole text laid out again) and the
+    // program bigger (the text and its undo history).
     QLineEdit::keyPressEvent(event);
+    if (!QLineEdit::text().isEmpty()) clear();
 }
 
 }  // namespace kelvo
