@@ -61,4 +61,39 @@ QString AccessibleKeyName(const QString& controlName, bool invMode) {
     return QString::fromLatin1(invMode && found->inverse ? found->inverse : found->normal);
 }
 
+QString AccessibleControlName(const QString& controlName) {
+    static const QHash<QString, const char*> names = {
+        {"Label1", "About"},
+        {"ConstsBtn", "Constants"},
+        {"TapeCmd", "Tape"},
+        {"StatBtn", "Statistics"},
+        {"SideBarBtn", "Stack"},
+        {"MinBtn", "Minimise"},
+        {"MsgWin1", "Message"},
+        {"DisplayWin", "Display"},
+        {"DPFix", "Decimal places"},
+        {"DPScroll", "Set decimal places"},
+        {"InvTxt", "Inverse"},
+        {"AngMTxt", "Angle mode"},
+        {"InCmTxt", "Length unit"},
+        {"FCTxt", "Temperature unit"},
+        {"MKTxt", "Distance unit"},
+        {"RegNameTxt", "Register name"},
+    };
+    return QString::fromLatin1(names.value(controlName));
+}
+
+QString AccessibleDescription(const QString& controlName) {
+    static const QHash<QString, const char*> descriptions = {
+        {"RclImg", "Recall a number from a register to the display"},
+        {"ClrRegImg", "Sets all register values to 0"},
+        {"DPFix", "Sets number of decimal places, 0 to 15"},
+        {"AngMTxt", "Switches between degrees and radians"},
+        {"InCmTxt", "Converts between inches and centimetres"},
+        {"FCTxt", "Converts between Fahrenheit and Celsius"},
+        {"MKTxt", "Converts miles to kilometres to nautical miles"},
+    };
+    return QString::fromLatin1(descriptions.value(controlName));
+}
+
 }  // namespace kelvo

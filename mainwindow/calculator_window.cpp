@@ -4,6 +4,8 @@
 
 #include "about_form.h"
 #include "accessible_names.h"
+#include "accessible_roles.h"
+#include "focus_announcer.h"
 #include "key_button.h"
 #include "key_faces.h"
 #include "keyboard.h"
@@ -38,6 +40,7 @@ CalculatorWindow::CalculatorWindow(QWidget* parent)
       shell_(*this, windows_, [this] { SwapInvFaces(); }),
       calc_(shell_),
       drag_(*this) {
+    InstallAccessibleRoles();
     setObjectName("Calculator");
     setWindowTitle(ApplicationName);
     setWindowIcon(WindowIcon());
@@ -66,7 +69,9 @@ void CalculatorWindow::Form_Load() {
     calc_.Form_Load();
     LineUpIndicatorRow();
     ShowEngineState();
-    InText->setFocus();
+    // The keyboard drives the calculator from any key; Enter is the one
+    // most used, and a screen reader names it as the window opens.
+    keys_.value("EnterImg")->setFocus();
 }
 
 // The small boxes under the display stand in one row just below it (display
@@ -104,8 +109,22 @@ void CalculatorWindow::ShowEngineState() {
     }
     const Qt::Alignment displayAlign = calc_.DisplayLeftAligned ? Qt::AlignLeft : Qt::AlignRight;
     textBoxes_.value("DisplayWin")->setAlignment(displayAlign | Qt::AlignVCenter);
-    for (auto it = keys_.begin(); it != keys_.end(); ++it)
-        it.value()->setAccessibleName(AccessibleKeyName(it.key(), calc_.InvMode));
+    // Only the names Inv changes are set: each setting is an event that
+    // every assistive tool has to process.
+    for (auto it = keys_.begin(); it != keys_.end(); ++it) {
+        const QString name = AccessibleKeyName(it.key(), calc_.InvMode);
+        if (it.value()->accessibleName() != name) it.value()->setAccessibleName(name);
+    }
+    shown_ = {Text(calc_.DisplayWin.Text),
+              Text(calc_.MsgWin1.Text),
+              Text(calc_.InvTxt.Text),
+              {Text(calc_.AngMTxt.Text), Text(calc_.InCmTxt.Text), Text(calc_.FCTxt.Text), Text(calc_.MKTxt.Text)}};
+}
+
+void CalculatorWindow::ShowKeyResult() {
+    const ShownTexts before = shown_;
+    ShowEngineState();
+    AnnounceAtFocus(ResultSpeech(before, shown_));
 }
 
 void CalculatorWindow::SwapInvFaces() {
@@ -227,7 +246,7 @@ bool CalculatorWindow::eventFilter(QObject* watched, QEvent* event) {
             calc_.MKTxt_Click();
         else
             handled = false;
-        if (handled) ShowEngineState();
+        if (handled) ShowKeyResult();
     }
     return QWidget::eventFilter(watched, event);
 }

@@ -4,6 +4,7 @@
 
 #include "calculator.h"
 #include "qt_shell.h"
+#include "result_speech.h"
 #include "secondary_windows.h"
 #include "shaped_window.h"
 
@@ -18,7 +19,6 @@ class QScrollBar;
 
 namespace kelvo {
 
-class InputSink;
 class KeyButton;
 
 class CalculatorWindow : public QWidget {
@@ -54,6 +54,8 @@ public:
 
     // Copies the engine's texts into the widgets after a key has run.
     void ShowEngineState();
+    // The same, and a screen reader says what the key did.
+    void ShowKeyResult();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -68,6 +70,7 @@ private:
     void BuildTextBoxes();
     void BuildKeys();
     void BuildHiddenStrip();
+    void OrderTabStopsByRows();
     void Form_Load();
     void Form_Unload();
     void LineUpIndicatorRow();
@@ -86,10 +89,11 @@ private:
 
     QHash<QString, KeyButton*> keys_;
     QHash<QString, QLineEdit*> textBoxes_;
+    QList<QWidget*> strips_;  // the statistics strip's frames
     std::array<KeyButton*, 6> SImgS{};
     KeyButton* TempImg = nullptr;
     KeyButton* PMImg2 = nullptr;
-    InputSink* InText = nullptr;
+    ShownTexts shown_;  // as a listener last heard them
     QScrollBar* DPScroll = nullptr;
     QWidget* Label1 = nullptr;
     bool unloaded_ = false;

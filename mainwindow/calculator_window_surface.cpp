@@ -2,6 +2,8 @@
 // strip, the display and indicator boxes, the keys, and the hidden strip.
 #include "calculator_window.h"
 
+#include "accessible_names.h"
+#include "accessible_roles.h"
 #include "key_button.h"
 #include "key_faces.h"
 #include "keyboard.h"
@@ -13,8 +15,14 @@
 #include <QPushButton>
 #include <QScrollBar>
 
+#include <algorithm>
+
 namespace kelvo {
 namespace {
+
+// The keypad's rows stand 450 twips (30 pixels) apart; the title strip and
+// the indicator row fall into bands of the same height above them.
+constexpr int RowPitch = 450 / TwipsPerDesignPixel;
 
 // The window's own font and the display's, with their Windows names; main()
 // maps those names onto installed faces.
@@ -63,6 +71,21 @@ void CalculatorWindow::BuildSurface() {
     BuildTextBoxes();
     BuildKeys();
     BuildHiddenStrip();
+    OrderTabStopsByRows();
+}
+
+// Tab walks the window as it is read: row by row from the top, left to
+// right in each row.
+void CalculatorWindow::OrderTabStopsByRows() {
+    QList<QWidget*> stops;
+    for (QWidget* child : findChildren<QWidget*>())
+        if (child->focusPolicy() & Qt::TabFocus) stops.append(child);
+    const auto place = [this](const QWidget* widget) {
+        const QPoint centre = widget->mapTo(this, widget->rect().center());
+        return std::pair(centre.y() / RowPitch, centre.x());
+    };
+    std::sort(stops.begin(), stops.end(), [&](QWidget* a, QWidget* b) { return place(a) < place(b); });
+    for (qsizetype i = 1; i < stops.size(); ++i) setTabOrder(stops[i - 1], stops[i]);
 }
 
 void CalculatorWindow::BuildTitleStrip() {
@@ -75,6 +98,8 @@ void CalculatorWindow::BuildTitleStrip() {
             label->setFont(font);
             label->setGeometry(rect);
             label->setObjectName(spec.name);
+            label->setAccessibleName(AccessibleControlName(spec.name));
+            PresentAsPressableLabel(label);
             label->installEventFilter(this);
             Label1 = label;
             continue;
@@ -83,7 +108,7 @@ void CalculatorWindow::BuildTitleStrip() {
         button->setObjectName(spec.name);
         button->setFont(PlainFont());
         button->setGeometry(rect);
-        button->setFocusPolicy(Qt::ClickFocus);
+        button->setAccessibleName(AccessibleControlName(spec.name));
         const QString name = spec.name;
         if (name == "TapeCmd") connect(button, &QPushButton::clicked, this, &CalculatorWindow::TapeCmd_Click);
         if (name == "StatBtn") connect(button, &QPushButton::clicked, this, &CalculatorWindow::StatBtn_Click);
@@ -103,6 +128,7 @@ void CalculatorWindow::BuildTextBoxes() {
         QPalette palette = strip->palette();
         palette.setColor(QPalette::Window, OliveColour);
         strip->setPalette(palette);
+        HideFromAssistiveTools(strip);
     }
     for (const TextBoxSpec& spec : DisplayTextBoxes()) {
         auto* box = new QLineEdit(spec.text, this);
@@ -112,6 +138,10 @@ void CalculatorWindow::BuildTextBoxes() {
         box->setAlignment(AlignmentOf(spec.align));
         box->setToolTip(spec.toolTip);
         box->setFocusPolicy(Qt::ClickFocus);  // the Tab key skips them
+        box->setAccessibleName(AccessibleControlName(spec.name));
+        box->setAccessibleDescription(AccessibleDescription(spec.name));
+        const bool clickable = QList<QString>{"AngMTxt", "InCmTxt", "FCTxt", "MKTxt"}.contains(spec.name);
+        PresentAsStateBox(box, clickable);
         QPalette palette = box->palette();
         palette.setColor(QPalette::Base, OliveColour);
         palette.setColor(QPalette::Text, spec.textColour);
@@ -135,10 +165,11 @@ void CalculatorWindow::BuildTextBoxes() {
     DPScroll->setGeometry(TwipsToPixels(240, 1080, 375, 135));
     DPScroll->setRange(0, 15);
     DPScroll->setValue(2);
-    DPScroll->setFocusPolicy(Qt::NoFocus);
+    DPScroll->setFocusPolicy(Qt::TabFocus);
+    DPScroll->setAccessibleName(AccessibleControlName("DPScroll"));
     connect(DPScroll, &QScrollBar::valueChanged, this, [this](int position) {
         calc_.DPScroll_Change(position);
-        ShowEngineState();
+        ShowKeyResult();
     });
 }
 
@@ -159,6 +190,7 @@ void CalculatorWindow::BuildKeys() {
         palette.setColor(QPalette::Text, FrameCaptionColour);
         frame->setPalette(palette);
         containers.insert(name, frame);
+        strips_.append(frame);
     }
 
     for (const KeySpec& spec : KeypadKeys()) {
@@ -167,14 +199,17 @@ void CalculatorWindow::BuildKeys() {
         key->setGeometry(TwipsToPixels(spec.left, spec.top, spec.width, spec.height));
         key->setFace(KeyFace(spec.face));
         key->setToolTip(spec.toolTip);
+        key->setFocusPolicy(Qt::TabFocus);
+        key->setAccessibleName(AccessibleKeyName(spec.name, false));
+        key->setAccessibleDescription(AccessibleDescription(spec.name));
         keys_.insert(spec.name, key);
         connect(key, &KeyButton::characterTyped, this, [this](int code) {
-            if (InText_KeyPress(code, calc_)) ShowEngineState();
+            if (InText_KeyPress(code, calc_)) ShowKeyResult();
         });
         if (spec.click) {
             connect(key, &KeyButton::clicked, this, [this, click = spec.click] {
                 click(calc_);
-                ShowEngineState();
+                ShowKeyResult();
             });
         }
     }
@@ -182,18 +217,16 @@ void CalculatorWindow::BuildKeys() {
     keys_.value("PMImg")->installEventFilter(this);
 }
 
+// The hidden strip only stores faces; it lies below every outline, so
+// assistive tools are not shown it either.
 void CalculatorWindow::BuildHiddenStrip() {
-    InText = new InputSink(calc_, this);
-    InText->setGeometry(TwipsToPixels(2535, 6630, 645, 330));
-    connect(InText, &InputSink::keyHandled, this, &CalculatorWindow::ShowEngineState);
-    setFocusProxy(InText);
-
     QHash<QString, KeyButton*> pictures;
     for (const KeySpec& spec : HiddenStripPictures()) {
         auto* picture = new KeyButton(this);
         picture->setObjectName(spec.name);
         picture->setGeometry(TwipsToPixels(spec.left, spec.top, spec.width, spec.height));
         if (spec.face) picture->setFace(KeyFace(spec.face));
+        HideFromAssistiveTools(picture);
         pictures.insert(spec.name, picture);
     }
     for (std::size_t i = 0; i < SImgS.size(); ++i) SImgS[i] = pictures.value(QString("SImgS%1").arg(i));
@@ -204,6 +237,7 @@ void CalculatorWindow::BuildHiddenStrip() {
     arrow->setObjectName("EImage");
     arrow->setGeometry(TwipsToPixels(3720, 6120, 180, 180));
     arrow->setPixmap(ArrowBitmap());
+    HideFromAssistiveTools(arrow);
 }
 
 }  // namespace kelvo

@@ -2,8 +2,6 @@
 
 #include "calculator.h"
 
-#include <QKeyEvent>
-
 namespace kelvo {
 
 bool InText_KeyPress(int code, Calculator& calculator) {
@@ -21,19 +19,6 @@ bool InText_KeyPress(int code, Calculator& calculator) {
         }
         return false;
     }
-}
-
-InputSink::InputSink(Calculator& calculator, QWidget* parent) : QLineEdit("InText", parent), calculator_(calculator) {
-    setObjectName("InText");
-}
-
-void InputSink::keyPressEvent(QKeyEvent* event) {
-    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
-    const QString text = event->text();
-    const int code = enter ? 13 : (text.size() == 1 ? text.at(0).unicode() : 0);
-    if (code != 0 && InText_KeyPress(code, calculator_)) emit keyHandled();
-    // The character still goes into the box, as typing into any text box does.
-    QLineEdit::keyPressEvent(event);
 }
 
 }  // namespace kelvo

@@ -1,8 +1,7 @@
-// The keyboard: the characters that drive the calculator, taken by a hidden
-// input box that holds the focus while the window is open.
+// The keyboard: the characters that drive the calculator. Every key of the
+// window passes them on while it has the focus, so typing works wherever Tab
+// has taken the focus among the keys.
 #pragma once
-
-#include <QLineEdit>
 
 namespace kelvo {
 
@@ -11,21 +10,5 @@ class Calculator;
 // Looks a typed character code up in the keyboard table and runs its key.
 // Returns false for characters that have no key.
 bool InText_KeyPress(int code, Calculator& calculator);
-
-class InputSink : public QLineEdit {
-    Q_OBJECT
-public:
-    InputSink(Calculator& calculator, QWidget* parent);
-
-signals:
-    // A key of the table ran; the window shows its result.
-    void keyHandled();
-
-protected:
-    void keyPressEvent(QKeyEvent* event) override;
-
-private:
-    Calculator& calculator_;
-};
 
 }  // namespace kelvo
