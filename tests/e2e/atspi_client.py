@@ -116,9 +116,11 @@ def main(arguments):
         raise SystemExit(__doc__)
     main_window = window(application(), MAIN_WINDOW)
     for name in arguments[1:]:
-        control = find(main_window, name)
-        if control is None or not press(control):
+        # A key and a state box may share a name ("Inverse"): the key is the one that presses.
+        pressable = [c for c in descendants(main_window) if c.name == name and "Press" in action_names(c)]
+        if not pressable:
             raise SystemExit(f"no control '{name}' to press")
+        press(pressable[0])
         pump(0.15)
 
 

@@ -43,6 +43,16 @@ def named(root, name):
     return control
 
 
+def check_ok_closes(app, title):
+    """The window's OK is a button named so, and its press closes the window."""
+    shown = window(app, title)
+    ok = find(shown, "OK", pyatspi.ROLE_PUSH_BUTTON) if shown is not None else None
+    check(f"'{title}' has a button named OK", ok is not None)
+    if ok is not None:
+        press(ok)
+        check(f"OK closes '{title}'", until(lambda: window(app, title, wait=False) is None))
+
+
 def start_focus_and_keyboard(main):
     start = until(lambda: focused(main))
     check("the focus starts on the Enter key", start is not None and start.name == "Enter"
@@ -81,14 +91,8 @@ def state_boxes(main):
     about = named(main, "About")
     check("the title line is an About button", about.getRole() == pyatspi.ROLE_PUSH_BUTTON and press(about))
     app = main.get_application()
-    about_window = window(app, "About Kelvo's Calculator")
-    check("pressing About opens the About window", about_window is not None)
-    if about_window is not None:
-        ok = find(about_window, "OK", pyatspi.ROLE_PUSH_BUTTON)
-        check("the About window's OK is named", ok is not None)
-        if ok is not None:
-            press(ok)
-            check("OK closes it", until(lambda: window(app, "About Kelvo's Calculator", wait=False) is None))
+    check("pressing About opens the About window", window(app, "About Kelvo's Calculator") is not None)
+    check_ok_closes(app, "About Kelvo's Calculator")
 
 
 def nothing_hidden(main):
@@ -191,12 +195,7 @@ def secondary_windows(main):
     statistics = window(app, "Statistics Results")
     check("the statistics are a named window",
           statistics is not None and statistics.getRole() == pyatspi.ROLE_FRAME, statistics and statistics.getRoleName())
-    if statistics is not None:
-        ok = find(statistics, "OK", pyatspi.ROLE_PUSH_BUTTON)
-        check("the statistics' OK is named", ok is not None)
-        if ok is not None:
-            press(ok)
-            check("OK closes the statistics", until(lambda: window(app, "Statistics Results", wait=False) is None))
+    check_ok_closes(app, "Statistics Results")
 
 
 def main():

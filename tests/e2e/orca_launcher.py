@@ -6,8 +6,8 @@ Orca's own start-up refuses to run while a process named "orca" of the same
 user runs anywhere on the machine, and its --replace ends those. This runs
 Orca's start-up steps without that check and under this process's own name,
 so a test disturbs no other screen reader and is ended by its process id.
-Speech goes nowhere: no speech server is started, and every utterance is
-still written to the log as "SPEECH OUTPUT: '...'".
+Speech goes nowhere: no speech server (and no braille) is started, and every
+utterance is still written to the log as "SPEECH OUTPUT: '...'".
 """
 import sys
 
@@ -21,6 +21,6 @@ debug.debugFile = open(sys.argv[1], "w", buffering=1)
 from orca import orca  # noqa: E402  (after the log is set up, as Orca does)
 
 manager = orca.getSettingsManager()
-manager.activate(None, {"speechServerFactory": None, "speechFactoryModules": []})
+manager.activate(None, {"speechServerFactory": None, "speechFactoryModules": [], "enableBraille": False})
 sys.path.insert(0, manager.getPrefsDir())
 sys.exit(orca.main())
