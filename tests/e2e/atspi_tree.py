@@ -131,12 +131,16 @@ def tab_order(main):
     main.clear_cache()
     stops = [c for c in descendants(main) if showing(c) and has_state(c, pyatspi.STATE_FOCUSABLE)]
     expected = [c.name for c in sorted(stops, key=place)]
+    def moved_from(name):
+        control = focused(main)
+        return control.name if control is not None and control.name != name else None
+
     first = focused(main).name
     walked = []
     for _ in range(len(expected) + 5):
         keys("key", "Tab")
-        name = focused(main).name
-        if name == first:
+        name = until(lambda: moved_from(walked[-1] if walked else first))
+        if name is None or name == first:
             break
         walked.append(name)
     if walked and walked[0] in expected:
