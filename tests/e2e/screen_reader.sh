@@ -1,7 +1,7 @@
 # The Orca screen reader with the calculator in a real X server: it has to
 # say "15.00" after 1 2 Enter 3 + typed at the keyboard, and again after the
-# same keys pressed through their AT-SPI actions, with the focus left where
-# it was. Prints what Orca said.
+# same keys pressed through their AT-SPI actions, then Inv's state and
+# "Error", with the focus left where it was. Prints what Orca said.
 # Usage: screen_reader.sh <calculator> <x_probe>
 source "$(dirname "$0")/harness.sh"
 source "$(dirname "$0")/atspi_session.sh"
@@ -46,6 +46,11 @@ check "Orca says 15.00 after 1 2 Enter 3 + typed" said_more_than 15.00 0
 before=$(times_said 15.00)
 "$A11Y_PYTHON" "$A11Y_DIR/atspi_client.py" press "Digit 1" "Digit 2" Enter "Digit 3" Plus
 check "Orca says 15.00 after the same keys pressed by their actions" said_more_than 15.00 "$before"
+"$A11Y_PYTHON" "$A11Y_DIR/atspi_client.py" press Inverse
+check "Orca says when Inv comes on" said_more_than "Inverse on" 0
+"$A11Y_PYTHON" "$A11Y_DIR/atspi_client.py" press Inverse "Digit 5" Enter "Digit 0" Divide
+check "and off again" said_more_than "Inverse off" 0
+check "Orca says Error after a division by zero" said_more_than Error 0
 check "the focus stayed on Enter" equals Enter "$(PYTHONPATH="$A11Y_DIR" "$A11Y_PYTHON" -c "
 import atspi_client as c
 print(c.focused(c.window(c.application(), c.MAIN_WINDOW)).name)" 2>&1)"
