@@ -4,6 +4,7 @@
 # a11y_start_session, then starts the calculator.
 
 A11Y_PYTHON=/usr/bin/python3  # the system's, which has pyatspi
+export PYTHONDONTWRITEBYTECODE=1  # no compiled files left in the source tree
 A11Y_DIR=$(dirname "${BASH_SOURCE[0]}")
 
 # Skips the suite (CTest's SKIP_RETURN_CODE 77) when something it needs is
