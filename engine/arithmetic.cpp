@@ -27,7 +27,7 @@ void Calculator::TwoOperandKey(const std::string& storeLabel, const std::string&
     std::string operand = DisplayWin.Text;
     // The operand line of a subtraction shows the magnitude.
     if (operation == '-' && !operand.empty() && operand.front() == '-') operand.erase(0, 1);
-    shell_.TapePrint(operand, tapeOperator, true);
+    TapePrint(operand, tapeOperator, true);
 
     const double x = Stack[0];
     const double y = Stack[1];
@@ -51,7 +51,7 @@ void Calculator::TwoOperandKey(const std::string& storeLabel, const std::string&
     NewEntry = true;
     StackDrop();
     RefreshDisplay();
-    shell_.TapePrint(DisplayWin.Text, "=", false);
+    TapePrint(DisplayWin.Text, "=", false);
 }
 
 void Calculator::PercentImg_Click() {

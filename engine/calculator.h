@@ -17,20 +17,11 @@ struct TextBoxState {
     std::string ToolTipText;
 };
 
-// Edges of the main window's outline, in design pixels (96 dpi).
-struct RegionEdges {
-    int Left = 0;
-    int Top = 0;
-    int Right = 0;
-    int Bottom = 0;
-};
-
 class Calculator {
 public:
     explicit Calculator(CalculatorShell& shell);
 
     // --- start-up and shutdown (the engine's share of the main window's load)
-    void Form_Initialize();
     // Flags, registers (from the register file), constants, memory and the
     // first display. The window applies its outline, the decimal places and
     // its position around this call.
@@ -98,18 +89,16 @@ public:
     void SumPlusImg_Click();
     void SigmaMinusImg_Click();
 
-    // --- window flags the main window toggles
-    void SetStatsOpen(bool open) { StatsOpen = open; }
-    void SetSideBarOpen(bool open) { SideBarOpen = open; }
-    void SetTapeOpen(bool open) { TapeOpen = open; }
-
     // True while a Sto or Rcl waits for its register number.
     bool RegisterPending() const { return StoMode || RclMode; }
 
-    // --- state, in the order of the state table
-    RegionEdges RegionPoints;
-    int RegionCorner = 0;
-    bool StatsOpen = false;
+    // The modes the boxes under the display show; the box text is the mode.
+    bool InDegrees() const { return AngMTxt.Text == "Degrees"; }
+    bool ShowsInches() const { return InCmTxt.Text == "In"; }
+    bool ShowsFahrenheit() const { return FCTxt.Text == "F"; }
+
+    // --- state, in the order of the state table (the window keeps the outline
+    // and which strips and windows are open)
     std::array<RegisterEntry, RegisterCount> Registers{};
     int RegNumber = 0;
     double StoOperand = 0;
@@ -125,8 +114,6 @@ public:
     std::string ClrText;
     bool NewEntry = false;
     bool LiftEnabled = false;
-    bool SideBarOpen = false;
-    bool TapeOpen = false;
     bool InvMode = false;
     double LastX = 0;
     bool ErrorShown = false;
@@ -163,6 +150,7 @@ private:
     void ShowMathError(const std::string& text, const std::string& title);
 
     void StatisticsKey(double sign);
+    void TapePrint(const std::string& TP, const std::string& Sn, bool ul);
     void TwoOperandKey(const std::string& storeLabel, const std::string& tapeOperator, char operation);
 
     CalculatorShell& shell_;

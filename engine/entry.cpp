@@ -132,7 +132,7 @@ void Calculator::EnterImg_Click() {
     StackLift();
     RefreshDisplay();
     NewEntry = true;
-    shell_.TapePrint(DisplayWin.Text, ">", false);
+    TapePrint(DisplayWin.Text, ">", false);
 }
 
 void Calculator::SetDPFixText(const std::string& text) {

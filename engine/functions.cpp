@@ -23,7 +23,7 @@ void Calculator::SqrImg_Click() {
     }
     Stack[0] = result;
     RefreshDisplay();
-    shell_.TapePrint(DisplayWin.Text, InvMode ? "Sqr" : "Sqrt", false);
+    TapePrint(DisplayWin.Text, InvMode ? "Sqr" : "Sqrt", false);
     NewEntry = true;
 }
 
@@ -67,7 +67,7 @@ void Calculator::LogImg_Click() {
     Stack[0] = result;
     if (inverse) InvImg_Click();
     RefreshDisplay();
-    shell_.TapePrint(DisplayWin.Text, inverse ? "10^x" : "Log", false);
+    TapePrint(DisplayWin.Text, inverse ? "10^x" : "Log", false);
     NewEntry = true;
 }
 
@@ -83,7 +83,7 @@ void Calculator::LnImg_Click() {
     if (inverse) InvImg_Click();
     RefreshDisplay();
     NewEntry = true;
-    shell_.TapePrint(DisplayWin.Text, inverse ? "e^x" : "Ln", false);
+    TapePrint(DisplayWin.Text, inverse ? "e^x" : "Ln", false);
 }
 
 void Calculator::PiImg_Click() {

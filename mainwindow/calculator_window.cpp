@@ -35,7 +35,7 @@ constexpr int DesignTopTwips = 3900;
 CalculatorWindow::CalculatorWindow(QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint),
       windows_(this),
-      shell_(*this, windows_, [this] { SwapInvFaces(); }),
+      shell_(*this, windows_),
       calc_(shell_),
       drag_(*this) {
     setObjectName("Calculator");
@@ -43,29 +43,39 @@ CalculatorWindow::CalculatorWindow(QWidget* parent)
     setWindowIcon(WindowIcon());
     // A secondary window the user closed no longer counts as open, so the
     // next press of its button brings it back at once.
-    connect(&windows_, &SecondaryWindows::tapeClosed, this, [this] { calc_.SetTapeOpen(false); });
+    connect(&windows_, &SecondaryWindows::tapeClosed, this, [this] { TapeOpen = false; });
     connect(&windows_, &SecondaryWindows::statisticsDismissed, this, [this] {
-        if (calc_.StatsOpen) StatBtn_Click();
+        if (StatsOpen) StatBtn_Click();
     });
-    calc_.Form_Initialize();
+    Form_Initialize();
     BuildSurface();
     Form_Load();
 }
 
 CalculatorWindow::~CalculatorWindow() { Form_Unload(); }
 
+void CalculatorWindow::Form_Initialize() {
+    RegionPoints.Left = 8;
+    RegionPoints.Right = 483;
+    RegionCorner = 25;
+}
+
 void CalculatorWindow::Form_Load() {
+    SideBarOpen = false;
+    TapeOpen = false;
     ApplyOutline(ShapeMainWindow(1.0, 1.0, 0, 0));
 
     const CalculatorSettings settings;
-    calc_.SetDPFixText(settings.DecimalPlaces().toStdString());
+    const std::string places = settings.DecimalPlaces().toStdString();
     const float left = settings.LeftTwips().value_or(DesignLeftTwips);
     const float top = settings.TopTwips().value_or(DesignTopTwips);
     move(qRound(left / TwipsPerDesignPixel), qRound(top / TwipsPerDesignPixel));
 
-    calc_.Form_Load();
+    Drive([&places](Calculator& calc) {
+        calc.SetDPFixText(places);
+        calc.Form_Load();
+    });
     LineUpIndicatorRow();
-    ShowEngineState();
     InText->setFocus();
 }
 
@@ -95,6 +105,15 @@ TextBoxState* CalculatorWindow::EngineTextOf(const QString& boxName) {
     return nullptr;
 }
 
+void CalculatorWindow::Drive(const std::function<void(Calculator&)>& step) {
+    step(calc_);
+    ShowEngineState();
+}
+
+void CalculatorWindow::InText_KeyPress(int KeyAscii) {
+    if (const KeyRow* key = FindTypedKey(KeyAscii)) Drive(key->handler);
+}
+
 void CalculatorWindow::ShowEngineState() {
     for (auto it = textBoxes_.begin(); it != textBoxes_.end(); ++it) {
         const TextBoxState* state = EngineTextOf(it.key());
@@ -106,16 +125,15 @@ void CalculatorWindow::ShowEngineState() {
     textBoxes_.value("DisplayWin")->setAlignment(displayAlign | Qt::AlignVCenter);
     for (auto it = keys_.begin(); it != keys_.end(); ++it)
         it.value()->setAccessibleName(AccessibleKeyName(it.key(), calc_.InvMode));
+    ShowInvFaces();
 }
 
-void CalculatorWindow::SwapInvFaces() {
-    const std::pair<const char*, std::size_t> swaps[] = {
-        {"SqrImg", 0}, {"LnImg", 2}, {"LogImg", 4}, {"Xup2Img", 3}, {"PiImg", 5}};
-    for (const auto& [keyName, alternate] : swaps) {
-        KeyButton* key = keys_.value(keyName);
-        TempImg->setFace(key->face());
-        key->setFace(SImgS[alternate]->face());
-        SImgS[alternate]->setFace(TempImg->face());
+void CalculatorWindow::ShowInvFaces() {
+    if (invFacesShown_ == calc_.InvMode) return;
+    invFacesShown_ = calc_.InvMode;
+    for (const InvFace& face : invFaces_) {
+        face.key->setFace(invFacesShown_ ? face.inverse : face.normal);
+        face.alternate->setFace(invFacesShown_ ? face.normal : face.inverse);
     }
 }
 
@@ -136,18 +154,18 @@ void CalculatorWindow::Label1_Click() {
 
 void CalculatorWindow::TapeCmd_Click() {
     TapeForm& tape = windows_.Tape();
-    if (!calc_.TapeOpen) {
+    if (!TapeOpen) {
         tape.show();
-        calc_.SetTapeOpen(true);
+        TapeOpen = true;
     } else {
         tape.hide();
-        calc_.SetTapeOpen(false);
+        TapeOpen = false;
     }
 }
 
 void CalculatorWindow::StatBtn_Click() {
-    calc_.SetStatsOpen(!calc_.StatsOpen);
-    if (calc_.StatsOpen) {
+    StatsOpen = !StatsOpen;
+    if (StatsOpen) {
         windows_.Statistics().show();
     } else if (windows_.HasStatistics()) {
         windows_.Statistics().hide();
@@ -159,7 +177,7 @@ void CalculatorWindow::SideBarBtn_Click() {
     StackForm& stack = windows_.Stack();
     stack.show();
     stack.raise();
-    calc_.SetSideBarOpen(!calc_.SideBarOpen);
+    SideBarOpen = !SideBarOpen;
     ReshapeForOpenStrips();
 }
 
@@ -182,7 +200,7 @@ void CalculatorWindow::PMImg_MouseUp() {
 void CalculatorWindow::Form_Unload() {
     if (unloaded_) return;
     unloaded_ = true;
-    calc_.Form_Unload();
+    Drive([](Calculator& calc) { calc.Form_Unload(); });
     windows_.CloseAll();
 }
 
@@ -214,20 +232,10 @@ bool CalculatorWindow::eventFilter(QObject* watched, QEvent* event) {
         Label1_Click();
         return true;
     }
-    if (event->type() == QEvent::MouseButtonRelease) {
-        const QString name = watched->objectName();
-        bool handled = true;
-        if (name == "AngMTxt")
-            calc_.AngMTxt_Click();
-        else if (name == "InCmTxt")
-            calc_.InCmTxt_Click();
-        else if (name == "FCTxt")
-            calc_.FCTxt_Click();
-        else if (name == "MKTxt")
-            calc_.MKTxt_Click();
-        else
-            handled = false;
-        if (handled) ShowEngineState();
+    // The boxes with a handler in the key table act on a click.
+    if (event->type() == QEvent::MouseButtonRelease && textBoxes_.contains(watched->objectName())) {
+        const KeyRow* box = FindKey(watched->objectName().toStdString());
+        if (box && box->handler) Drive(box->handler);
     }
     return QWidget::eventFilter(watched, event);
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "calculator.h"
+#include "key_table.h"
 #include "qt_shell.h"
 #include "secondary_windows.h"
 #include "shaped_window.h"
@@ -12,6 +13,8 @@
 #include <QWidget>
 
 #include <array>
+#include <functional>
+#include <vector>
 
 class QLineEdit;
 class QScrollBar;
@@ -20,6 +23,14 @@ namespace kelvo {
 
 class InputSink;
 class KeyButton;
+
+// Edges of the main window's outline, in design pixels (96 dpi).
+struct RegionEdges {
+    int Left = 0;
+    int Top = 0;
+    int Right = 0;
+    int Bottom = 0;
+};
 
 class CalculatorWindow : public QWidget {
     Q_OBJECT
@@ -31,6 +42,12 @@ public:
 
     Calculator& calculator() { return calc_; }
     SecondaryWindows& secondaryWindows() { return windows_; }
+
+    // Runs one step of the engine and then shows its state: the one way the
+    // window calls into the engine, so no caller can forget the refresh.
+    void Drive(const std::function<void(Calculator&)>& step);
+    // Runs the key of the key table that the typed character stands for.
+    void InText_KeyPress(int KeyAscii);
 
     // The window-side key and button handlers.
     void OffImg_Click();
@@ -55,6 +72,13 @@ public:
     // Copies the engine's texts into the widgets after a key has run.
     void ShowEngineState();
 
+    // --- the window's own state: its outline and which strips and windows are open
+    RegionEdges RegionPoints;
+    int RegionCorner = 0;
+    bool StatsOpen = false;
+    bool SideBarOpen = false;
+    bool TapeOpen = false;
+
 protected:
     void closeEvent(QCloseEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
@@ -75,8 +99,18 @@ private:
     // The bounds of the widest and tallest outline: the window is no larger,
     // so the hidden strip below lies outside it and its drawing buffer stays small.
     QSize LargestOutlineSize() const;
-    void SwapInvFaces();
+    void Form_Initialize();
+    // The five keys whose faces follow Inv trade them with their alternates
+    // in the hidden strip, the way the faces were stored.
+    void ShowInvFaces();
     TextBoxState* EngineTextOf(const QString& boxName);
+
+    struct InvFace {
+        KeyButton* key;
+        KeyButton* alternate;
+        QPixmap normal;
+        QPixmap inverse;
+    };
 
     SecondaryWindows windows_;
     QtShell shell_;
@@ -86,7 +120,6 @@ private:
 
     QHash<QString, KeyButton*> keys_;
     QHash<QString, QLineEdit*> textBoxes_;
-    std::array<KeyButton*, 6> SImgS{};
     KeyButton* TempImg = nullptr;
     KeyButton* PMImg2 = nullptr;
     InputSink* InText = nullptr;
@@ -94,6 +127,8 @@ private:
     QWidget* Label1 = nullptr;
     bool unloaded_ = false;
     bool pmPressedShown_ = false;  // this press of +/- put the dark face on
+    std::vector<InvFace> invFaces_;
+    bool invFacesShown_ = false;
 };
 
 }  // namespace kelvo

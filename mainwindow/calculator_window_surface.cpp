@@ -4,6 +4,7 @@
 
 #include "key_button.h"
 #include "key_faces.h"
+#include "key_table.h"
 #include "keyboard.h"
 #include "keypad_layout.h"
 
@@ -122,11 +123,12 @@ void CalculatorWindow::BuildTextBoxes() {
         const QString name = spec.name;
         connect(box, &QLineEdit::textEdited, this, [this, name](const QString& text) {
             // Typing into a box edits the calculator's state, as the boxes are its state.
-            if (name == "DPFix")
-                calc_.SetDPFixText(text.toStdString());
-            else if (TextBoxState* state = EngineTextOf(name))
-                state->Text = text.toStdString();
-            ShowEngineState();
+            Drive([this, &name, value = text.toStdString()](Calculator& calc) {
+                if (name == "DPFix")
+                    calc.SetDPFixText(value);
+                else if (TextBoxState* state = EngineTextOf(name))
+                    state->Text = value;
+            });
         });
     }
 
@@ -136,10 +138,8 @@ void CalculatorWindow::BuildTextBoxes() {
     DPScroll->setRange(0, 15);
     DPScroll->setValue(2);
     DPScroll->setFocusPolicy(Qt::NoFocus);
-    connect(DPScroll, &QScrollBar::valueChanged, this, [this](int position) {
-        calc_.DPScroll_Change(position);
-        ShowEngineState();
-    });
+    connect(DPScroll, &QScrollBar::valueChanged, this,
+            [this](int position) { Drive([position](Calculator& calc) { calc.DPScroll_Change(position); }); });
 }
 
 void CalculatorWindow::BuildKeys() {
@@ -162,43 +162,47 @@ void CalculatorWindow::BuildKeys() {
     }
 
     for (const KeySpec& spec : KeypadKeys()) {
+        const KeyRow& row = *FindKey(spec.name);
         auto* key = new KeyButton(spec.container ? containers.value(spec.container) : this);
         key->setObjectName(spec.name);
         key->setGeometry(TwipsToPixels(spec.left, spec.top, spec.width, spec.height));
-        key->setFace(KeyFace(spec.face));
+        key->setFace(KeyFace(row.face));
         key->setToolTip(spec.toolTip);
         keys_.insert(spec.name, key);
-        connect(key, &KeyButton::characterTyped, this, [this](int code) {
-            if (InText_KeyPress(code, calc_)) ShowEngineState();
-        });
-        if (spec.click) {
-            connect(key, &KeyButton::clicked, this, [this, click = spec.click] {
-                click(calc_);
-                ShowEngineState();
-            });
-        }
+        connect(key, &KeyButton::characterTyped, this, &CalculatorWindow::InText_KeyPress);
+        if (row.handler) connect(key, &KeyButton::clicked, this, [this, handler = row.handler] { Drive(handler); });
     }
     connect(keys_.value("OffImg"), &KeyButton::clicked, this, &CalculatorWindow::OffImg_Click);
     keys_.value("PMImg")->installEventFilter(this);
 }
 
 void CalculatorWindow::BuildHiddenStrip() {
-    InText = new InputSink(calc_, this);
+    InText = new InputSink(this);
     InText->setGeometry(TwipsToPixels(2535, 6630, 645, 330));
-    connect(InText, &InputSink::keyHandled, this, &CalculatorWindow::ShowEngineState);
+    connect(InText, &InputSink::characterTyped, this, &CalculatorWindow::InText_KeyPress);
     setFocusProxy(InText);
 
     QHash<QString, KeyButton*> pictures;
-    for (const KeySpec& spec : HiddenStripPictures()) {
+    for (const PictureSpec& spec : HiddenStripPictures()) {
         auto* picture = new KeyButton(this);
         picture->setObjectName(spec.name);
         picture->setGeometry(TwipsToPixels(spec.left, spec.top, spec.width, spec.height));
         if (spec.face) picture->setFace(KeyFace(spec.face));
         pictures.insert(spec.name, picture);
     }
-    for (std::size_t i = 0; i < SImgS.size(); ++i) SImgS[i] = pictures.value(QString("SImgS%1").arg(i));
     TempImg = pictures.value("TempImg");
     PMImg2 = pictures.value("PMImg2");
+
+    // A key's Inv alternate is the hidden picture that holds its Inv face.
+    for (const PictureSpec& spec : HiddenStripPictures()) {
+        if (!spec.face) continue;
+        for (const KeyRow& row : KeyTable()) {
+            if (!row.invFace || std::string_view(row.invFace) != spec.face) continue;
+            KeyButton* key = keys_.value(row.control);
+            KeyButton* alternate = pictures.value(spec.name);
+            invFaces_.push_back({key, alternate, key->face(), alternate->face()});
+        }
+    }
 
     auto* arrow = new QLabel(this);
     arrow->setObjectName("EImage");

@@ -13,7 +13,7 @@ TEST_F(CalculatorTest, TwelveEnterThreePlusFromAFreshStart) {
     EXPECT_EQ(calc.LastX, 3);
     EXPECT_EQ(Display(), "15.00");
     EXPECT_TRUE(calc.NewEntry);
-    EXPECT_EQ(shell.tape, (std::vector<TapeEntry>{{"12.00", ">", false}, {"3.00", "+", true}, {"15.00", "=", false}}));
+    EXPECT_EQ(shell.tape, (std::vector<TapeRecord>{{"12.00", ">", false}, {"3.00", "+", true}, {"15.00", "=", false}}));
     EXPECT_EQ(shell.stackLabels, (std::vector<std::string>{"15", "12", "0", "0", "3"}));
 }
 
@@ -47,7 +47,7 @@ TEST_F(CalculatorTest, TwoOperandKeysCombineYAndXAndDropTheStack) {
         EXPECT_EQ(calc.LastX, c.stack[0]) << c.key;
         EXPECT_TRUE(calc.NewEntry) << c.key;
         EXPECT_EQ(Display(), c.result) << c.key;
-        EXPECT_EQ(shell.tape, (std::vector<TapeEntry>{{c.operandLine, c.tapeOperator, true}, {c.result, "=", false}}))
+        EXPECT_EQ(shell.tape, (std::vector<TapeRecord>{{c.operandLine, c.tapeOperator, true}, {c.result, "=", false}}))
             << c.key << " " << c.stack[0];
     }
     EXPECT_TRUE(shell.boxes.empty());

@@ -47,7 +47,7 @@ TEST_F(CalculatorTest, FunctionKeysComputeTapeAndLeaveInvAsTheyShould) {
         EXPECT_TRUE(calc.NewEntry) << what;
         EXPECT_EQ(Display(), DisplayText(c.after[0], "2")) << what;
         if (c.label)
-            EXPECT_EQ(shell.tape, (std::vector<TapeEntry>{{Display(), c.label, false}})) << what;
+            EXPECT_EQ(shell.tape, (std::vector<TapeRecord>{{Display(), c.label, false}})) << what;
         else
             EXPECT_TRUE(shell.tape.empty()) << what;
     }
@@ -58,7 +58,7 @@ TEST_F(CalculatorTest, FunctionKeysComputeTapeAndLeaveInvAsTheyShould) {
 TEST_F(CalculatorTest, LogOfAThousandShowsThree) {
     calc.Stack[0] = 1000;
     Keys({"Log"});
-    EXPECT_EQ(shell.tape, (std::vector<TapeEntry>{{"3.00", "Log", false}}));
+    EXPECT_EQ(shell.tape, (std::vector<TapeRecord>{{"3.00", "Log", false}}));
 }
 
 TEST_F(CalculatorTest, SquareStaysOnSoItRepeats) {
@@ -66,8 +66,8 @@ TEST_F(CalculatorTest, SquareStaysOnSoItRepeats) {
     Keys({"Inv", "Sqrt", "Sqrt"});
     EXPECT_EQ(X(), 81);
     EXPECT_EQ(calc.LastX, 9);
-    EXPECT_EQ(shell.tape.back(), (TapeEntry{"81.00", "Sqr", false}));
-    EXPECT_EQ(shell.faceSwaps, 1);
+    EXPECT_EQ(shell.tape.back(), (TapeRecord{"81.00", "Sqr", false}));
+    EXPECT_TRUE(calc.InvMode);
 }
 
 TEST_F(CalculatorTest, PiAndEPushAConstant) {

@@ -250,7 +250,6 @@ TEST(RegisterFile, CalculatorLoadsATruncatedFileAndSavesAWholeOne) {
 
     RecordingShell shell;
     Calculator calc(shell);
-    calc.Form_Initialize();
     calc.Form_Load();
     EXPECT_EQ(calc.Registers[49].Name, Padded("R49"));
     EXPECT_EQ(calc.Registers[49].Value, 49.5);
@@ -270,7 +269,6 @@ TEST(RegisterFile, CalculatorReportsAFailedSave) {
     WriteBytes(folder.file() / "inside", "kept");
     RecordingShell shell;
     Calculator calc(shell);
-    calc.Form_Initialize();
     calc.Form_Load();
     calc.Form_Unload();
     ASSERT_EQ(shell.boxes.size(), 1u);

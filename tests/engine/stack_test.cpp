@@ -10,9 +10,6 @@ TEST_F(CalculatorTest, StartsWithAnEmptyStackShowingZero) {
     EXPECT_EQ(calc.MsgWin1.Text, "");
     EXPECT_TRUE(calc.NewEntry);
     EXPECT_FALSE(calc.LiftEnabled);
-    EXPECT_EQ(calc.RegionPoints.Left, 8);
-    EXPECT_EQ(calc.RegionPoints.Right, 483);
-    EXPECT_EQ(calc.RegionCorner, 25);
     EXPECT_EQ(calc.PiValue, 3.14159265358979);
     EXPECT_EQ(calc.EValue, 2.71828182845905);
     EXPECT_EQ(calc.DegToRad, calc.PiValue / 180);

@@ -7,15 +7,13 @@
 namespace kelvo::test {
 namespace {
 
-TEST_F(CalculatorTest, InvTogglesTheIndicatorAndTheFaces) {
+TEST_F(CalculatorTest, InvTogglesTheIndicator) {
     Keys({"Inv"});
     EXPECT_TRUE(calc.InvMode);
     EXPECT_EQ(calc.InvTxt.Text, "Inv");
-    EXPECT_EQ(shell.faceSwaps, 1);
     Keys({"Inv"});
     EXPECT_FALSE(calc.InvMode);
     EXPECT_EQ(calc.InvTxt.Text, "");
-    EXPECT_EQ(shell.faceSwaps, 2);
 }
 
 struct TrigCase {
@@ -62,7 +60,6 @@ TEST_F(CalculatorTest, TrigonometricKeysInBothModes) {
         calc.LastX = 42;
         calc.NewEntry = false;
         if (calc.InvMode != c.inv) Keys({"Inv"});
-        const int swaps = shell.faceSwaps;
         shell.tape.clear();
         Press(c.key);
         const std::string what =
@@ -75,8 +72,8 @@ TEST_F(CalculatorTest, TrigonometricKeysInBothModes) {
         EXPECT_EQ(calc.LastX, 42) << what;
         EXPECT_TRUE(calc.NewEntry) << what;
         EXPECT_FALSE(calc.InvMode) << what;
-        EXPECT_EQ(shell.faceSwaps, swaps + (c.inv ? 1 : 0)) << what;
-        EXPECT_EQ(shell.tape, (std::vector<TapeEntry>{{Display(), c.label, false}})) << what;
+        EXPECT_EQ(calc.InvTxt.Text, "") << what;
+        EXPECT_EQ(shell.tape, (std::vector<TapeRecord>{{Display(), c.label, false}})) << what;
     }
     EXPECT_TRUE(shell.boxes.empty());
     EXPECT_FALSE(calc.ErrorShown);

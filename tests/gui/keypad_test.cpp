@@ -358,7 +358,7 @@ private slots:
         for (bool open : {true, false, true}) {
             if (w.secondaryWindows().HasStack()) w.secondaryWindows().Stack().hide();
             QTest::mouseClick(button, Qt::LeftButton);
-            QCOMPARE(w.calculator().SideBarOpen, open);
+            QCOMPARE(w.SideBarOpen, open);
             QVERIFY(w.secondaryWindows().Stack().isVisible());
         }
     }

@@ -35,6 +35,9 @@ private slots:
         QCOMPARE(w.findChild<QLineEdit*>("MsgWin1")->text(), QString(""));
         QCOMPARE(w.pos(), QPoint(7, 7));  // 100 twips
         QVERIFY(w.windowFlags() & Qt::FramelessWindowHint);
+        QCOMPARE(w.RegionPoints.Left, 8);
+        QCOMPARE(w.RegionPoints.Right, 483);
+        QCOMPARE(w.RegionCorner, 25);
     }
 
     void clickedKeysDriveTheCalculator() {

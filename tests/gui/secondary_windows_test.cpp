@@ -71,12 +71,12 @@ private slots:
         CalculatorWindow w;
         for (const char* key : {"NumberImg2", "SumPlusImg", "NumberImg3", "SumPlusImg"}) test::ClickChild(w, key);
         test::ClickChild(w, "StatBtn");
-        QVERIFY(w.calculator().StatsOpen);
+        QVERIFY(w.StatsOpen);
         QCOMPARE(w.mask().boundingRect().height(), 350);
         test::ClickChild(w.secondaryWindows().Statistics(), "OKayBtn");
         FinishClosing();
         QVERIFY(!w.secondaryWindows().HasStatistics());
-        QVERIFY(!w.calculator().StatsOpen);
+        QVERIFY(!w.StatsOpen);
         QCOMPARE(w.mask().boundingRect().height(), 232);
 
         test::ClickChild(w, "StatBtn");
