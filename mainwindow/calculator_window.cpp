@@ -4,6 +4,7 @@
 
 #include "about_form.h"
 #include "accessible_names.h"
+#include "background_drag.h"
 #include "key_button.h"
 #include "key_faces.h"
 #include "keyboard.h"
@@ -15,7 +16,6 @@
 
 #include <QApplication>
 #include <QCloseEvent>
-#include <QMouseEvent>
 #include <QScrollBar>
 #include <QLineEdit>
 
@@ -36,11 +36,13 @@ CalculatorWindow::CalculatorWindow(QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint),
       windows_(this),
       shell_(*this, windows_),
-      calc_(shell_),
-      drag_(*this) {
+      calc_(shell_) {
     setObjectName("Calculator");
     setWindowTitle(ApplicationName);
     setWindowIcon(WindowIcon());
+    // Only the bare background drags: a press that a control let through (a
+    // label, a frame, a key pressed with another button) stays where it is.
+    new BackgroundDrag(*this);
     // A secondary window the user closed no longer counts as open, so the
     // next press of its button brings it back at once.
     connect(&windows_, &SecondaryWindows::tapeClosed, this, [this] { TapeOpen = false; });
@@ -209,15 +211,6 @@ void CalculatorWindow::closeEvent(QCloseEvent* event) {
     event->accept();
     QCoreApplication::quit();
 }
-
-// Only the bare background drags: a press that a control let through (a
-// label, a frame, a key pressed with another button) stays where it is.
-void CalculatorWindow::mousePressEvent(QMouseEvent* event) {
-    if (childAt(event->position().toPoint())) return;
-    drag_.press(event);
-}
-void CalculatorWindow::mouseMoveEvent(QMouseEvent* event) { drag_.move(event); }
-void CalculatorWindow::mouseReleaseEvent(QMouseEvent*) { drag_.release(); }
 
 bool CalculatorWindow::eventFilter(QObject* watched, QEvent* event) {
     if (watched == keys_.value("PMImg")) {

@@ -81,9 +81,6 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseMoveEvent(QMouseEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -115,7 +112,6 @@ private:
     SecondaryWindows windows_;
     QtShell shell_;
     Calculator calc_;
-    BackgroundDrag drag_;
     QRegion WindowRegion_;
 
     QHash<QString, KeyButton*> keys_;

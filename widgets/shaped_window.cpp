@@ -1,10 +1,7 @@
 #include "shaped_window.h"
 
 #include <QBitmap>
-#include <QMouseEvent>
 #include <QPainter>
-#include <QWidget>
-#include <QWindow>
 
 #include <cmath>
 
@@ -38,18 +35,5 @@ QRegion RoundRectRegion(const DesignRoundRect& rect, double scaleX, double scale
     painter.end();
     return QRegion(bitmap);
 }
-
-void BackgroundDrag::press(QMouseEvent* event) {
-    QWindow* handle = window_.windowHandle();
-    if (handle && handle->startSystemMove()) return;
-    manual_ = true;
-    grabOffset_ = event->globalPosition().toPoint() - window_.frameGeometry().topLeft();
-}
-
-void BackgroundDrag::move(QMouseEvent* event) {
-    if (manual_) window_.move(event->globalPosition().toPoint() - grabOffset_);
-}
-
-void BackgroundDrag::release() { manual_ = false; }
 
 }  // namespace kelvo

@@ -1,11 +1,8 @@
 // Outlines for the borderless windows, built from rounded rectangles given in
-// design pixels, and the background drag that moves such a window.
+// design pixels.
 #pragma once
 
 #include <QRegion>
-
-class QMouseEvent;
-class QWidget;
 
 namespace kelvo {
 
@@ -24,21 +21,5 @@ struct DesignRoundRect {
 };
 
 QRegion RoundRectRegion(const DesignRoundRect& rect, double scaleX, double scaleY, int offsetX, int offsetY);
-
-// Moves a frameless window with the pointer from a press on its background:
-// through the window manager where it offers a system move, else by hand.
-class BackgroundDrag {
-public:
-    explicit BackgroundDrag(QWidget& window) : window_(window) {}
-    void press(QMouseEvent* event);
-    void move(QMouseEvent* event);
-    void release();
-    bool active() const { return manual_; }
-
-private:
-    QWidget& window_;
-    bool manual_ = false;
-    QPoint grabOffset_;
-};
 
 }  // namespace kelvo

@@ -1,12 +1,12 @@
 #include "about_form.h"
 
 #include "about_picture.h"
+#include "background_drag.h"
 #include "image_button.h"
 #include "key_faces.h"
 #include "version_text.h"
 
 #include <QLabel>
-#include <QMouseEvent>
 
 namespace kelvo {
 
@@ -29,6 +29,8 @@ AboutForm::AboutForm(QWidget* owner) : QWidget(owner, Qt::Tool | Qt::FramelessWi
     QPixmap picture = QPixmap::fromImage(DrawAboutPicture(KelvoImg->size() * ratio));
     picture.setDevicePixelRatio(ratio);
     KelvoImg->setPixmap(picture);
+    // The background and the picture drag; the version text and OK do not.
+    (new BackgroundDrag(*this))->addHandle(KelvoImg);
 
     auto* okay = new ImageButton(KeyFace("ok"), this);
     okay->setObjectName("OKayBtn");
@@ -52,13 +54,5 @@ AboutForm::AboutForm(QWidget* owner) : QWidget(owner, Qt::Tool | Qt::FramelessWi
 QRegion AboutForm::ShapeAboutWindow(double ScaleX, double ScaleY, int OffsetX, int OffsetY) const {
     return RoundRectRegion({5, 0, 340, 240, 50}, ScaleX, ScaleY, OffsetX, OffsetY);
 }
-
-// The background and the picture drag; the version text and OK do not.
-void AboutForm::mousePressEvent(QMouseEvent* event) {
-    QWidget* under = childAt(event->position().toPoint());
-    if (!under || under == KelvoImg) drag_.press(event);
-}
-void AboutForm::mouseMoveEvent(QMouseEvent* event) { drag_.move(event); }
-void AboutForm::mouseReleaseEvent(QMouseEvent*) { drag_.release(); }
 
 }  // namespace kelvo

@@ -17,14 +17,8 @@ public:
 
     QRegion ShapeAboutWindow(double ScaleX, double ScaleY, int OffsetX, int OffsetY) const;
 
-protected:
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseMoveEvent(QMouseEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
-
 private:
     QLabel* KelvoImg = nullptr;
-    BackgroundDrag drag_{*this};
 };
 
 }  // namespace kelvo

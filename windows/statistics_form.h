@@ -26,16 +26,12 @@ signals:
     void dismissed();
 
 protected:
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseMoveEvent(QMouseEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:
     QLabel* STotalLbl = nullptr;
     QLabel* SItemsLbl = nullptr;
     QLabel* SAvgLbl = nullptr;
-    BackgroundDrag drag_{*this};
 };
 
 }  // namespace kelvo
