@@ -1,8 +1,8 @@
 // Google Benchmark of the engine's key handlers over realistic sessions:
 // what one key costs with the window's work (painting, the tape) left out.
-#include "calculator.h"
-#include "key_table.h"
-#include "quiet_shell.h"
+#include "engine/calculator.h"
+#include "engine/key_table.h"
+#include "tests/fuzz/quiet_shell.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,6 +1,6 @@
 // + - x / and %: two-operand keys that drop the stack and write two tape
 // lines, and percent, a one-step operation on X.
-#include "calculator.h"
+#include "engine/calculator.h"
 
 #include <cmath>
 

@@ -1,8 +1,8 @@
 // Creation, start-up and shutdown of the calculator, and its two ways of
 // reporting a failure.
-#include "calculator.h"
+#include "engine/calculator.h"
 
-#include "number_text.h"
+#include "engine/number_text.h"
 
 #include <bit>
 #include <cstdint>

@@ -2,9 +2,9 @@
 // the main window shows. No Qt, no windows; effects go out through CalculatorShell.
 #pragma once
 
-#include "calculator_shell.h"
-#include "recent_texts.h"
-#include "register_entry.h"
+#include "engine/calculator_shell.h"
+#include "engine/recent_texts.h"
+#include "engine/register_entry.h"
 
 #include <array>
 #include <string>

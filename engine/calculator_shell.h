@@ -2,7 +2,7 @@
 // The Qt windows implement this; the engine tests implement it with a recorder.
 #pragma once
 
-#include "tape_entry.h"
+#include "engine/tape_entry.h"
 
 #include <string>
 

@@ -1,5 +1,5 @@
 // The unit boxes under the display: each converts X to its next unit.
-#include "calculator.h"
+#include "engine/calculator.h"
 
 #include <cmath>
 

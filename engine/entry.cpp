@@ -1,7 +1,7 @@
 // Keying a number into X, the register-number prompt, and the display format.
-#include "calculator.h"
+#include "engine/calculator.h"
 
-#include "number_text.h"
+#include "engine/number_text.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,6 +1,6 @@
 // The one-number function keys: square root and square, reciprocal and
 // exchange, y to the x, the logarithms and their inverses, pi and e.
-#include "calculator.h"
+#include "engine/calculator.h"
 
 #include <cmath>
 #include <utility>

@@ -1,6 +1,6 @@
-#include "key_table.h"
+#include "engine/key_table.h"
 
-#include "calculator.h"
+#include "engine/calculator.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
-#include "register_file.h"
+#include "engine/register_file.h"
 
-#include "number_text.h"
+#include "engine/number_text.h"
 
 #include <algorithm>
 #include <cerrno>

@@ -1,10 +1,10 @@
 // Sto and Rcl with their register-number prompt, storage arithmetic, ClrReg,
 // and the memory keys M+, MR and MC.
-#include "calculator.h"
+#include "engine/calculator.h"
 
-#include "codepage.h"
-#include "number_text.h"
-#include "register_file.h"
+#include "engine/codepage.h"
+#include "engine/number_text.h"
+#include "engine/register_file.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,8 +1,8 @@
 // Running statistics: total, count and mean of the values entered with
 // Sigma+ and withdrawn with Sigma-.
-#include "calculator.h"
+#include "engine/calculator.h"
 
-#include "number_text.h"
+#include "engine/number_text.h"
 
 #include <cmath>
 

@@ -1,6 +1,6 @@
-#include "tape_entry.h"
+#include "engine/tape_entry.h"
 
-#include "number_text.h"
+#include "engine/number_text.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
 // The Inv key, sine, cosine and tangent with their inverses, and the angle
 // mode box that converts X between degrees and radians.
-#include "calculator.h"
+#include "engine/calculator.h"
 
 #include <cmath>
 #include <optional>

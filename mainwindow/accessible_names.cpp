@@ -1,6 +1,6 @@
-#include "accessible_names.h"
+#include "mainwindow/accessible_names.h"
 
-#include "key_table.h"
+#include "engine/key_table.h"
 
 namespace kelvo {
 

@@ -1,18 +1,18 @@
 // The main window's life (load, unload, settings), its window-side buttons,
 // and the copy of the engine's texts into the widgets after every key.
-#include "calculator_window.h"
+#include "mainwindow/calculator_window.h"
 
-#include "about_form.h"
-#include "accessible_names.h"
-#include "background_drag.h"
-#include "key_button.h"
-#include "key_faces.h"
-#include "keyboard.h"
-#include "keypad_layout.h"
-#include "settings.h"
-#include "stack_form.h"
-#include "statistics_form.h"
-#include "tape_form.h"
+#include "windows/about_form.h"
+#include "mainwindow/accessible_names.h"
+#include "widgets/background_drag.h"
+#include "widgets/key_button.h"
+#include "assets/key_faces.h"
+#include "mainwindow/keyboard.h"
+#include "mainwindow/keypad_layout.h"
+#include "mainwindow/settings.h"
+#include "windows/stack_form.h"
+#include "windows/statistics_form.h"
+#include "windows/tape_form.h"
 
 #include <QApplication>
 #include <QCloseEvent>

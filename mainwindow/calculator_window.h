@@ -2,11 +2,11 @@
 // picture keys and text boxes, and forwards every click and key to it.
 #pragma once
 
-#include "calculator.h"
-#include "key_table.h"
-#include "qt_shell.h"
-#include "secondary_windows.h"
-#include "shaped_window.h"
+#include "engine/calculator.h"
+#include "engine/key_table.h"
+#include "mainwindow/qt_shell.h"
+#include "windows/secondary_windows.h"
+#include "widgets/shaped_window.h"
 
 #include <QHash>
 #include <QRegion>

@@ -1,12 +1,12 @@
 // Building the main window's surface from the layout tables: the title
 // strip, the display and indicator boxes, the keys, and the hidden strip.
-#include "calculator_window.h"
+#include "mainwindow/calculator_window.h"
 
-#include "key_button.h"
-#include "key_faces.h"
-#include "key_table.h"
-#include "keyboard.h"
-#include "keypad_layout.h"
+#include "widgets/key_button.h"
+#include "assets/key_faces.h"
+#include "engine/key_table.h"
+#include "mainwindow/keyboard.h"
+#include "mainwindow/keypad_layout.h"
 
 #include <QGroupBox>
 #include <QLabel>

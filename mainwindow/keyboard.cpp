@@ -1,4 +1,4 @@
-#include "keyboard.h"
+#include "mainwindow/keyboard.h"
 
 #include <QKeyEvent>
 

@@ -1,4 +1,4 @@
-#include "keypad_layout.h"
+#include "mainwindow/keypad_layout.h"
 
 namespace kelvo {
 namespace {

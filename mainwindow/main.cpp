@@ -1,8 +1,8 @@
 // Kelvo's Calculator: reads the command line and starts the main window.
-#include "calculator_window.h"
-#include "command_line.h"
-#include "settings.h"
-#include "termination.h"
+#include "mainwindow/calculator_window.h"
+#include "mainwindow/command_line.h"
+#include "mainwindow/settings.h"
+#include "mainwindow/termination.h"
 
 #include <QApplication>
 #include <QFont>

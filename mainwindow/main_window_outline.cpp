@@ -1,9 +1,9 @@
 // The main window's outline: rounded rectangles for the keypad, the
 // statistics strip and the side bar, applied as the window's mask.
-#include "calculator_window.h"
+#include "mainwindow/calculator_window.h"
 
-#include "key_button.h"
-#include "keyboard.h"
+#include "widgets/key_button.h"
+#include "mainwindow/keyboard.h"
 
 #include <utility>
 

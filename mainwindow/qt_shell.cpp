@@ -1,8 +1,8 @@
-#include "qt_shell.h"
+#include "mainwindow/qt_shell.h"
 
-#include "secondary_windows.h"
-#include "settings.h"
-#include "tape_form.h"
+#include "windows/secondary_windows.h"
+#include "mainwindow/settings.h"
+#include "windows/tape_form.h"
 
 #include <QApplication>
 #include <QMessageBox>

@@ -2,7 +2,7 @@
 // statistics windows, message boxes and the beep.
 #pragma once
 
-#include "calculator_shell.h"
+#include "engine/calculator_shell.h"
 
 class QWidget;
 

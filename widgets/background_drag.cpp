@@ -1,4 +1,4 @@
-#include "background_drag.h"
+#include "widgets/background_drag.h"
 
 #include <QMouseEvent>
 #include <QWidget>

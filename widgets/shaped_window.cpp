@@ -1,4 +1,4 @@
-#include "shaped_window.h"
+#include "widgets/shaped_window.h"
 
 #include <QBitmap>
 #include <QPainter>

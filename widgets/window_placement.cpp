@@ -1,6 +1,6 @@
-#include "window_placement.h"
+#include "widgets/window_placement.h"
 
-#include "shaped_window.h"
+#include "widgets/shaped_window.h"
 
 #include <QWidget>
 

@@ -1,10 +1,10 @@
-#include "about_form.h"
+#include "windows/about_form.h"
 
-#include "about_picture.h"
-#include "background_drag.h"
-#include "image_button.h"
-#include "key_faces.h"
-#include "version_text.h"
+#include "windows/about_picture.h"
+#include "widgets/background_drag.h"
+#include "widgets/image_button.h"
+#include "assets/key_faces.h"
+#include "windows/version_text.h"
 
 #include <QLabel>
 

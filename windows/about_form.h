@@ -2,7 +2,7 @@
 // captionless window that drags by its background and picture.
 #pragma once
 
-#include "shaped_window.h"
+#include "widgets/shaped_window.h"
 
 #include <QWidget>
 

@@ -1,4 +1,4 @@
-#include "about_picture.h"
+#include "windows/about_picture.h"
 
 #include <QLinearGradient>
 #include <QPainter>

@@ -1,4 +1,4 @@
-#include "stack_form.h"
+#include "windows/stack_form.h"
 
 #include <QLabel>
 

@@ -1,8 +1,8 @@
-#include "statistics_form.h"
+#include "windows/statistics_form.h"
 
-#include "background_drag.h"
-#include "image_button.h"
-#include "key_faces.h"
+#include "widgets/background_drag.h"
+#include "widgets/image_button.h"
+#include "assets/key_faces.h"
 
 #include <QCloseEvent>
 #include <QGuiApplication>

@@ -2,7 +2,7 @@
 // entered with the sum keys, in a rounded, captionless window.
 #pragma once
 
-#include "shaped_window.h"
+#include "widgets/shaped_window.h"
 
 #include <QWidget>
 

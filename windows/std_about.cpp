@@ -1,7 +1,7 @@
-#include "std_about.h"
+#include "windows/std_about.h"
 
-#include "version_text.h"
-#include "window_placement.h"
+#include "windows/version_text.h"
+#include "widgets/window_placement.h"
 
 #include <QFrame>
 #include <QLabel>

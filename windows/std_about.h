@@ -2,7 +2,7 @@
 // OK and a "System Info" button. The program itself never opens it.
 #pragma once
 
-#include "system_info.h"
+#include "windows/system_info.h"
 
 #include <QDialog>
 

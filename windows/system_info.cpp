@@ -1,4 +1,4 @@
-#include "system_info.h"
+#include "windows/system_info.h"
 
 #include <QMessageBox>
 #include <QProcess>

@@ -1,4 +1,4 @@
-#include "tape_form.h"
+#include "windows/tape_form.h"
 
 #include <QCloseEvent>
 #include <QMessageBox>

@@ -1,7 +1,7 @@
 // The paper tape: a printable log to which the keys append one entry each.
 #pragma once
 
-#include "tape_entry.h"
+#include "engine/tape_entry.h"
 
 #include <QWidget>
 

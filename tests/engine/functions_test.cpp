@@ -1,6 +1,6 @@
 // The one-number function keys with and without Inv: results, tape lines,
 // LastX, the Inv state they leave, and each key's failure report.
-#include "recording_shell.h"
+#include "tests/engine/recording_shell.h"
 
 namespace kelvo::test {
 namespace {

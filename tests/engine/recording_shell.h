@@ -2,9 +2,9 @@
 // fixture that starts a calculator on it the way the main window does.
 #pragma once
 
-#include "calculator.h"
-#include "key_table.h"
-#include "number_text.h"
+#include "engine/calculator.h"
+#include "engine/key_table.h"
+#include "engine/number_text.h"
 
 #include <gtest/gtest.h>
 

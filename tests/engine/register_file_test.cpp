@@ -1,7 +1,7 @@
 // The register file: its exact bytes, reading back what was written, what a
 // damaged or odd file loads as, and the atomic replace on save.
-#include "recording_shell.h"
-#include "register_file.h"
+#include "tests/engine/recording_shell.h"
+#include "engine/register_file.h"
 
 #include <csignal>
 #include <filesystem>

@@ -1,5 +1,5 @@
 // The tape entry: its 20-column layout, its colour and its underline, without a window.
-#include "tape_entry.h"
+#include "engine/tape_entry.h"
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,10 @@
 // libFuzzer target: each input byte presses one key of the calculator or
 // types into one of its boxes, and after every step the state must stay sound.
-#include "calculator.h"
-#include "display_text_check.h"
-#include "key_table.h"
-#include "quiet_shell.h"
-#include "number_text.h"
+#include "engine/calculator.h"
+#include "tests/fuzz/display_text_check.h"
+#include "engine/key_table.h"
+#include "tests/fuzz/quiet_shell.h"
+#include "engine/number_text.h"
 
 #include <array>
 #include <cmath>

@@ -2,7 +2,7 @@
 // only the stack window's labels, so a message box costs a function call.
 #pragma once
 
-#include "calculator_shell.h"
+#include "engine/calculator_shell.h"
 
 #include <array>
 

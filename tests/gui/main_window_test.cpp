@@ -1,10 +1,10 @@
 // The main window offscreen: start-up, clicks on keys by name, typing, and
 // the settings round trip through Off.
-#include "calculator_window.h"
-#include "gui_fixture.h"
-#include "settings.h"
-#include "stack_form.h"
-#include "termination.h"
+#include "mainwindow/calculator_window.h"
+#include "tests/gui/gui_fixture.h"
+#include "mainwindow/settings.h"
+#include "windows/stack_form.h"
+#include "mainwindow/termination.h"
 
 #include <csignal>
 

@@ -1,9 +1,9 @@
 // The tape: entry layout and formats, Clear, the layout of its window, the
 // Tape button, printing, and the worked example through the main window.
-#include "calculator_window.h"
-#include "gui_fixture.h"
-#include "stack_form.h"
-#include "tape_form.h"
+#include "mainwindow/calculator_window.h"
+#include "tests/gui/gui_fixture.h"
+#include "windows/stack_form.h"
+#include "windows/tape_form.h"
 
 #include <QPrinter>
 #include <QPrinterInfo>
