@@ -10,6 +10,7 @@
 #include "mainwindow/keyboard.h"
 #include "mainwindow/keypad_layout.h"
 #include "mainwindow/settings.h"
+#include "widgets/twips.h"
 #include "windows/stack_form.h"
 #include "windows/statistics_form.h"
 #include "windows/tape_form.h"
@@ -71,7 +72,7 @@ void CalculatorWindow::Form_Load() {
     const std::string places = settings.DecimalPlaces().toStdString();
     const float left = settings.LeftTwips().value_or(DesignLeftTwips);
     const float top = settings.TopTwips().value_or(DesignTopTwips);
-    move(qRound(left / TwipsPerDesignPixel), qRound(top / TwipsPerDesignPixel));
+    move(RoundTwipsToPixels(left), RoundTwipsToPixels(top));
 
     Drive([&places](Calculator& calc) {
         calc.SetDPFixText(places);
@@ -86,8 +87,8 @@ void CalculatorWindow::Form_Load() {
 // scroll bar under them.
 void CalculatorWindow::LineUpIndicatorRow() {
     QLineEdit* dpFix = textBoxes_.value("DPFix");
-    dpFix->setGeometry(TwipsToPixels(225, 360 + 500, 375, 250));
-    DPScroll->move(225 / TwipsPerDesignPixel, DPScroll->y());
+    dpFix->setGeometry(TruncateTwipsToPixels(225, 360 + 500, 375, 250));
+    DPScroll->move(TruncateTwipsToPixels(225), DPScroll->y());
     for (const char* name : {"InvTxt", "AngMTxt", "InCmTxt", "FCTxt", "MKTxt"}) {
         QLineEdit* box = textBoxes_.value(name);
         box->move(box->x(), dpFix->y());
@@ -141,8 +142,8 @@ void CalculatorWindow::ShowInvFaces() {
 
 void CalculatorWindow::OffImg_Click() {
     CalculatorSettings settings;
-    settings.Save(Text(calc_.DPFix.Text), static_cast<float>(x() * TwipsPerDesignPixel),
-                  static_cast<float>(y() * TwipsPerDesignPixel));
+    settings.Save(Text(calc_.DPFix.Text), static_cast<float>(PixelsToTwips(x())),
+                  static_cast<float>(PixelsToTwips(y())));
     close();
 }
 

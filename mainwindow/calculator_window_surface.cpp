@@ -7,6 +7,7 @@
 #include "engine/key_table.h"
 #include "mainwindow/keyboard.h"
 #include "mainwindow/keypad_layout.h"
+#include "widgets/twips.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -68,7 +69,7 @@ void CalculatorWindow::BuildSurface() {
 
 void CalculatorWindow::BuildTitleStrip() {
     for (const TitleControlSpec& spec : TitleStripControls()) {
-        const QRect rect = TwipsToPixels(spec.left, TitleStripTop, spec.width, TitleStripHeight);
+        const QRect rect = TruncateTwipsToPixels(spec.left, TitleStripTop, spec.width, TitleStripHeight);
         if (QString(spec.name) == "Label1") {
             auto* label = new QLabel(spec.caption, this);
             QFont font = WindowFont();
@@ -99,7 +100,7 @@ void CalculatorWindow::BuildTextBoxes() {
     for (const auto& [name, left] : {std::pair{"L2", 310}, std::pair{"L3", 6960}}) {
         auto* strip = new QLabel(this);
         strip->setObjectName(name);
-        strip->setGeometry(TwipsToPixels(left, 360, 50, 495));
+        strip->setGeometry(TruncateTwipsToPixels(left, 360, 50, 495));
         strip->setAutoFillBackground(true);
         QPalette palette = strip->palette();
         palette.setColor(QPalette::Window, OliveColour);
@@ -108,7 +109,7 @@ void CalculatorWindow::BuildTextBoxes() {
     for (const TextBoxSpec& spec : DisplayTextBoxes()) {
         auto* box = new QLineEdit(spec.text, this);
         box->setObjectName(spec.name);
-        box->setGeometry(TwipsToPixels(spec.left, spec.top, spec.width, spec.height));
+        box->setGeometry(TruncateTwipsToPixels(spec.left, spec.top, spec.width, spec.height));
         box->setFont(spec.largeFont ? DisplayFont() : WindowFont());
         box->setAlignment(AlignmentOf(spec.align));
         box->setToolTip(spec.toolTip);
@@ -134,7 +135,7 @@ void CalculatorWindow::BuildTextBoxes() {
 
     DPScroll = new QScrollBar(Qt::Horizontal, this);
     DPScroll->setObjectName("DPScroll");
-    DPScroll->setGeometry(TwipsToPixels(240, 1080, 375, 135));
+    DPScroll->setGeometry(TruncateTwipsToPixels(240, 1080, 375, 135));
     DPScroll->setRange(0, 15);
     DPScroll->setValue(2);
     DPScroll->setFocusPolicy(Qt::NoFocus);
@@ -149,7 +150,7 @@ void CalculatorWindow::BuildKeys() {
          {std::tuple{"Frame1", "Statistics", 3465, 750}, std::tuple{"Frame2", "Named Constants", 4290, 795}}) {
         auto* frame = new QGroupBox(caption, this);
         frame->setObjectName(name);
-        frame->setGeometry(TwipsToPixels(240, top, 6960, height));
+        frame->setGeometry(TruncateTwipsToPixels(240, top, 6960, height));
         frame->setFont(PlainFont());
         // Colours through the palette: a style sheet would bring in Qt's
         // style-sheet machinery, which costs start-up time and memory.
@@ -165,7 +166,7 @@ void CalculatorWindow::BuildKeys() {
         const KeyRow& row = *FindKey(spec.name);
         auto* key = new KeyButton(spec.container ? containers.value(spec.container) : this);
         key->setObjectName(spec.name);
-        key->setGeometry(TwipsToPixels(spec.left, spec.top, spec.width, spec.height));
+        key->setGeometry(TruncateTwipsToPixels(spec.left, spec.top, spec.width, spec.height));
         key->setFace(KeyFace(row.face));
         key->setToolTip(spec.toolTip);
         keys_.insert(spec.name, key);
@@ -178,7 +179,7 @@ void CalculatorWindow::BuildKeys() {
 
 void CalculatorWindow::BuildHiddenStrip() {
     InText = new InputSink(this);
-    InText->setGeometry(TwipsToPixels(2535, 6630, 645, 330));
+    InText->setGeometry(TruncateTwipsToPixels(2535, 6630, 645, 330));
     connect(InText, &InputSink::characterTyped, this, &CalculatorWindow::InText_KeyPress);
     setFocusProxy(InText);
 
@@ -186,7 +187,7 @@ void CalculatorWindow::BuildHiddenStrip() {
     for (const PictureSpec& spec : HiddenStripPictures()) {
         auto* picture = new KeyButton(this);
         picture->setObjectName(spec.name);
-        picture->setGeometry(TwipsToPixels(spec.left, spec.top, spec.width, spec.height));
+        picture->setGeometry(TruncateTwipsToPixels(spec.left, spec.top, spec.width, spec.height));
         if (spec.face) picture->setFace(KeyFace(spec.face));
         pictures.insert(spec.name, picture);
     }
@@ -206,7 +207,7 @@ void CalculatorWindow::BuildHiddenStrip() {
 
     auto* arrow = new QLabel(this);
     arrow->setObjectName("EImage");
-    arrow->setGeometry(TwipsToPixels(3720, 6120, 180, 180));
+    arrow->setGeometry(TruncateTwipsToPixels(3720, 6120, 180, 180));
     arrow->setPixmap(ArrowBitmap());
 }
 

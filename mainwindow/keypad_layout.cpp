@@ -13,11 +13,6 @@ KeySpec Key(const char* name, int left, int top, const char* toolTip = "") {
 
 }  // namespace
 
-QRect TwipsToPixels(int left, int top, int width, int height) {
-    return {left / TwipsPerDesignPixel, top / TwipsPerDesignPixel, width / TwipsPerDesignPixel,
-            height / TwipsPerDesignPixel};
-}
-
 const std::vector<KeySpec>& KeypadKeys() {
     static const std::vector<KeySpec> keys = {
         // The digits: 0 beside the point, 1 to 9 in three rows, A to F along the bottom.

@@ -10,10 +10,6 @@
 
 namespace kelvo {
 
-// Design units: 15 twips are one pixel at 96 dpi.
-constexpr int TwipsPerDesignPixel = 15;
-QRect TwipsToPixels(int left, int top, int width, int height);
-
 // Where a picture key of the keypad, the side bar or the statistics strip
 // stands; its row in the key table has the same control name.
 struct KeySpec {

@@ -1,5 +1,7 @@
 #include "widgets/shaped_window.h"
 
+#include "widgets/twips.h"
+
 #include <QBitmap>
 #include <QPainter>
 
@@ -11,7 +13,7 @@ int DesignToDevice(double value, double scale, double twipsPerPixel, int offset)
     return static_cast<int>(std::nearbyint(value * scale * 15 / twipsPerPixel + offset));
 }
 
-double ScreenTwipsPerPixel() { return 15; }
+double ScreenTwipsPerPixel() { return TwipsPerDesignPixel; }
 
 QRegion RoundRectRegion(const DesignRoundRect& rect, double scaleX, double scaleY, int offsetX, int offsetY) {
     const double tpp = ScreenTwipsPerPixel();

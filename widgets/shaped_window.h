@@ -10,8 +10,7 @@ namespace kelvo {
 // coordinate: round(v * scale * 15 / twipsPerPixel + offset), halves to even.
 int DesignToDevice(double value, double scale, double twipsPerPixel, int offset);
 
-// Twips per pixel of the screen. Qt lays windows out in device-independent
-// pixels, which are 96 to the inch, so this is 15 on every screen.
+// Twips per pixel of the screen: TwipsPerDesignPixel on every screen.
 double ScreenTwipsPerPixel();
 
 // A rectangle (left and top included, right and bottom excluded) whose

@@ -1,7 +1,7 @@
 #include "windows/std_about.h"
 
 #include "windows/version_text.h"
-#include "widgets/window_placement.h"
+#include "widgets/twips.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -14,7 +14,8 @@ namespace {
 constexpr const char* ApplicationTitle = "Kelvo's Calculator";
 
 QRect Twips(int left, int top, int width, int height) {
-    return {TwipsToPixels(left), TwipsToPixels(top), TwipsToPixels(width), TwipsToPixels(height)};
+    return {RoundTwipsToPixels(left), RoundTwipsToPixels(top), RoundTwipsToPixels(width),
+            RoundTwipsToPixels(height)};
 }
 
 QLabel* AddLabel(QWidget* parent, const char* name, const QString& text, const QRect& rect) {
@@ -51,8 +52,9 @@ void AddEtchedLine(QWidget* parent, int leftTwips, int rightTwips, int yTwips) {
     for (int i = 0; i < 2; ++i) {
         auto* line = new QFrame(parent);
         line->setObjectName(QString("Line1%1").arg(i));
-        const int left = TwipsToPixels(leftTwips + offsets[i]);
-        line->setGeometry(left, TwipsToPixels(yTwips + offsets[i]), TwipsToPixels(rightTwips) - left, heights[i]);
+        const int left = RoundTwipsToPixels(leftTwips + offsets[i]);
+        line->setGeometry(left, RoundTwipsToPixels(yTwips + offsets[i]), RoundTwipsToPixels(rightTwips) - left,
+                          heights[i]);
         line->setAutoFillBackground(true);
         QPalette palette = line->palette();
         palette.setColor(QPalette::Window, colours[i]);
@@ -67,7 +69,7 @@ StdAbout::StdAbout(QWidget* parent, SystemInfoLocator locate)
       locate_(std::move(locate)) {
     setObjectName("StdAbout");
     setWindowTitle(QString("About ") + ApplicationTitle);
-    setFixedSize(TwipsToPixels(5730), TwipsToPixels(3555));
+    setFixedSize(RoundTwipsToPixels(5730), RoundTwipsToPixels(3555));
     QFont font("MS Sans Serif");
     font.setPointSizeF(8.25);
     setFont(font);
