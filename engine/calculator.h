@@ -77,7 +77,8 @@ public:
     void MRImg_Click();
     void MClrImg_Click();
     void LoadRegisters();
-    // False when the file could not be replaced; the old file is then intact.
+    // Writes the registers this run changed over the file as it is now. False
+    // when the file could not be replaced; the old file is then intact.
     bool SaveRegisters();
 
     // --- unit conversions (conversions.cpp)
@@ -100,6 +101,10 @@ public:
     // --- state, in the order of the state table (the window keeps the outline
     // and which strips and windows are open)
     std::array<RegisterEntry, RegisterCount> Registers{};
+    // The registers this run has stored into since the last save: only these
+    // are written over the file, which another calculator may share. Names
+    // come only from the file, so a value is all a run can change.
+    RegisterMask RegistersChanged;
     int RegNumber = 0;
     double StoOperand = 0;
     bool StoMode = false;
