@@ -5,11 +5,6 @@
 #include <cmath>
 
 namespace kelvo {
-namespace {
-const char* const OverflowText = "Overflow Error";
-const char* const OverflowTitle = "Math Error: Overflow";
-}  // namespace
-
 void Calculator::PlusImg_Click() { TwoOperandKey("St+", "+", '+'); }
 void Calculator::MinusImg_Click() { TwoOperandKey("St-", "-", '-'); }
 void Calculator::MultiplyImg_Click() { TwoOperandKey("St*", "X", '*'); }
@@ -42,7 +37,7 @@ void Calculator::TwoOperandKey(const std::string& storeLabel, const std::string&
     } else {
         const double result = operation == '+' ? y + x : operation == '-' ? y - x : y * x;
         if (!std::isfinite(result)) {
-            ShowMathError(OverflowText, OverflowTitle);
+            ShowOverflowError();
             return;
         }
         LastX = x;
@@ -58,7 +53,7 @@ void Calculator::PercentImg_Click() {
     if (RegisterPending()) return;
     const double percent = (Stack[0] * 0.01) * Stack[1];
     if (!std::isfinite(percent)) {
-        ShowMathError(OverflowText, OverflowTitle);
+        ShowOverflowError();
         return;
     }
     Stack[0] = percent;

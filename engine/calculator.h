@@ -11,6 +11,11 @@
 
 namespace kelvo {
 
+// The report of a step whose result overflowed, and the title every math
+// error box carries, whatever the error.
+inline constexpr const char* OverflowText = "Overflow Error";
+inline constexpr const char* MathErrorTitle = "Math Error: Overflow";
+
 // A text box of the main window whose text is part of the calculator's state.
 struct TextBoxState {
     std::string Text;
@@ -32,7 +37,7 @@ public:
     // --- stack (stack.cpp)
     void StackLift();
     void StackDrop();
-    void RDImg_Click();
+    void RDImg_Click();  // roll the stack down
     void CStkImg_Click();
 
     // --- number entry and display (entry.cpp)
@@ -40,7 +45,7 @@ public:
     void DPImg_Click();
     void PMImg_Click();
     void CeImg_Click();
-    void ClrImg_Click();
+    void ClrImg_Click();  // backspace: the last character keyed
     void EnterImg_Click();
     // Puts a text into DPFix the way typing or the settings do; its change
     // handler runs at once when the text actually changes.
@@ -57,17 +62,17 @@ public:
     void PercentImg_Click();
 
     // --- scientific functions (functions.cpp)
-    void SqrImg_Click();
-    void Xup2Img_Click();
-    void XupYImg_Click();
-    void LogImg_Click();
-    void LnImg_Click();
-    void PiImg_Click();
+    void SqrImg_Click();   // square root; with Inv, the square
+    void Xup2Img_Click();  // reciprocal 1/x; with Inv, exchange X and Y
+    void XupYImg_Click();  // y to the power of x
+    void LogImg_Click();   // common logarithm; with Inv, 10 to the x
+    void LnImg_Click();    // natural logarithm; with Inv, e to the x
+    void PiImg_Click();    // pi; with Inv, e
 
     // --- Inv, trigonometry, angle mode (trigonometry.cpp)
     void InvImg_Click();
-    void TrigImg_Click(int Index);
-    void AngMTxt_Click();
+    void TrigImg_Click(int Index);  // 0 sine, 1 cosine, 2 tangent; with Inv, their inverses
+    void AngMTxt_Click();           // degrees <> radians, converting X
 
     // --- registers and memory (registers.cpp)
     void StoImg_Click();
@@ -82,13 +87,13 @@ public:
     bool SaveRegisters();
 
     // --- unit conversions (conversions.cpp)
-    void InCmTxt_Click();
-    void FCTxt_Click();
-    void MKTxt_Click();
+    void InCmTxt_Click();  // inches <> centimetres, converting X
+    void FCTxt_Click();    // Fahrenheit <> Celsius, converting X
+    void MKTxt_Click();    // miles > kilometres > nautical miles, converting X
 
     // --- statistics (statistics.cpp)
-    void SumPlusImg_Click();
-    void SigmaMinusImg_Click();
+    void SumPlusImg_Click();     // Σ+: X into the statistics
+    void SigmaMinusImg_Click();  // Σ−: X out of the statistics
 
     // True while a Sto or Rcl waits for its register number.
     bool RegisterPending() const { return StoMode || RclMode; }
@@ -153,6 +158,7 @@ private:
     // The two ways a key reports a failure.
     void ShowErrorIndicator(const std::string& detail);
     void ShowMathError(const std::string& text, const std::string& title);
+    void ShowOverflowError() { ShowMathError(OverflowText, MathErrorTitle); }
 
     void StatisticsKey(double sign);
     void TapePrint(const std::string& TP, const std::string& Sn, bool ul);

@@ -14,7 +14,7 @@ constexpr double MilesPerNauticalMile = 1.15077944802354;
 // A result beyond the double range is reported and nothing changes.
 bool Converted(CalculatorShell& shell, double result) {
     if (std::isfinite(result)) return true;
-    shell.MessageBox("Overflow Error", "Math Error: Overflow");
+    shell.MessageBox(OverflowText, MathErrorTitle);
     return false;
 }
 

@@ -7,7 +7,6 @@
 
 namespace kelvo {
 namespace {
-const char* const MathErrorTitle = "Math Error: Overflow";
 const char* const LogError = "Log of Zero Error";
 const char* const LnError = "Natural Log of Zero Error";
 }  // namespace
@@ -47,7 +46,7 @@ void Calculator::XupYImg_Click() {
     if (RegisterPending()) return;
     const double power = std::pow(Stack[1], Stack[0]);
     if (!std::isfinite(power)) {
-        ShowMathError("Overflow Error", MathErrorTitle);
+        ShowOverflowError();
         return;
     }
     Stack[0] = power;

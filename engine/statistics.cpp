@@ -29,7 +29,7 @@ void Calculator::SigmaMinusImg_Click() { StatisticsKey(-1); }
 void Calculator::StatisticsKey(double sign) {
     if (RegisterPending()) return;
     if (!Accumulate(StatSums, Stack[0], sign)) {
-        ShowMathError("Overflow Error", "Math Error: Overflow");
+        ShowOverflowError();
         return;
     }
     RefreshDisplay();

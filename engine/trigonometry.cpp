@@ -66,7 +66,7 @@ void Calculator::TrigImg_Click(int Index) {
         }
         result = Index == 0 ? std::sin(angle) : Index == 1 ? std::cos(angle) : std::tan(angle);
         if (!std::isfinite(angle) || !std::isfinite(result)) {
-            ShowMathError("Overflow Error", "Math Error: Overflow");
+            ShowOverflowError();
             return;
         }
     } else {
@@ -95,7 +95,7 @@ void Calculator::AngMTxt_Click() {
     const bool toRadians = InDegrees();
     const double converted = toRadians ? DegToRad * Stack[0] : (180 / PiValue) * Stack[0];
     if (!std::isfinite(converted)) {
-        ShowMathError("Overflow Error", "Math Error: Overflow");
+        ShowOverflowError();
         return;
     }
     AngMTxt.Text = toRadians ? "Radians" : "Degrees";

@@ -7,6 +7,7 @@
 #include "engine/key_table.h"
 #include "mainwindow/keyboard.h"
 #include "mainwindow/keypad_layout.h"
+#include "widgets/design.h"
 #include "widgets/twips.h"
 
 #include <QGroupBox>
@@ -18,29 +19,10 @@
 namespace kelvo {
 namespace {
 
-// The window's own font and the display's, with their Windows names; main()
-// maps those names onto installed faces.
-QFont WindowFont() {
-    QFont font("MS Sans Serif");
-    font.setPointSizeF(8.25);
-    font.setBold(true);
-    return font;
-}
-
-// The title-strip buttons and the frames use the regular weight.
-QFont PlainFont() {
-    QFont font("MS Sans Serif");
-    font.setPointSizeF(8.25);
-    font.setBold(false);
-    return font;
-}
-
-QFont DisplayFont() {
-    QFont font("MS Sans Serif");
-    font.setPointSizeF(18);
-    font.setBold(true);
-    return font;
-}
+// The window's own font is the bold one; the title-strip buttons and the
+// frames use the regular weight.
+QFont WindowFont() { return DesignFont(true); }
+QFont PlainFont() { return DesignFont(false); }
 
 Qt::Alignment AlignmentOf(TextAlign align) {
     switch (align) {

@@ -14,7 +14,7 @@ int main(int argc, char* argv[]) {
     if (const auto exitCode = kelvo::HandleCommandLine(QApplication::arguments())) return *exitCode;
 
     // The design's Windows fonts, mapped to faces with the same metrics.
-    QFont::insertSubstitution("MS Sans Serif", "Liberation Sans");
+    QFont::insertSubstitution(kelvo::DesignFontFamily, "Liberation Sans");
     QFont::insertSubstitution("MS Serif", "Liberation Serif");
     QFont::insertSubstitution("Arial", "Liberation Sans");
     QFont::insertSubstitution("Courier New", "Liberation Mono");

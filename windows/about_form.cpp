@@ -1,5 +1,6 @@
 #include "windows/about_form.h"
 
+#include "widgets/design.h"
 #include "windows/about_picture.h"
 #include "widgets/background_drag.h"
 #include "widgets/image_button.h"
@@ -12,7 +13,7 @@ namespace kelvo {
 
 AboutForm::AboutForm(QWidget* owner) : QWidget(owner, Qt::Tool | Qt::FramelessWindowHint) {
     setObjectName("AboutForm");
-    setWindowTitle("About Kelvo's Calculator");
+    setWindowTitle(QString("About ") + ApplicationName);
     setAttribute(Qt::WA_DeleteOnClose);
     setFixedSize(402, 287);
     setAutoFillBackground(true);

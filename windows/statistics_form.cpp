@@ -1,5 +1,6 @@
 #include "windows/statistics_form.h"
 
+#include "widgets/design.h"
 #include "widgets/background_drag.h"
 #include "widgets/image_button.h"
 #include "assets/key_faces.h"
@@ -45,9 +46,7 @@ StatisticsForm::StatisticsForm(QWidget* owner) : QWidget(owner, Qt::Tool | Qt::F
     setFixedSize(351, 256);
     // Only the bare background drags; a press on a label is the label's own.
     new BackgroundDrag(*this);
-    QFont font("MS Sans Serif");
-    font.setPointSizeF(8.25);
-    setFont(font);
+    setFont(DesignFont());
     setAutoFillBackground(true);
     QPalette palette = this->palette();
     palette.setColor(QPalette::Window, QColor(128, 64, 64));

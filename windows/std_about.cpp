@@ -1,6 +1,7 @@
 #include "windows/std_about.h"
 
 #include "windows/version_text.h"
+#include "widgets/design.h"
 #include "widgets/twips.h"
 
 #include <QFrame>
@@ -10,8 +11,6 @@
 
 namespace kelvo {
 namespace {
-
-constexpr const char* ApplicationTitle = "Kelvo's Calculator";
 
 QRect Twips(int left, int top, int width, int height) {
     return {RoundTwipsToPixels(left), RoundTwipsToPixels(top), RoundTwipsToPixels(width),
@@ -68,7 +67,7 @@ StdAbout::StdAbout(QWidget* parent, SystemInfoLocator locate)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       locate_(std::move(locate)) {
     setObjectName("StdAbout");
-    setWindowTitle(QString("About ") + ApplicationTitle);
+    setWindowTitle(QString("About ") + ApplicationName);
     setFixedSize(RoundTwipsToPixels(5730), RoundTwipsToPixels(3555));
     QFont font("MS Sans Serif");
     font.setPointSizeF(8.25);
@@ -78,7 +77,7 @@ StdAbout::StdAbout(QWidget* parent, SystemInfoLocator locate)
     picIcon->setObjectName("picIcon");
     picIcon->setGeometry(Twips(240, 240, 540, 540));
     picIcon->setPixmap(BuildingIcon());
-    QLabel* title = AddLabel(this, "lblTitle", ApplicationTitle, Twips(1050, 240, 3885, 480));
+    QLabel* title = AddLabel(this, "lblTitle", ApplicationName, Twips(1050, 240, 3885, 480));
     QFont titleFont = title->font();
     titleFont.setPointSizeF(titleFont.pointSizeF() * 1.5);
     title->setFont(titleFont);
