@@ -2,7 +2,7 @@
 // what one key costs with the window's work (painting, the tape) left out.
 #include "engine/calculator.h"
 #include "engine/key_table.h"
-#include "tests/fuzz/quiet_shell.h"
+#include "tests/support/quiet_shell.h"
 
 #include <benchmark/benchmark.h>
 

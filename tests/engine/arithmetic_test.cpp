@@ -1,6 +1,6 @@
 // The arithmetic keys: + - x / drop the stack and write two tape lines; %
 // works on X alone. Failures leave the stack and LastX as they were.
-#include "tests/engine/recording_shell.h"
+#include "tests/support/recording_shell.h"
 
 namespace kelvo::test {
 namespace {

@@ -1,6 +1,6 @@
 // Number entry: digits, the point, +/-, backspace, Ce, Enter, the decimal
 // places, and the register-number prompt that a pending Sto or Rcl puts up.
-#include "tests/engine/recording_shell.h"
+#include "tests/support/recording_shell.h"
 
 namespace kelvo::test {
 namespace {

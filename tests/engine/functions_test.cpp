@@ -1,6 +1,6 @@
 // The one-number function keys with and without Inv: results, tape lines,
 // LastX, the Inv state they leave, and each key's failure report.
-#include "tests/engine/recording_shell.h"
+#include "tests/support/recording_shell.h"
 
 namespace kelvo::test {
 namespace {

@@ -1,6 +1,6 @@
 // The numbers next to the largest double: their 15-digit texts lie just past
 // the range, and every key that reads a shown number back must keep them.
-#include "tests/engine/recording_shell.h"
+#include "tests/support/recording_shell.h"
 
 #include <limits>
 

@@ -1,6 +1,6 @@
 // The register file: its exact bytes, reading back what was written, what a
 // damaged or odd file loads as, and the atomic replace on save.
-#include "tests/engine/recording_shell.h"
+#include "tests/support/recording_shell.h"
 #include "engine/register_file.h"
 #include "tests/engine/scratch_folder.h"
 

@@ -1,6 +1,6 @@
 // A register file reached through symbolic links: the user's own links are
 // followed both ways and stay links; a link of anyone else is not written through.
-#include "tests/engine/recording_shell.h"
+#include "tests/support/recording_shell.h"
 #include "tests/engine/scratch_folder.h"
 
 #include <fcntl.h>

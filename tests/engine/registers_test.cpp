@@ -1,6 +1,6 @@
 // Sto and Rcl with storage arithmetic, the name shown on recall, ClrReg, and
 // the memory keys M+, MR and MC.
-#include "tests/engine/recording_shell.h"
+#include "tests/support/recording_shell.h"
 
 namespace kelvo::test {
 namespace {

@@ -1,6 +1,6 @@
 // Two calculators on one register file: each save writes only the registers
 // its run changed over the file as it is then, under a lock.
-#include "tests/engine/recording_shell.h"
+#include "tests/support/recording_shell.h"
 #include "tests/engine/scratch_folder.h"
 
 #include <chrono>

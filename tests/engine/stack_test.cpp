@@ -1,5 +1,5 @@
 // The stack: start-up state, the lift rule, drop, roll down and clear.
-#include "tests/engine/recording_shell.h"
+#include "tests/support/recording_shell.h"
 
 namespace kelvo::test {
 namespace {

@@ -1,6 +1,6 @@
 // The Inv key, the trigonometric keys and their inverses in both angle modes,
 // and the angle-mode box that converts X.
-#include "tests/engine/recording_shell.h"
+#include "tests/support/recording_shell.h"
 
 #include <numbers>
 

@@ -3,7 +3,7 @@
 #include "engine/calculator.h"
 #include "tests/fuzz/display_text_check.h"
 #include "engine/key_table.h"
-#include "tests/fuzz/quiet_shell.h"
+#include "tests/support/quiet_shell.h"
 #include "engine/number_text.h"
 
 #include <array>
