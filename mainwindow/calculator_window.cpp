@@ -222,15 +222,13 @@ bool CalculatorWindow::eventFilter(QObject* watched, QEvent* event) {
             PMImg_MouseUp();
         return QWidget::eventFilter(watched, event);
     }
-    if (event->type() == QEvent::MouseButtonPress && watched == Label1) {
+    if (!click_.Completes(watched, event)) return QWidget::eventFilter(watched, event);
+    if (watched == Label1) {
         Label1_Click();
-        return true;
+        return QWidget::eventFilter(watched, event);
     }
     // The boxes with a handler in the key table act on a click.
-    if (event->type() == QEvent::MouseButtonRelease && textBoxes_.contains(watched->objectName())) {
-        const KeyRow* box = FindKey(watched->objectName().toStdString());
-        if (box && box->handler) Drive(box->handler);
-    }
+    if (const KeyRow* box = FindKey(watched->objectName().toStdString()); box && box->handler) Drive(box->handler);
     return QWidget::eventFilter(watched, event);
 }
 

@@ -4,6 +4,7 @@
 
 #include "engine/calculator.h"
 #include "engine/key_table.h"
+#include "mainwindow/left_click.h"
 #include "mainwindow/qt_shell.h"
 #include "windows/secondary_windows.h"
 #include "widgets/shaped_window.h"
@@ -125,6 +126,7 @@ private:
     bool pmPressedShown_ = false;  // this press of +/- put the dark face on
     std::vector<InvFace> invFaces_;
     bool invFacesShown_ = false;
+    LeftClick click_;              // on the indicator boxes and the title line
 };
 
 }  // namespace kelvo
