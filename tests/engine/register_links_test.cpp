@@ -132,7 +132,8 @@ TEST(RegisterLinks, LinksThatLeadNowhereWritableAreReported) {
         const std::vector<std::string> names = folder.names();
         const std::string link = LinkText(folder.file());
         const std::vector<MessageBoxCall> boxes = RunStoringSevenInRegisterOne();
-        ASSERT_EQ(boxes.size(), 1u);
+        EXPECT_EQ(boxes.size(), 1u);
+        if (boxes.empty()) continue;
         EXPECT_NE(boxes[0].text.find("could not be saved"), std::string::npos) << boxes[0].text;
         EXPECT_NE(boxes[0].text.find(c.why), std::string::npos) << boxes[0].text;
         EXPECT_EQ(LinkText(folder.file()), link);
@@ -167,7 +168,8 @@ TEST(RegisterLinks, LinkOwnedByAnotherUserIsNotWrittenThrough) {
         c.make(folder);
         const std::vector<std::string> names = folder.names();
         const std::vector<MessageBoxCall> boxes = RunStoringSevenInRegisterOne();
-        ASSERT_EQ(boxes.size(), 1u);
+        EXPECT_EQ(boxes.size(), 1u);
+        if (boxes.empty()) continue;
         EXPECT_NE(boxes[0].text.find("could not be saved"), std::string::npos) << boxes[0].text;
         EXPECT_NE(boxes[0].text.find(c.why), std::string::npos) << boxes[0].text;
         EXPECT_EQ(ReadBytes(folder.path() / "regs.txt"), RegisterFileText(WithRegisterOne(0)));
