@@ -13,7 +13,6 @@
 #include <QRegion>
 #include <QWidget>
 
-#include <array>
 #include <functional>
 #include <vector>
 
