@@ -1,31 +1,22 @@
-// The keyboard: the characters that drive the calculator, taken by a hidden
-// input box that holds the focus while the window is open.
+// The keyboard: a hidden input box that holds the focus while the window is
+// open and hands each typed character to the window's key table lookup.
 #pragma once
 
 #include <QLineEdit>
 
 namespace kelvo {
 
-class Calculator;
-
-// Looks a typed character code up in the keyboard table and runs its key.
-// Returns false for characters that have no key.
-bool InText_KeyPress(int code, Calculator& calculator);
-
 class InputSink : public QLineEdit {
     Q_OBJECT
 public:
-    InputSink(Calculator& calculator, QWidget* parent);
+    explicit InputSink(QWidget* parent);
 
 signals:
-    // A key of the table ran; the window shows its result.
-    void keyHandled();
+    // A character typed into the box (13 for Enter).
+    void characterTyped(int code);
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
-
-private:
-    Calculator& calculator_;
 };
 
 }  // namespace kelvo
