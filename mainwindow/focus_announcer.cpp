@@ -1,4 +1,4 @@
-#include "focus_announcer.h"
+#include "mainwindow/focus_announcer.h"
 
 #include <QAccessible>
 #include <QApplication>

@@ -1,4 +1,4 @@
-#include "result_speech.h"
+#include "mainwindow/result_speech.h"
 
 #include <QStringList>
 

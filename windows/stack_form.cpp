@@ -1,6 +1,7 @@
-#include "stack_form.h"
+#include "windows/stack_form.h"
 
-#include "accessible_roles.h"
+#include "widgets/accessible_roles.h"
+#include "widgets/design.h"
 
 #include <QLabel>
 
@@ -23,9 +24,7 @@ StackForm::StackForm(QWidget* owner)
     setWindowTitle("Stack");
     setAttribute(Qt::WA_DeleteOnClose);
     setFixedSize(3315 / 15, 2190 / 15);
-    QFont font("MS Sans Serif");
-    font.setPointSizeF(8.25);
-    setFont(font);
+    setFont(DesignFont());
     setAutoFillBackground(true);
     QPalette palette = this->palette();
     palette.setColor(QPalette::Window, QColor(255, 192, 128));

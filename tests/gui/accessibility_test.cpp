@@ -2,14 +2,14 @@
 // read-only named state boxes, nothing of the hidden strip, no press on a key
 // cut out of the outline, Tab row by row, the secondary windows' names, and
 // the words spoken after a key.
-#include "about_form.h"
-#include "calculator_window.h"
-#include "gui_fixture.h"
-#include "keypad_layout.h"
-#include "result_speech.h"
-#include "stack_form.h"
-#include "statistics_form.h"
-#include "tape_form.h"
+#include "mainwindow/calculator_window.h"
+#include "mainwindow/keypad_layout.h"
+#include "mainwindow/result_speech.h"
+#include "tests/gui/gui_fixture.h"
+#include "windows/about_form.h"
+#include "windows/stack_form.h"
+#include "windows/statistics_form.h"
+#include "windows/tape_form.h"
 
 #include <QAccessible>
 #include <QAccessibleInterface>
@@ -145,7 +145,7 @@ private slots:
     void nothingHiddenIsInTheTree() {
         CalculatorWindow w;
         const QStringList children = ChildNames(QAccessible::queryAccessibleInterface(&w));
-        for (const KeySpec& picture : HiddenStripPictures()) QVERIFY2(!children.contains(picture.name), picture.name);
+        for (const PictureSpec& picture : HiddenStripPictures()) QVERIFY2(!children.contains(picture.name), picture.name);
         for (const char* hidden : {"EImage", "InText", "L2", "L3"}) QVERIFY2(!children.contains(hidden), hidden);
         for (const char* shown : {"DisplayWin", "PlusImg", "Label1", "MinBtn", "Frame1", "ClrRegImg"})
             QVERIFY2(children.contains(shown), shown);

@@ -1,4 +1,4 @@
-#include "accessible_roles.h"
+#include "widgets/accessible_roles.h"
 
 #include <QAbstractButton>
 #include <QAccessibleWidget>

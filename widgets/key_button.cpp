@@ -1,4 +1,4 @@
-#include "key_button.h"
+#include "widgets/key_button.h"
 
 #include <QKeyEvent>
 #include <QPainter>
