@@ -5,7 +5,7 @@
 // are printed, never enforced.
 // Usage: startup_probe RUNS CALCULATOR MINIMAL_WINDOW [CALCULATOR_INSTR FLOOR_INSTR]
 // (DISPLAY must be set)
-#include "launch.h"
+#include "bench/launch.h"
 
 #include <algorithm>
 #include <cstdio>

@@ -1,12 +1,15 @@
 // Building the main window's surface from the layout tables: the title
 // strip, the display and indicator boxes, the keys, and the hidden strip.
-#include "calculator_window.h"
+#include "mainwindow/calculator_window.h"
 
-#include "design_fonts.h"
-#include "key_button.h"
-#include "key_faces.h"
-#include "keyboard.h"
-#include "keypad_layout.h"
+#include "mainwindow/accessible_names.h"
+#include "widgets/accessible_roles.h"
+#include "widgets/key_button.h"
+#include "assets/key_faces.h"
+#include "engine/key_table.h"
+#include "mainwindow/keypad_layout.h"
+#include "widgets/design.h"
+#include "widgets/twips.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -14,31 +17,19 @@
 #include <QPushButton>
 #include <QScrollBar>
 
+#include <algorithm>
+
 namespace kelvo {
 namespace {
 
-// The window's own font and the display's.
-QFont WindowFont() {
-    QFont font(SansFace);
-    font.setPointSizeF(8.25);
-    font.setBold(true);
-    return font;
-}
+// The keypad's rows stand 450 twips (30 pixels) apart; the title strip and
+// the indicator row fall into bands of the same height above them.
+constexpr int RowPitch = TruncateTwipsToPixels(450);
 
-// The title-strip buttons and the frames use the regular weight.
-QFont PlainFont() {
-    QFont font(SansFace);
-    font.setPointSizeF(8.25);
-    font.setBold(false);
-    return font;
-}
-
-QFont DisplayFont() {
-    QFont font(SansFace);
-    font.setPointSizeF(18);
-    font.setBold(true);
-    return font;
-}
+// The window's own font is the bold one; the title-strip buttons and the
+// frames use the regular weight.
+QFont WindowFont() { return DesignFont(true); }
+QFont PlainFont() { return DesignFont(false); }
 
 Qt::Alignment AlignmentOf(TextAlign align) {
     switch (align) {
@@ -63,11 +54,26 @@ void CalculatorWindow::BuildSurface() {
     BuildTextBoxes();
     BuildKeys();
     BuildHiddenStrip();
+    OrderTabStopsByRows();
+}
+
+// Tab walks the window as it is read: row by row from the top, left to
+// right in each row.
+void CalculatorWindow::OrderTabStopsByRows() {
+    QList<QWidget*> stops;
+    for (QWidget* child : findChildren<QWidget*>())
+        if (child->focusPolicy() & Qt::TabFocus) stops.append(child);
+    const auto place = [this](const QWidget* widget) {
+        const QPoint centre = widget->mapTo(this, widget->rect().center());
+        return std::pair(centre.y() / RowPitch, centre.x());
+    };
+    std::sort(stops.begin(), stops.end(), [&](QWidget* a, QWidget* b) { return place(a) < place(b); });
+    for (qsizetype i = 1; i < stops.size(); ++i) setTabOrder(stops[i - 1], stops[i]);
 }
 
 void CalculatorWindow::BuildTitleStrip() {
     for (const TitleControlSpec& spec : TitleStripControls()) {
-        const QRect rect = TwipsToPixels(spec.left, TitleStripTop, spec.width, TitleStripHeight);
+        const QRect rect = TruncateTwipsToPixels(spec.left, TitleStripTop, spec.width, TitleStripHeight);
         if (QString(spec.name) == "Label1") {
             auto* label = new QLabel(spec.caption, this);
             QFont font = WindowFont();
@@ -75,6 +81,8 @@ void CalculatorWindow::BuildTitleStrip() {
             label->setFont(font);
             label->setGeometry(rect);
             label->setObjectName(spec.name);
+            label->setAccessibleName(AccessibleControlName(spec.name));
+            PresentAsPressableLabel(label);
             label->installEventFilter(this);
             Label1 = label;
             continue;
@@ -83,7 +91,7 @@ void CalculatorWindow::BuildTitleStrip() {
         button->setObjectName(spec.name);
         button->setFont(PlainFont());
         button->setGeometry(rect);
-        button->setFocusPolicy(Qt::ClickFocus);
+        button->setAccessibleName(AccessibleControlName(spec.name));
         const QString name = spec.name;
         if (name == "TapeCmd") connect(button, &QPushButton::clicked, this, &CalculatorWindow::TapeCmd_Click);
         if (name == "StatBtn") connect(button, &QPushButton::clicked, this, &CalculatorWindow::StatBtn_Click);
@@ -98,20 +106,25 @@ void CalculatorWindow::BuildTextBoxes() {
     for (const auto& [name, left] : {std::pair{"L2", 310}, std::pair{"L3", 6960}}) {
         auto* strip = new QLabel(this);
         strip->setObjectName(name);
-        strip->setGeometry(TwipsToPixels(left, 360, 50, 495));
+        strip->setGeometry(TruncateTwipsToPixels(left, 360, 50, 495));
         strip->setAutoFillBackground(true);
         QPalette palette = strip->palette();
         palette.setColor(QPalette::Window, OliveColour);
         strip->setPalette(palette);
+        HideFromAssistiveTools(strip);
     }
     for (const TextBoxSpec& spec : DisplayTextBoxes()) {
         auto* box = new QLineEdit(spec.text, this);
         box->setObjectName(spec.name);
-        box->setGeometry(TwipsToPixels(spec.left, spec.top, spec.width, spec.height));
+        box->setGeometry(TruncateTwipsToPixels(spec.left, spec.top, spec.width, spec.height));
         box->setFont(spec.largeFont ? DisplayFont() : WindowFont());
         box->setAlignment(AlignmentOf(spec.align));
         box->setToolTip(spec.toolTip);
         box->setFocusPolicy(Qt::ClickFocus);  // the Tab key skips them
+        box->setAccessibleName(AccessibleControlName(spec.name));
+        box->setAccessibleDescription(AccessibleDescription(spec.name));
+        const bool clickable = QList<QString>{"AngMTxt", "InCmTxt", "FCTxt", "MKTxt"}.contains(spec.name);
+        PresentAsStateBox(box, clickable);
         QPalette palette = box->palette();
         palette.setColor(QPalette::Base, OliveColour);
         palette.setColor(QPalette::Text, spec.textColour);
@@ -122,24 +135,24 @@ void CalculatorWindow::BuildTextBoxes() {
         const QString name = spec.name;
         connect(box, &QLineEdit::textEdited, this, [this, name](const QString& text) {
             // Typing into a box edits the calculator's state, as the boxes are its state.
-            if (name == "DPFix")
-                calc_.SetDPFixText(text.toStdString());
-            else if (TextBoxState* state = EngineTextOf(name))
-                state->Text = text.toStdString();
-            ShowEngineState();
+            Drive([this, &name, value = text.toStdString()](Calculator& calc) {
+                if (name == "DPFix")
+                    calc.SetDPFixText(value);
+                else if (TextBoxState* state = EngineTextOf(name))
+                    state->Text = value;
+            });
         });
     }
 
     DPScroll = new QScrollBar(Qt::Horizontal, this);
     DPScroll->setObjectName("DPScroll");
-    DPScroll->setGeometry(TwipsToPixels(240, 1080, 375, 135));
+    DPScroll->setGeometry(TruncateTwipsToPixels(240, 1080, 375, 135));
     DPScroll->setRange(0, 15);
     DPScroll->setValue(2);
-    DPScroll->setFocusPolicy(Qt::NoFocus);
-    connect(DPScroll, &QScrollBar::valueChanged, this, [this](int position) {
-        calc_.DPScroll_Change(position);
-        ShowEngineState();
-    });
+    DPScroll->setFocusPolicy(Qt::TabFocus);
+    DPScroll->setAccessibleName(AccessibleControlName("DPScroll"));
+    connect(DPScroll, &QScrollBar::valueChanged, this,
+            [this](int position) { Drive([position](Calculator& calc) { calc.DPScroll_Change(position); }); });
 }
 
 void CalculatorWindow::BuildKeys() {
@@ -149,7 +162,7 @@ void CalculatorWindow::BuildKeys() {
          {std::tuple{"Frame1", "Statistics", 3465, 750}, std::tuple{"Frame2", "Named Constants", 4290, 795}}) {
         auto* frame = new QGroupBox(caption, this);
         frame->setObjectName(name);
-        frame->setGeometry(TwipsToPixels(240, top, 6960, height));
+        frame->setGeometry(TruncateTwipsToPixels(240, top, 6960, height));
         frame->setFont(PlainFont());
         // Colours through the palette: a style sheet would bring in Qt's
         // style-sheet machinery, which costs start-up time and memory.
@@ -159,51 +172,58 @@ void CalculatorWindow::BuildKeys() {
         palette.setColor(QPalette::Text, FrameCaptionColour);
         frame->setPalette(palette);
         containers.insert(name, frame);
+        strips_.append(frame);
     }
 
     for (const KeySpec& spec : KeypadKeys()) {
+        const KeyRow& row = *FindKey(spec.name);
         auto* key = new KeyButton(spec.container ? containers.value(spec.container) : this);
         key->setObjectName(spec.name);
-        key->setGeometry(TwipsToPixels(spec.left, spec.top, spec.width, spec.height));
-        key->setFace(KeyFace(spec.face));
+        key->setGeometry(TruncateTwipsToPixels(spec.left, spec.top, spec.width, spec.height));
+        key->setFace(KeyFace(row.face));
         key->setToolTip(spec.toolTip);
+        key->setFocusPolicy(Qt::TabFocus);
+        key->setAccessibleName(AccessibleKeyName(spec.name, false));
+        key->setAccessibleDescription(AccessibleDescription(spec.name));
         keys_.insert(spec.name, key);
-        connect(key, &KeyButton::characterTyped, this, [this](int code) {
-            if (InText_KeyPress(code, calc_)) ShowEngineState();
-        });
-        if (spec.click) {
-            connect(key, &KeyButton::clicked, this, [this, click = spec.click] {
-                click(calc_);
-                ShowEngineState();
-            });
-        }
+        connect(key, &KeyButton::characterTyped, this, &CalculatorWindow::InText_KeyPress);
+        if (row.handler) connect(key, &KeyButton::clicked, this, [this, handler = row.handler] { Drive(handler); });
     }
     connect(keys_.value("OffImg"), &KeyButton::clicked, this, &CalculatorWindow::OffImg_Click);
     keys_.value("PMImg")->installEventFilter(this);
 }
 
+// The hidden strip only stores faces; it lies below every outline, so
+// assistive tools are not shown it either.
 void CalculatorWindow::BuildHiddenStrip() {
-    InText = new InputSink(calc_, this);
-    InText->setGeometry(TwipsToPixels(2535, 6630, 645, 330));
-    connect(InText, &InputSink::keyHandled, this, &CalculatorWindow::ShowEngineState);
-    setFocusProxy(InText);
-
     QHash<QString, KeyButton*> pictures;
-    for (const KeySpec& spec : HiddenStripPictures()) {
+    for (const PictureSpec& spec : HiddenStripPictures()) {
         auto* picture = new KeyButton(this);
         picture->setObjectName(spec.name);
-        picture->setGeometry(TwipsToPixels(spec.left, spec.top, spec.width, spec.height));
+        picture->setGeometry(TruncateTwipsToPixels(spec.left, spec.top, spec.width, spec.height));
         if (spec.face) picture->setFace(KeyFace(spec.face));
+        HideFromAssistiveTools(picture);
         pictures.insert(spec.name, picture);
     }
-    for (std::size_t i = 0; i < SImgS.size(); ++i) SImgS[i] = pictures.value(QString("SImgS%1").arg(i));
     TempImg = pictures.value("TempImg");
     PMImg2 = pictures.value("PMImg2");
 
+    // A key's Inv alternate is the hidden picture that holds its Inv face.
+    for (const PictureSpec& spec : HiddenStripPictures()) {
+        if (!spec.face) continue;
+        for (const KeyRow& row : KeyTable()) {
+            if (!row.invFace || std::string_view(row.invFace) != spec.face) continue;
+            KeyButton* key = keys_.value(row.control);
+            KeyButton* alternate = pictures.value(spec.name);
+            invFaces_.push_back({key, alternate, key->face(), alternate->face()});
+        }
+    }
+
     auto* arrow = new QLabel(this);
     arrow->setObjectName("EImage");
-    arrow->setGeometry(TwipsToPixels(3720, 6120, 180, 180));
+    arrow->setGeometry(TruncateTwipsToPixels(3720, 6120, 180, 180));
     arrow->setPixmap(ArrowBitmap());
+    HideFromAssistiveTools(arrow);
 }
 
 }  // namespace kelvo

@@ -1,37 +1,68 @@
-#include "command_line.h"
-
-#include <QCommandLineParser>
-#include <QCoreApplication>
+#include "mainwindow/command_line.h"
 
 #include <cstdio>
 
 namespace kelvo {
+namespace {
 
-std::optional<int> HandleCommandLine(const QStringList& arguments) {
-    QCommandLineParser parser;
-    parser.setApplicationDescription("An RPN scientific calculator.");
-    const QCommandLineOption help = parser.addHelpOption();
-    const QCommandLineOption version = parser.addVersionOption();
+struct Option {
+    std::string_view shortName;
+    std::string_view longName;
+    std::string_view description;
+    bool CommandLine::*flag;
+};
 
-    if (!parser.parse(arguments)) {
-        std::fprintf(stderr, "%s: %s\nTry '%s --help' for the options.\n", qPrintable(arguments.value(0)),
-                     qPrintable(parser.errorText()), qPrintable(arguments.value(0)));
+constexpr Option Options[] = {
+    {"-h", "--help", "Displays help on commandline options.", &CommandLine::help},
+    {"-v", "--version", "Displays version information.", &CommandLine::version},
+};
+
+std::string HelpText(std::string_view program) {
+    std::string text = "Usage: " + std::string(program) + " [options]\nAn RPN scientific calculator.\n\nOptions:\n";
+    for (const Option& option : Options) {
+        const std::string names = std::string(option.shortName) + ", " + std::string(option.longName);
+        text += "  " + names + std::string(names.size() < 16 ? 16 - names.size() : 1, ' ') +
+                std::string(option.description) + "\n";
+    }
+    return text;
+}
+
+}  // namespace
+
+CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
+    CommandLine line;
+    for (const std::string& argument : arguments) {
+        const Option* match = nullptr;
+        for (const Option& option : Options)
+            if (argument == option.shortName || argument == option.longName) match = &option;
+        if (match) {
+            line.*(match->flag) = true;
+        } else if (argument.size() > 1 && argument[0] == '-') {
+            const std::size_t name = argument.find_first_not_of('-');
+            line.error = "Unknown option '" + (name == std::string::npos ? argument : argument.substr(name)) + "'.";
+            return line;
+        } else {
+            line.error = "unexpected argument '" + argument + "'";
+            return line;
+        }
+    }
+    return line;
+}
+
+std::optional<int> AnswerCommandLine(const CommandLine& line, std::string_view program, std::string_view versionLine) {
+    const std::string name(program);
+    if (!line.error.empty()) {
+        std::fprintf(stderr, "%s: %s\nTry '%s --help' for the options.\n", name.c_str(), line.error.c_str(),
+                     name.c_str());
         return 2;
     }
-    if (parser.isSet(help)) {
-        std::fputs(qPrintable(parser.helpText()), stdout);
+    if (line.help) {
+        std::fputs(HelpText(program).c_str(), stdout);
         return 0;
     }
-    if (parser.isSet(version)) {
-        std::printf("%s %s\n", qPrintable(QCoreApplication::applicationName()),
-                    qPrintable(QCoreApplication::applicationVersion()));
+    if (line.version) {
+        std::printf("%.*s\n", static_cast<int>(versionLine.size()), versionLine.data());
         return 0;
-    }
-    if (!parser.positionalArguments().isEmpty()) {
-        std::fprintf(stderr, "%s: unexpected argument '%s'\nTry '%s --help' for the options.\n",
-                     qPrintable(arguments.value(0)), qPrintable(parser.positionalArguments().first()),
-                     qPrintable(arguments.value(0)));
-        return 2;
     }
     return std::nullopt;
 }

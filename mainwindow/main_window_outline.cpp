@@ -1,9 +1,8 @@
 // The main window's outline: rounded rectangles for the keypad, the
 // statistics strip and the side bar, applied as the window's mask.
-#include "calculator_window.h"
+#include "mainwindow/calculator_window.h"
 
-#include "key_button.h"
-#include "keyboard.h"
+#include "widgets/key_button.h"
 
 #include <utility>
 
@@ -21,26 +20,26 @@ constexpr int SideBarRightPastKeypadRight = 130;
 }  // namespace
 
 QSize CalculatorWindow::LargestOutlineSize() const {
-    return {calc_.RegionPoints.Right + SideBarRightPastKeypadRight, KeypadHeight + StatisticsStripHeight};
+    return {RegionPoints.Right + SideBarRightPastKeypadRight, KeypadHeight + StatisticsStripHeight};
 }
 
 QRegion CalculatorWindow::ShapeMainWindow(double ScaleX, double ScaleY, int OffsetX, int OffsetY) {
-    RegionEdges& edges = calc_.RegionPoints;
+    RegionEdges& edges = RegionPoints;
     edges.Top = 0;
-    edges.Bottom = edges.Top + KeypadHeight + (calc_.StatsOpen ? StatisticsStripHeight : 0);
-    WindowRegion_ = RoundRectRegion({edges.Left, edges.Top, edges.Right, edges.Bottom, calc_.RegionCorner}, ScaleX,
+    edges.Bottom = edges.Top + KeypadHeight + (StatsOpen ? StatisticsStripHeight : 0);
+    WindowRegion_ = RoundRectRegion({edges.Left, edges.Top, edges.Right, edges.Bottom, RegionCorner}, ScaleX,
                                     ScaleY, OffsetX, OffsetY);
     return WindowRegion_;
 }
 
 QRegion CalculatorWindow::ShapeMainWindowWithSideBar(double ScaleX, double ScaleY, int OffsetX, int OffsetY) {
-    RegionEdges& edges = calc_.RegionPoints;
+    RegionEdges& edges = RegionPoints;
     edges.Top = 0;
-    const QRegion main = RoundRectRegion({edges.Left, edges.Top, edges.Right, edges.Bottom, calc_.RegionCorner},
+    const QRegion main = RoundRectRegion({edges.Left, edges.Top, edges.Right, edges.Bottom, RegionCorner},
                                          ScaleX, ScaleY, OffsetX, OffsetY);
     const QRegion sideBar = RoundRectRegion(
         {edges.Left + SideBarLeftPastKeypadLeft, edges.Top, edges.Right + SideBarRightPastKeypadRight, edges.Bottom,
-         calc_.RegionCorner},
+         RegionCorner},
         ScaleX, ScaleY,
         OffsetX, OffsetY);
     WindowRegion_ = main.united(sideBar);
@@ -49,18 +48,24 @@ QRegion CalculatorWindow::ShapeMainWindowWithSideBar(double ScaleX, double Scale
 
 void CalculatorWindow::ReshapeForOpenStrips() {
     QRegion outline = ShapeMainWindow(1.0, 1.0, 0, 0);
-    if (calc_.SideBarOpen) outline = ShapeMainWindowWithSideBar(1.0, 1.0, 0, 0);
+    if (SideBarOpen) outline = ShapeMainWindowWithSideBar(1.0, 1.0, 0, 0);
     ApplyOutline(outline);
 }
 
 void CalculatorWindow::ApplyOutline(const QRegion& region) {
     setMask(region);
-    // The Tab key reaches exactly the keys the outline shows.
-    for (KeyButton* key : std::as_const(keys_)) {
-        const QRect onWindow(key->mapTo(this, QPoint(0, 0)), key->size());
-        key->setFocusPolicy(region.contains(onWindow.center()) ? Qt::TabFocus : Qt::NoFocus);
+    // What the outline cuts off is hidden as well, though never seen: so Tab
+    // and assistive tools reach exactly the keys the outline shows. The
+    // focus on a key going away moves to Enter, where typing still counts.
+    QList<QWidget*> parts = strips_;
+    for (KeyButton* key : std::as_const(keys_))
+        if (key->parentWidget() == this) parts.append(key);
+    for (QWidget* part : std::as_const(parts)) {
+        const bool shown = region.contains(QRect(part->mapTo(this, QPoint(0, 0)), part->size()).center());
+        QWidget* focused = focusWidget();
+        if (!shown && focused && (part == focused || part->isAncestorOf(focused))) keys_.value("EnterImg")->setFocus();
+        part->setVisible(shown);
     }
-    if (QWidget* focused = focusWidget(); focused && focused->focusPolicy() == Qt::NoFocus) InText->setFocus();
     update();
 }
 

@@ -1,7 +1,6 @@
-#include "tape_form.h"
+#include "windows/tape_form.h"
 
-#include "design_fonts.h"
-#include "number_text.h"
+#include "widgets/design.h"
 
 #include <QCloseEvent>
 #include <QMessageBox>
@@ -9,6 +8,7 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextDocumentFragment>
@@ -43,6 +43,9 @@ TapeForm::TapeForm(QWidget* owner) : QWidget(owner, Qt::Window) {
     TapeRTB = new QPlainTextEdit(this);
     TapeRTB->setObjectName("TapeRTB");
     TapeRTB->setUndoRedoEnabled(false);
+    TapeRTB->setAccessibleName("Tape");
+    TapeRTB->verticalScrollBar()->setAccessibleName("Scroll the tape up and down");
+    TapeRTB->horizontalScrollBar()->setAccessibleName("Scroll the tape sideways");
     TapeRTB->setReadOnly(true);
     TapeRTB->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     TapeRTB->setLineWrapMode(QPlainTextEdit::NoWrap);
@@ -60,26 +63,21 @@ TapeForm::TapeForm(QWidget* owner) : QWidget(owner, Qt::Window) {
 
 // Entries always go at the end, whatever the user has selected, so a
 // selection is never overwritten and the log keeps its order.
-void TapeForm::TapePrint(const QString& TP, const QString& Sn, bool ul) {
+void TapeForm::TapePrint(const TapeEntry& entry) {
     QTextCursor cursor(TapeRTB->document());
     cursor.movePosition(QTextCursor::End);
     QTextCharFormat format;
-    format.setFontUnderline(ul);
+    format.setFontUnderline(entry.Underlined);
     format.setForeground(QColor(0, 0, 0));
     // One change for the whole entry, spanning the line break: the widget
     // then lays out no line it does not show.
     cursor.beginEditBlock();
-    cursor.insertText("\n" + Sn, format);
-    if (LeadingValue(TP.toStdString()) < 0) format.setForeground(QColor(255, 0, 0));
-    cursor.insertText(xTFormat(TP, Sn), format);
+    cursor.insertText("\n" + QString::fromStdString(entry.Label), format);
+    if (entry.Negative) format.setForeground(QColor(255, 0, 0));
+    cursor.insertText(QString::fromStdString(entry.NumberColumn()), format);
     cursor.endEditBlock();
     TapeEndPos = cursor.position();
     if (!TapeRTB->textCursor().hasSelection()) TapeRTB->setTextCursor(cursor);
-}
-
-QString TapeForm::xTFormat(const QString& x, const QString& lSn) {
-    const qsizetype width = 20 - lSn.size();
-    return x.size() >= width ? x : QString(width - x.size(), ' ') + x;
 }
 
 void TapeForm::PrintTape(QPrinter& printer) const {

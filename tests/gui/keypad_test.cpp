@@ -1,11 +1,11 @@
 // The main window's face offscreen: every control at its place with its tool
 // tip, the key faces and their colours, the Inv face swap, the pressed +/-,
 // the outlines and the "Stack" button.
-#include "calculator_window.h"
-#include "gui_fixture.h"
-#include "key_button.h"
-#include "key_faces.h"
-#include "stack_form.h"
+#include "mainwindow/calculator_window.h"
+#include "tests/gui/gui_fixture.h"
+#include "widgets/key_button.h"
+#include "assets/key_faces.h"
+#include "windows/stack_form.h"
 
 #include <QAbstractButton>
 #include <QHash>
@@ -138,7 +138,6 @@ private slots:
         row("SigmaTotalImg", {112, 422, 44, 33});
         row("TempImg", {299, 455, 33, 25});
         row("EImage", {248, 408, 12, 12});
-        row("InText", {169, 442, 43, 22});
     }
 
     void controlsStandAtTheirPlaces() {
@@ -358,7 +357,7 @@ private slots:
         for (bool open : {true, false, true}) {
             if (w.secondaryWindows().HasStack()) w.secondaryWindows().Stack().hide();
             QTest::mouseClick(button, Qt::LeftButton);
-            QCOMPARE(w.calculator().SideBarOpen, open);
+            QCOMPARE(w.SideBarOpen, open);
             QVERIFY(w.secondaryWindows().Stack().isVisible());
         }
     }

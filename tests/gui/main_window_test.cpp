@@ -1,10 +1,11 @@
 // The main window offscreen: start-up, clicks on keys by name, typing, and
 // the settings round trip through Off.
-#include "calculator_window.h"
-#include "gui_fixture.h"
-#include "settings.h"
-#include "stack_form.h"
-#include "termination.h"
+#include "windows/about_form.h"
+#include "mainwindow/calculator_window.h"
+#include "tests/gui/gui_fixture.h"
+#include "mainwindow/settings.h"
+#include "windows/stack_form.h"
+#include "mainwindow/termination.h"
 
 #include <csignal>
 
@@ -23,6 +24,34 @@ private:
 
     static QString DisplayText(CalculatorWindow& w) { return w.findChild<QLineEdit*>("DisplayWin")->text(); }
 
+    // A mouse gesture on a control, as the window system delivers it.
+    static void Gesture(QWidget* control, const QString& gesture) {
+        const QPoint centre = control->rect().center();
+        if (gesture == "click") {
+            QTest::mouseClick(control, Qt::LeftButton, {}, centre);
+        } else if (gesture == "double click") {
+            QTest::mouseClick(control, Qt::LeftButton, {}, centre);
+            QTest::mouseDClick(control, Qt::LeftButton, {}, centre);
+        } else if (gesture == "press dragged off") {
+            QTest::mousePress(control, Qt::LeftButton, {}, centre);
+            QTest::mouseMove(control, centre + QPoint(0, 40));
+            QTest::mouseRelease(control, Qt::LeftButton, {}, centre + QPoint(0, 40));
+        } else if (gesture == "right click") {
+            QTest::mouseClick(control, Qt::RightButton, {}, centre);
+        } else if (gesture == "middle click") {
+            QTest::mouseClick(control, Qt::MiddleButton, {}, centre);
+        }
+    }
+
+    // Each gesture, and whether it is one click.
+    static void AddGestures() {
+        QTest::addColumn<QString>("gesture");
+        QTest::addColumn<bool>("clicked");
+        for (const char* gesture : {"click", "double click"}) QTest::newRow(gesture) << QString(gesture) << true;
+        for (const char* gesture : {"press dragged off", "right click", "middle click"})
+            QTest::newRow(gesture) << QString(gesture) << false;
+    }
+
 private slots:
     void init() {
         QFile::remove(CalculatorSettings::FilePath());
@@ -35,6 +64,9 @@ private slots:
         QCOMPARE(w.findChild<QLineEdit*>("MsgWin1")->text(), QString(""));
         QCOMPARE(w.pos(), QPoint(7, 7));  // 100 twips
         QVERIFY(w.windowFlags() & Qt::FramelessWindowHint);
+        QCOMPARE(w.RegionPoints.Left, 8);
+        QCOMPARE(w.RegionPoints.Right, 483);
+        QCOMPARE(w.RegionCorner, 25);
     }
 
     void clickedKeysDriveTheCalculator() {
@@ -48,11 +80,13 @@ private slots:
         QCOMPARE(w.secondaryWindows().Stack().StackLabel(1), QString("12"));
     }
 
-    void typedKeysReachTheCalculatorThroughTheInputBox() {
+    void typedKeysReachTheCalculatorFromTheFocusedKey() {
         CalculatorWindow w;
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
-        auto* input = w.findChild<QLineEdit*>("InText");
+        QApplication::setActiveWindow(&w);
+        QWidget* input = QApplication::focusWidget();
+        QVERIFY(input);
         QTest::keyClicks(input, "12+3");
         QTest::keyClick(input, Qt::Key_Return);
         CalculatorWindow clicked;
@@ -111,6 +145,49 @@ private slots:
         QFile file("CalcRegs.CARE");
         QVERIFY(file.open(QIODevice::ReadOnly));
         QVERIFY(file.readAll().contains("\r\n 42 "));
+    }
+
+    // A left click converts once; a double click is one click, and a press
+    // released elsewhere or made with another button converts nothing.
+    void indicatorBoxesConvertOnceAClick_data() {
+        AddGestures();
+    }
+    void indicatorBoxesConvertOnceAClick() {
+        QFETCH(QString, gesture);
+        QFETCH(bool, clicked);
+        struct Box {
+            const char* name;
+            QString afterOneClick;
+            double xAfterOneClick;
+        };
+        const Box boxes[] = {{"AngMTxt", "Radians", 10 * (3.14159265358979 / 180)},
+                             {"InCmTxt", "Cm", 10 * 2.54},
+                             {"FCTxt", "C", (10.0 - 32) / 9 * 5},
+                             {"MKTxt", "Km", 10 * 1.609344}};
+        for (const Box& box : boxes) {
+            CalculatorWindow w;
+            w.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&w));
+            for (const char* key : {"NumberImg1", "NumberImg0", "EnterImg"}) test::ClickChild(w, key);
+            auto* control = w.findChild<QLineEdit*>(box.name);
+            const QString before = control->text();
+            Gesture(control, gesture);
+            QCOMPARE(control->text(), clicked ? box.afterOneClick : before);
+            QCOMPARE(w.calculator().Stack[0], clicked ? box.xAfterOneClick : 10.0);
+        }
+    }
+
+    void titleLineOpensAboutOnALeftClickOnly_data() {
+        AddGestures();
+    }
+    void titleLineOpensAboutOnALeftClickOnly() {
+        QFETCH(QString, gesture);
+        QFETCH(bool, clicked);
+        CalculatorWindow w;
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        Gesture(w.findChild<QWidget*>("Label1"), gesture);
+        QCOMPARE(w.secondaryWindows().HasAbout() && w.secondaryWindows().About().isVisible(), clicked);
     }
 
     void damagedSettingsFallBack_data() {

@@ -1,9 +1,9 @@
 // The tape: entry layout and formats, Clear, the layout of its window, the
 // Tape button, printing, and the worked example through the main window.
-#include "calculator_window.h"
-#include "gui_fixture.h"
-#include "stack_form.h"
-#include "tape_form.h"
+#include "mainwindow/calculator_window.h"
+#include "tests/gui/gui_fixture.h"
+#include "windows/stack_form.h"
+#include "windows/tape_form.h"
 
 #include <QImage>
 #include <QPrinter>
@@ -24,6 +24,10 @@ QTextCharFormat FormatAt(const QPlainTextEdit& edit, int pos) {
     QTextCursor cursor(edit.document());
     cursor.setPosition(pos + 1);
     return cursor.charFormat();
+}
+
+TapeEntry Entry(const QString& TP, const QString& Sn, bool ul) {
+    return MakeTapeEntry(TP.toStdString(), Sn.toStdString(), ul);
 }
 
 const QColor Black(0, 0, 0);
@@ -87,9 +91,9 @@ private slots:
         QFETCH(QString, entry);
         QFETCH(QColor, numberColour);
         TapeForm tape(nullptr);
-        tape.TapePrint("1.00", "<", false);
-        tape.TapePrint(TP, Sn, ul);
-        tape.TapePrint("2.00", ">", false);
+        tape.TapePrint(Entry("1.00", "<", false));
+        tape.TapePrint(Entry(TP, Sn, ul));
+        tape.TapePrint(Entry("2.00", ">", false));
 
         const QPlainTextEdit& edit = *tape.TapeRTB;
         const QTextBlock block = edit.document()->findBlockByNumber(2);
@@ -108,13 +112,13 @@ private slots:
 
     void entriesGoAtTheEndWhateverIsSelected() {
         TapeForm tape(nullptr);
-        tape.TapePrint("1.00", ">", false);
-        tape.TapePrint("2.00", ">", false);
+        tape.TapePrint(Entry("1.00", ">", false));
+        tape.TapePrint(Entry("2.00", ">", false));
         QTextCursor selection(tape.TapeRTB->document());
         selection.setPosition(2);
         selection.setPosition(8, QTextCursor::KeepAnchor);
         tape.TapeRTB->setTextCursor(selection);
-        tape.TapePrint("3.00", ">", false);
+        tape.TapePrint(Entry("3.00", ">", false));
         QCOMPARE(tape.TapeRTB->toPlainText(),
                  QString("\n>               1.00\n>               2.00\n>               3.00"));
         QVERIFY(tape.TapeRTB->isReadOnly());
@@ -122,13 +126,13 @@ private slots:
 
     void clearEmptiesTheTapeAndEntriesStartAfresh() {
         TapeForm tape(nullptr);
-        tape.TapePrint("1.00", ">", false);
-        tape.TapePrint("2.00", "+", true);
+        tape.TapePrint(Entry("1.00", ">", false));
+        tape.TapePrint(Entry("2.00", "+", true));
         test::ClickChild(tape, "TClearCmd");
         QCOMPARE(tape.TapeRTB->toPlainText(), QString());
         test::ClickChild(tape, "TClearCmd");
         QCOMPARE(tape.TapeRTB->toPlainText(), QString());
-        tape.TapePrint("3.00", "=", false);
+        tape.TapePrint(Entry("3.00", "=", false));
         QCOMPARE(tape.TapeRTB->toPlainText(), QString("\n=               3.00"));
         QVERIFY(!FormatAt(*tape.TapeRTB, 1).fontUnderline());
     }
@@ -174,7 +178,7 @@ private slots:
         w.secondaryWindows().Tape().close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(!w.secondaryWindows().HasTape());
-        QVERIFY(!w.calculator().TapeOpen);
+        QVERIFY(!w.TapeOpen);
         test::ClickChild(w, "TapeCmd");
         QVERIFY(w.secondaryWindows().Tape().isVisible());
         QCOMPARE(w.secondaryWindows().Tape().TapeRTB->toPlainText(), QString());
@@ -187,9 +191,9 @@ private slots:
         TapeForm tape(nullptr);
         tape.resize(225, 300);
         for (int i = 0; i < 4; ++i) {
-            tape.TapePrint(QString("%1.00").arg(i * 7), ">", false);
-            tape.TapePrint("-3.50", "+", true);
-            tape.TapePrint(QString("1,%1.25").arg(i * 111), "=", false);
+            tape.TapePrint(Entry(QString("%1.00").arg(i * 7), ">", false));
+            tape.TapePrint(Entry("-3.50", "+", true));
+            tape.TapePrint(Entry(QString("1,%1.25").arg(i * 111), "=", false));
         }
         QTextCursor selection(tape.TapeRTB->document()->findBlockByNumber(8));
         selection.movePosition(QTextCursor::Down, QTextCursor::KeepAnchor);
@@ -215,7 +219,7 @@ private slots:
         TapeForm tape(nullptr);
         tape.show();
         QVERIFY(QTest::qWaitForWindowExposed(&tape));
-        for (int i = 0; i < 500; ++i) tape.TapePrint(QString::number(i), "=", false);
+        for (int i = 0; i < 500; ++i) tape.TapePrint(Entry(QString::number(i), "=", false));
         QCoreApplication::processEvents();
         const QRect latest = tape.TapeRTB->cursorRect();
         QVERIFY(tape.TapeRTB->viewport()->rect().contains(latest));
@@ -226,7 +230,7 @@ private slots:
         if (!QPrinterInfo::defaultPrinter().isNull()) QSKIP("this machine has a default printer");
         test::ModalBoxWatcher watcher;
         TapeForm tape(nullptr);
-        tape.TapePrint("1.00", ">", false);
+        tape.TapePrint(Entry("1.00", ">", false));
         test::ClickChild(tape, "TPrintCmd");
         QCOMPARE(watcher.boxes.size(), 1);
         QCOMPARE(watcher.boxes[0].text, QString("No printer is installed. Install a printer to print the tape."));
@@ -247,9 +251,9 @@ private slots:
         if (QStandardPaths::findExecutable("pdftotext").isEmpty()) QSKIP("pdftotext (poppler-utils) is not installed");
 
         TapeForm tape(nullptr);
-        tape.TapePrint("12.00", ">", false);
-        tape.TapePrint("3.00", "+", true);
-        tape.TapePrint("15.00", "=", false);
+        tape.TapePrint(Entry("12.00", ">", false));
+        tape.TapePrint(Entry("3.00", "+", true));
+        tape.TapePrint(Entry("15.00", "=", false));
         if (selectSecondEntry) {
             const QTextBlock entry = tape.TapeRTB->document()->findBlockByNumber(2);
             QTextCursor selection(entry);
