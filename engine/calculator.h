@@ -89,6 +89,13 @@ public:
     // False when the file could not be replaced; the old file is then intact.
     bool SaveRegisters();
 
+    // --- the clipboard (clipboard.cpp)
+    // Copies X as the stack window shows it, in full.
+    void CopyX();
+    // Enters the clipboard's number as a register recall does; a text that
+    // is not exactly one number beeps and changes nothing.
+    void PasteX();
+
     // --- unit conversions (conversions.cpp)
     void InCmTxt_Click();
     void FCTxt_Click();

@@ -40,6 +40,12 @@ public:
     // Exchange the five keys' faces with their Inv alternates (square root,
     // Ln, Log, reciprocal, pi, in that order). Called on every Inv toggle.
     virtual void SwapInvFaces() = 0;
+
+    // Put a plain text on the system clipboard.
+    virtual void SetClipboardText(const std::string& text) = 0;
+
+    // The clipboard's plain text; empty when it holds none.
+    virtual std::string ClipboardText() = 0;
 };
 
 }  // namespace kelvo

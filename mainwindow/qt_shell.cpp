@@ -5,6 +5,7 @@
 #include "tape_form.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QMessageBox>
 
 namespace kelvo {
@@ -44,5 +45,9 @@ void QtShell::Beep() { QApplication::beep(); }
 void QtShell::DigitSoundRequest() {}
 
 void QtShell::SwapInvFaces() { swapInvFaces_(); }
+
+void QtShell::SetClipboardText(const std::string& text) { QApplication::clipboard()->setText(Text(text)); }
+
+std::string QtShell::ClipboardText() { return QApplication::clipboard()->text().toStdString(); }
 
 }  // namespace kelvo

@@ -1,5 +1,5 @@
 // The engine's outward calls carried out with Qt: the tape, stack and
-// statistics windows, message boxes, the beep and the Inv face swap.
+// statistics windows, message boxes, the beep, the Inv face swap and the clipboard.
 #pragma once
 
 #include "calculator_shell.h"
@@ -25,6 +25,8 @@ public:
     void Beep() override;
     void DigitSoundRequest() override;
     void SwapInvFaces() override;
+    void SetClipboardText(const std::string& text) override;
+    std::string ClipboardText() override;
 
 private:
     QWidget& mainWindow_;

@@ -41,6 +41,8 @@ public:
     void Beep() override { ++beeps; }
     void DigitSoundRequest() override { ++digitSounds; }
     void SwapInvFaces() override { ++faceSwaps; }
+    void SetClipboardText(const std::string& text) override { clipboard = text; }
+    std::string ClipboardText() override { return clipboard; }
 
     std::vector<TapeEntry> tape;
     std::vector<std::string> stackLabels;  // X, Y, Z, T, Last X
@@ -49,6 +51,7 @@ public:
     int beeps = 0;
     int digitSounds = 0;
     int faceSwaps = 0;
+    std::string clipboard;
 };
 
 // A calculator just after start-up at two decimal places, with no register
@@ -64,8 +67,8 @@ protected:
     // Presses keys named as on the keypad: digits, A-F, ".", "+/-", "Enter",
     // "+", "-", "*", "/", "%", "Ce", "<-", "Sto", "Rcl", "ClrReg", "M+", "MR",
     // "MC", "Inv", "Sqrt", "1/x", "y^x", "Log", "Ln", "Pi", "Sin", "Cos",
-    // "Tan", "Sigma+", "Sigma-", "R", "CStk", and the boxes "Angle", "InCm",
-    // "FC", "MiKm".
+    // "Tan", "Sigma+", "Sigma-", "R", "CStk", the boxes "Angle", "InCm",
+    // "FC", "MiKm", and the clipboard's "Copy" and "Paste".
     void Keys(std::initializer_list<std::string> keys) {
         for (const std::string& key : keys) Press(key);
     }
@@ -118,6 +121,8 @@ inline void CalculatorTest::Press(const std::string& key) {
     if (key == "InCm") return calc.InCmTxt_Click();
     if (key == "FC") return calc.FCTxt_Click();
     if (key == "MiKm") return calc.MKTxt_Click();
+    if (key == "Copy") return calc.CopyX();
+    if (key == "Paste") return calc.PasteX();
     FAIL() << "unknown key " << key;
 }
 
