@@ -5,6 +5,7 @@
 #include "calculator_shell.h"
 #include "recent_texts.h"
 #include "register_entry.h"
+#include "register_file_place.h"
 
 #include <array>
 #include <string>
@@ -88,6 +89,8 @@ public:
     void LoadRegisters();
     // False when the file could not be replaced; the old file is then intact.
     bool SaveRegisters();
+    // The register file that Form_Load reads and Form_Unload writes.
+    RegisterFilePlace RegisterFile;
 
     // --- the clipboard (clipboard.cpp)
     // Copies X as the stack window shows it, in full.

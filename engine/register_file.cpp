@@ -190,7 +190,7 @@ void LoadRegisterFile(const std::string& path, RegisterTable& registers) {
     ParseRegisterFileText(bytes, registers);
 }
 
-SaveResult SaveRegisterFile(const std::string& path, const RegisterTable& registers) {
+SaveResult SaveRegisterFile(const std::string& path, const RegisterTable& registers, bool ownerOnly) {
     const std::string directory = DirectoryOf(path);
     std::string temporary = directory + "/.CalcRegs.CARE.XXXXXX";
     const int fd = ::mkstemp(temporary.data());
@@ -202,7 +202,7 @@ SaveResult SaveRegisterFile(const std::string& path, const RegisterTable& regist
         ::unlink(temporary.c_str());
         return result;
     };
-    if (::fchmod(fd, ModeFor(path)) != 0) return fail("cannot set the file's permissions");
+    if (::fchmod(fd, ownerOnly ? 0600 : ModeFor(path)) != 0) return fail("cannot set the file's permissions");
     if (!WriteAll(fd, RegisterFileText(registers))) return fail("cannot write the registers");
     if (::fsync(fd) != 0) return fail("cannot flush the registers to disk");
     if (::close(fd) != 0) {

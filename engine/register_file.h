@@ -38,7 +38,8 @@ struct SaveResult {
 
 // Replaces the file atomically: a temporary file in the same directory is
 // written, flushed and renamed over it. On failure the old file is intact. A
-// symbolic link in the file's place is replaced, never written through.
-SaveResult SaveRegisterFile(const std::string& path, const RegisterTable& registers);
+// symbolic link in the file's place is replaced, never written through. An
+// owner-only file is readable and writable by its owner alone.
+SaveResult SaveRegisterFile(const std::string& path, const RegisterTable& registers, bool ownerOnly = false);
 
 }  // namespace kelvo

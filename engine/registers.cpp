@@ -109,12 +109,16 @@ void Calculator::MClrImg_Click() {
     MemoryValue = 0;
 }
 
-void Calculator::LoadRegisters() { LoadRegisterFile(RegisterFileName, Registers); }
+void Calculator::LoadRegisters() { LoadRegisterFile(RegisterFile.path, Registers); }
 
 bool Calculator::SaveRegisters() {
-    const SaveResult result = SaveRegisterFile(RegisterFileName, Registers);
+    SaveResult result;
+    if (RegisterFile.ownerOnly) {
+        if (const auto error = MakeOwnerOnlyFolders(RegisterFile.path)) result = {false, *error};
+    }
+    if (result.ok) result = SaveRegisterFile(RegisterFile.path, Registers, RegisterFile.ownerOnly);
     if (!result.ok) {
-        shell_.MessageBox("The storage registers could not be saved to " + std::string(RegisterFileName) + ":\r\n" +
+        shell_.MessageBox("The storage registers could not be saved to " + RegisterFile.path + ":\r\n" +
                               result.error + "\r\nThe previous register file was left as it was.",
                           "");
     }

@@ -32,7 +32,7 @@ constexpr int DesignTopTwips = 3900;
 
 }  // namespace
 
-CalculatorWindow::CalculatorWindow(QWidget* parent)
+CalculatorWindow::CalculatorWindow(const RegisterFilePlace& registers, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint),
       windows_(this),
       shell_(*this, windows_, [this] { SwapInvFaces(); }),
@@ -47,6 +47,7 @@ CalculatorWindow::CalculatorWindow(QWidget* parent)
     connect(&windows_, &SecondaryWindows::statisticsDismissed, this, [this] {
         if (calc_.StatsOpen) StatBtn_Click();
     });
+    calc_.RegisterFile = registers;
     calc_.Form_Initialize();
     BuildSurface();
     Form_Load();

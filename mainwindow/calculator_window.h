@@ -25,8 +25,9 @@ class CalculatorWindow : public QWidget {
     Q_OBJECT
 public:
     // Creates the window and loads it: outline, settings, state, registers
-    // and the first display. Showing it is the caller's.
-    explicit CalculatorWindow(QWidget* parent = nullptr);
+    // and the first display, with the registers from the given file. Showing
+    // it is the caller's.
+    explicit CalculatorWindow(const RegisterFilePlace& registers = {}, QWidget* parent = nullptr);
     ~CalculatorWindow() override;
 
     Calculator& calculator() { return calc_; }

@@ -11,7 +11,8 @@ int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(kelvo::ApplicationName);
     QApplication::setApplicationVersion(QStringLiteral(KELVO_VERSION));
-    if (const auto exitCode = kelvo::HandleCommandLine(QApplication::arguments())) return *exitCode;
+    kelvo::RegisterFilePlace registers;
+    if (const auto exitCode = kelvo::HandleCommandLine(QApplication::arguments(), registers)) return *exitCode;
 
     // The design's Windows fonts, mapped to faces with the same metrics.
     QFont::insertSubstitution("MS Sans Serif", "Liberation Sans");
@@ -19,7 +20,7 @@ int main(int argc, char* argv[]) {
     QFont::insertSubstitution("Arial", "Liberation Sans");
     QFont::insertSubstitution("Courier New", "Liberation Mono");
 
-    kelvo::CalculatorWindow window;
+    kelvo::CalculatorWindow window(registers);
     kelvo::CloseOnTerminationSignals(window);
     window.show();
     return QApplication::exec();

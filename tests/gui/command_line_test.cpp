@@ -35,8 +35,8 @@ private slots:
     void helpListsTheOptions() {
         const Run run = Start({"--help"});
         QCOMPARE(run.exitCode, 0);
-        QVERIFY(run.out.contains("--version"));
-        QVERIFY(run.out.contains("--help"));
+        for (const char* listed : {"--version", "--help", "--registers <file>", "--registers-in-data-folder"})
+            QVERIFY2(run.out.contains(listed), listed);
     }
 
     void unknownInputIsRefused_data() {
@@ -44,6 +44,9 @@ private slots:
         QTest::addColumn<QString>("reason");
         QTest::newRow("unknown option") << QStringList{"--bogus"} << "Unknown option 'bogus'";
         QTest::newRow("stray argument") << QStringList{"numbers.txt"} << "unexpected argument 'numbers.txt'";
+        QTest::newRow("register file without a name") << QStringList{"--registers"} << "Missing value after '--registers'";
+        QTest::newRow("two register places") << QStringList{"--registers", "r", "--registers-in-data-folder"}
+                                             << "--registers and --registers-in-data-folder exclude each other";
     }
 
     void unknownInputIsRefused() {
