@@ -4,6 +4,7 @@
 #include "stack_form.h"
 #include "statistics_form.h"
 #include "tape_form.h"
+#include "tape_menu.h"
 #include "window_placement.h"
 
 namespace kelvo {
@@ -33,6 +34,7 @@ StackForm& SecondaryWindows::Stack() {
 TapeForm& SecondaryWindows::Tape() {
     if (!tape_) {
         tape_ = new TapeForm(mainWindow_);
+        new TapeMenu(*tape_);
         connect(tape_, &TapeForm::closed, this, &SecondaryWindows::tapeClosed);
     }
     return *tape_;
