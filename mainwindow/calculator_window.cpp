@@ -15,6 +15,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QScrollBar>
 #include <QLineEdit>
@@ -191,6 +192,16 @@ void CalculatorWindow::closeEvent(QCloseEvent* event) {
     Form_Unload();
     event->accept();
     QCoreApplication::quit();
+}
+
+void CalculatorWindow::keyPressEvent(QKeyEvent* event) {
+    const KeyHandler handler = CommandKeyHandler(*event);
+    if (!handler) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    (calc_.*handler)();
+    ShowEngineState();
 }
 
 // Only the bare background drags: a press that a control let through (a

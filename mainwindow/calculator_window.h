@@ -58,6 +58,9 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    // The editing and clipboard keys, from whichever control had the focus
+    // and left them unused.
+    void keyPressEvent(QKeyEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;

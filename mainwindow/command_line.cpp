@@ -7,10 +7,27 @@
 #include <cstdlib>
 
 namespace kelvo {
+namespace {
+
+// The keys beyond the keypad's clicks, for --help.
+constexpr const char* KeyboardHelp =
+    "An RPN scientific calculator.\n\n"
+    "Keys while the calculator's window has the focus:\n"
+    "  0-9 . + - * /   the keys of the same face\n"
+    "  Enter           Enter\n"
+    "  Backspace       the backspace key\n"
+    "  Escape, Delete  Ce\n"
+    "  Ctrl+C, Copy    copy X to the clipboard\n"
+    "  Ctrl+V, Paste   enter the number on the clipboard\n"
+    "  Tab, Space      move the focus over the keys, press the focused key\n\n"
+    "The storage registers are kept in CalcRegs.CARE in the current folder\n"
+    "unless an option below says otherwise.";
+
+}  // namespace
 
 std::optional<int> HandleCommandLine(const QStringList& arguments, RegisterFilePlace& registers) {
     QCommandLineParser parser;
-    parser.setApplicationDescription("An RPN scientific calculator.");
+    parser.setApplicationDescription(KeyboardHelp);
     const QCommandLineOption help = parser.addHelpOption();
     const QCommandLineOption version = parser.addVersionOption();
     const QCommandLineOption registersFile("registers", "Keep the storage registers in <file>.", "file");

@@ -1,5 +1,7 @@
 #include "key_button.h"
 
+#include "keyboard.h"
+
 #include <QKeyEvent>
 #include <QPainter>
 
@@ -38,6 +40,11 @@ void KeyButton::paintEvent(QPaintEvent*) {
 }
 
 void KeyButton::keyPressEvent(QKeyEvent* event) {
+    // Ctrl+C and the like may carry a plain character: they go on to the window.
+    if (CommandKeyHandler(*event)) {
+        event->ignore();
+        return;
+    }
     const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
     const QString text = event->text();
     const bool character = text.size() == 1 && text.at(0).isPrint() && text.at(0) != QLatin1Char(' ');

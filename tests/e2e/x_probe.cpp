@@ -1,9 +1,13 @@
 // A small X client for the real-window tests: reports a window's shape as
-// the server holds it, and catches clicks with a plain window underneath.
+// the server holds it, catches clicks with a plain window underneath, and
+// counts the bells rung.
 //   x_probe shape <window>   one line "x y width height" per rectangle of the
 //                            bounding shape, relative to the window
 //   x_probe catch <file>     maps a screen-sized window and appends
 //                            "x y button" to <file> for every press on it
+//   x_probe bells <file>     appends a line "bell" to <file> for every bell
+//                            any client rings
+#include <X11/XKBlib.h>
 #include <X11/Xlib.h>
 #include <X11/extensions/shape.h>
 
@@ -44,11 +48,34 @@ int Catch(Display* display, const char* path) {
     }
 }
 
+int Bells(Display* display, const char* path) {
+    int opcode = 0, event = 0, error = 0, major = XkbMajorVersion, minor = XkbMinorVersion;
+    if (!XkbQueryExtension(display, &opcode, &event, &error, &major, &minor)) {
+        std::fprintf(stderr, "x_probe: no XKB extension\n");
+        return 1;
+    }
+    XkbSelectEvents(display, XkbUseCoreKbd, XkbBellNotifyMask, XkbBellNotifyMask);
+    XSync(display, False);
+    std::printf("ready\n");
+    std::fflush(stdout);
+    for (;;) {
+        XEvent next;
+        XNextEvent(display, &next);
+        if (next.type != event || reinterpret_cast<XkbAnyEvent*>(&next)->xkb_type != XkbBellNotify) continue;
+        FILE* out = std::fopen(path, "a");
+        if (!out) return 1;
+        std::fprintf(out, "bell\n");
+        std::fclose(out);
+    }
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
-    if (argc != 3 || (std::strcmp(argv[1], "shape") != 0 && std::strcmp(argv[1], "catch") != 0)) {
-        std::fprintf(stderr, "usage: x_probe shape <window> | x_probe catch <file>\n");
+    const bool known = argc == 3 && (std::strcmp(argv[1], "shape") == 0 || std::strcmp(argv[1], "catch") == 0 ||
+                                     std::strcmp(argv[1], "bells") == 0);
+    if (!known) {
+        std::fprintf(stderr, "usage: x_probe shape <window> | x_probe catch <file> | x_probe bells <file>\n");
         return 2;
     }
     Display* display = XOpenDisplay(nullptr);
@@ -56,9 +83,13 @@ int main(int argc, char* argv[]) {
         std::fprintf(stderr, "x_probe: no X display\n");
         return 1;
     }
-    const int status = std::strcmp(argv[1], "shape") == 0
-                           ? Shape(display, static_cast<Window>(std::strtoul(argv[2], nullptr, 0)))
-                           : Catch(display, argv[2]);
+    int status = 0;
+    if (std::strcmp(argv[1], "shape") == 0)
+        status = Shape(display, static_cast<Window>(std::strtoul(argv[2], nullptr, 0)));
+    else if (std::strcmp(argv[1], "catch") == 0)
+        status = Catch(display, argv[2]);
+    else
+        status = Bells(display, argv[2]);
     XCloseDisplay(display);
     return status;
 }

@@ -35,7 +35,8 @@ private slots:
     void helpListsTheOptions() {
         const Run run = Start({"--help"});
         QCOMPARE(run.exitCode, 0);
-        for (const char* listed : {"--version", "--help", "--registers <file>", "--registers-in-data-folder"})
+        for (const char* listed : {"--version", "--help", "--registers <file>", "--registers-in-data-folder",
+                                   "Backspace", "Escape, Delete", "Ctrl+C", "Ctrl+V"})
             QVERIFY2(run.out.contains(listed), listed);
     }
 
