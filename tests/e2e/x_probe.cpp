@@ -14,6 +14,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 
 namespace {
 
@@ -26,6 +27,25 @@ int Shape(Display* display, Window window) {
     return 0;
 }
 
+// Says "ready", then appends to the file the line that `describe` gives for
+// each event; an event it gives no line for is passed over.
+template <typename Describe>
+int Record(Display* display, const char* path, Describe describe) {
+    XSync(display, False);
+    std::printf("ready\n");
+    std::fflush(stdout);
+    for (;;) {
+        XEvent event;
+        XNextEvent(display, &event);
+        const std::string line = describe(event);
+        if (line.empty()) continue;
+        FILE* out = std::fopen(path, "a");
+        if (!out) return 1;
+        std::fputs(line.c_str(), out);
+        std::fclose(out);
+    }
+}
+
 int Catch(Display* display, const char* path) {
     const int screen = DefaultScreen(display);
     const Window window =
@@ -34,39 +54,25 @@ int Catch(Display* display, const char* path) {
     XStoreName(display, window, "click catcher");
     XSelectInput(display, window, ButtonPressMask | ExposureMask);
     XMapWindow(display, window);
-    XSync(display, False);
-    std::printf("ready\n");
-    std::fflush(stdout);
-    for (;;) {
-        XEvent event;
-        XNextEvent(display, &event);
-        if (event.type != ButtonPress) continue;
-        FILE* out = std::fopen(path, "a");
-        if (!out) return 1;
-        std::fprintf(out, "%d %d %u\n", event.xbutton.x_root, event.xbutton.y_root, event.xbutton.button);
-        std::fclose(out);
-    }
+    return Record(display, path, [](const XEvent& event) {
+        if (event.type != ButtonPress) return std::string();
+        return std::to_string(event.xbutton.x_root) + " " + std::to_string(event.xbutton.y_root) + " " +
+               std::to_string(event.xbutton.button) + "\n";
+    });
 }
 
 int Bells(Display* display, const char* path) {
-    int opcode = 0, event = 0, error = 0, major = XkbMajorVersion, minor = XkbMinorVersion;
-    if (!XkbQueryExtension(display, &opcode, &event, &error, &major, &minor)) {
+    int opcode = 0, xkbEvent = 0, error = 0, major = XkbMajorVersion, minor = XkbMinorVersion;
+    if (!XkbQueryExtension(display, &opcode, &xkbEvent, &error, &major, &minor)) {
         std::fprintf(stderr, "x_probe: no XKB extension\n");
         return 1;
     }
     XkbSelectEvents(display, XkbUseCoreKbd, XkbBellNotifyMask, XkbBellNotifyMask);
-    XSync(display, False);
-    std::printf("ready\n");
-    std::fflush(stdout);
-    for (;;) {
-        XEvent next;
-        XNextEvent(display, &next);
-        if (next.type != event || reinterpret_cast<XkbAnyEvent*>(&next)->xkb_type != XkbBellNotify) continue;
-        FILE* out = std::fopen(path, "a");
-        if (!out) return 1;
-        std::fprintf(out, "bell\n");
-        std::fclose(out);
-    }
+    return Record(display, path, [xkbEvent](const XEvent& event) {
+        const bool bell =
+            event.type == xkbEvent && reinterpret_cast<const XkbAnyEvent*>(&event)->xkb_type == XkbBellNotify;
+        return std::string(bell ? "bell\n" : "");
+    });
 }
 
 }  // namespace
