@@ -87,7 +87,8 @@ public:
     void MRImg_Click();
     void MClrImg_Click();
     void LoadRegisters();
-    // False when the file could not be replaced; the old file is then intact.
+    // Writes the registers this run changed over the file as it is now. False
+    // when the file could not be replaced; the old file is then intact.
     bool SaveRegisters();
     // The register file that Form_Load reads and Form_Unload writes.
     RegisterFilePlace RegisterFile;
@@ -121,6 +122,10 @@ public:
     int RegionCorner = 0;
     bool StatsOpen = false;
     std::array<RegisterEntry, RegisterCount> Registers{};
+    // The registers this run has stored into since the last save: only these
+    // are written over the file, which another calculator may share. Names
+    // come only from the file, so a value is all a run can change.
+    RegisterMask RegistersChanged;
     int RegNumber = 0;
     double StoOperand = 0;
     bool StoMode = false;

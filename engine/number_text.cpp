@@ -33,6 +33,38 @@ long long SaturatingAppendDigit(long long n, char digit) {
     return n >= limit ? limit : n * 10 + (digit - '0');
 }
 
+// 15 significant digits of a finite, non-zero magnitude and the decimal
+// exponent of the first one: value = d.dddddddddddddd x 10^exponent.
+struct SignificantDigits {
+    std::string digits;
+    int exponent = 0;
+};
+
+SignificantDigits FifteenDigits(double magnitude) {
+    char buffer[64];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, magnitude, std::chars_format::scientific, 14);
+    const std::string_view text(buffer, static_cast<std::size_t>(result.ptr - buffer));
+    SignificantDigits out;
+    const auto mark = text.find('e');
+    for (char c : text.substr(0, mark))
+        if (IsDigit(c)) out.digits.push_back(c);
+    std::from_chars(text.data() + mark + (text[mark + 1] == '+' ? 2 : 1), text.data() + text.size(), out.exponent);
+    return out;
+}
+
+// The largest double written to 15 significant digits, 1.79769313486232E+308,
+// lies just beyond the range; so do the display texts of the few doubles
+// next to it. A number no further out than that is read as the largest double.
+bool WithinLargestText(const std::string& digits, long long leadExponent) {
+    static const std::string largest = [] {
+        std::string text = FifteenDigits(std::numeric_limits<double>::max()).digits;
+        return text.erase(text.find_last_not_of('0') + 1);
+    }();
+    if (leadExponent != 308) return false;
+    const auto significant = digits.find_last_not_of('0');
+    return digits.compare(0, significant + 1, largest) <= 0;
+}
+
 Converted Convert(DecimalParts parts) {
     const auto firstNonZero = parts.digits.find_first_not_of('0');
     if (firstNonZero == std::string::npos) return {};
@@ -50,8 +82,9 @@ Converted Convert(DecimalParts parts) {
     double magnitude = 0;
     const auto result = std::from_chars(text.data(), text.data() + text.size(), magnitude);
     if (result.ec == std::errc::result_out_of_range) {
-        if (leadExponent >= 0) return {sign * std::numeric_limits<double>::max(), Range::Overflow};
-        return {};
+        if (leadExponent < 0) return {};
+        const Range range = WithinLargestText(parts.digits, leadExponent) ? Range::Ok : Range::Overflow;
+        return {sign * std::numeric_limits<double>::max(), range};
     }
     return {sign * magnitude, Range::Ok};
 }
@@ -141,25 +174,6 @@ std::string TrimBlanks(std::string_view text) {
     if (first == std::string_view::npos) return {};
     const auto last = text.find_last_not_of(" \t");
     return std::string(text.substr(first, last - first + 1));
-}
-
-// 15 significant digits of a finite, non-zero magnitude and the decimal
-// exponent of the first one: value = d.dddddddddddddd x 10^exponent.
-struct SignificantDigits {
-    std::string digits;
-    int exponent = 0;
-};
-
-SignificantDigits FifteenDigits(double magnitude) {
-    char buffer[64];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, magnitude, std::chars_format::scientific, 14);
-    const std::string_view text(buffer, static_cast<std::size_t>(result.ptr - buffer));
-    SignificantDigits out;
-    const auto mark = text.find('e');
-    for (char c : text.substr(0, mark))
-        if (IsDigit(c)) out.digits.push_back(c);
-    std::from_chars(text.data() + mark + (text[mark + 1] == '+' ? 2 : 1), text.data() + text.size(), out.exponent);
-    return out;
 }
 
 std::string WithGroupSeparators(const std::string& integerDigits) {

@@ -8,6 +8,11 @@
 
 namespace kelvo {
 
+// Both readers take the program's own texts of the largest doubles back: the
+// 15 significant digits of the largest double, 1.79769313486232E+308, lie just
+// beyond the double range, and a number no further out than that reads as the
+// largest double of its sign, so a number on show never reads as 0.
+
 // The number at the start of a text. Blanks, tabs and line feeds anywhere are
 // ignored; a sign, digits with at most one ".", and an exponent ("E" or "D")
 // are read up to the first character that cannot continue the number. A text
@@ -17,7 +22,7 @@ double LeadingValue(std::string_view text);
 
 // The whole text as a number: surrounding blanks, a sign, digits with ","
 // between groups of the integer part, at most one ".", an exponent. Anything
-// else, or a value beyond the double range, gives no value.
+// else, or a value further beyond the double range, gives no value.
 std::optional<double> StrictValue(std::string_view text);
 
 // The plain text of a number: up to 15 significant digits, no grouping, no

@@ -1,6 +1,7 @@
 // One storage register: a fixed 20-character name and a value.
 #pragma once
 
+#include <bitset>
 #include <cstddef>
 #include <string>
 
@@ -15,5 +16,8 @@ struct RegisterEntry {
     std::string Name = std::string(RegisterNameLength, '\0');
     double Value = 0;
 };
+
+// One bit per register, such as the registers a run has changed.
+using RegisterMask = std::bitset<RegisterCount>;
 
 }  // namespace kelvo

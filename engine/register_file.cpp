@@ -1,12 +1,12 @@
 #include "register_file.h"
 
+#include "file_lock.h"
 #include "number_text.h"
+#include "own_links.h"
 
 #include <algorithm>
 #include <cerrno>
-#include <cmath>
 #include <cstring>
-#include <limits>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -17,15 +17,10 @@ namespace {
 // A longer number field is no number the calculator wrote; it loads as 0.
 constexpr std::size_t NumberFieldLimit = 64;
 
-// The value of a number field; one that is not a number reads as 0. The
-// largest doubles are written as 15 digits just beyond the double range
-// (1.79769313486232E+308), so exactly that text reads back as them.
+// The value of a number field; one that is not a number reads as 0.
 double FieldValue(std::string_view field) {
     if (field.size() > NumberFieldLimit) return 0;
-    if (const auto value = StrictValue(field)) return *value;
-    const double largest = LeadingValue(field);
-    if (std::fabs(largest) == std::numeric_limits<double>::max() && field == GeneralText(largest)) return largest;
-    return 0;
+    return StrictValue(field).value_or(0);
 }
 
 // Reads the fields of a register file the way sequential text input does:
@@ -126,10 +121,27 @@ bool WriteAll(int fd, const std::string& bytes) {
     return true;
 }
 
-std::string DirectoryOf(const std::string& path) {
-    const auto slash = path.rfind('/');
-    if (slash == std::string::npos) return ".";
-    return slash == 0 ? "/" : path.substr(0, slash);
+// The bytes of a register file, up to the read limit; none when it is
+// missing, unreadable or not a plain file. Non-blocking, so that a FIFO in
+// the file's place cannot hang the calculator.
+std::string FileBytes(const std::string& path) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return {};
+    struct stat info {};
+    std::string bytes;
+    if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode)) {
+        bytes.resize(RegisterFileReadLimit);
+        std::size_t filled = 0;
+        while (filled < bytes.size()) {
+            const ssize_t n = ::read(fd, bytes.data() + filled, bytes.size() - filled);
+            if (n < 0 && errno == EINTR) continue;
+            if (n <= 0) break;
+            filled += static_cast<std::size_t>(n);
+        }
+        bytes.resize(filled);
+    }
+    ::close(fd);
+    return bytes;
 }
 
 // The mode a new file would get: the old file's when it is a plain file,
@@ -170,28 +182,24 @@ void ParseRegisterFileText(std::string_view bytes, RegisterTable& registers) {
 }
 
 void LoadRegisterFile(const std::string& path, RegisterTable& registers) {
-    // Non-blocking, so that a FIFO in the file's place cannot hang start-up.
-    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) return;
-    struct stat info {};
-    std::string bytes;
-    if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode)) {
-        bytes.resize(RegisterFileReadLimit);
-        std::size_t filled = 0;
-        while (filled < bytes.size()) {
-            const ssize_t n = ::read(fd, bytes.data() + filled, bytes.size() - filled);
-            if (n < 0 && errno == EINTR) continue;
-            if (n <= 0) break;
-            filled += static_cast<std::size_t>(n);
-        }
-        bytes.resize(filled);
-    }
-    ::close(fd);
-    ParseRegisterFileText(bytes, registers);
+    ParseRegisterFileText(FileBytes(path), registers);
 }
 
-SaveResult SaveRegisterFile(const std::string& path, const RegisterTable& registers, bool ownerOnly) {
-    const std::string directory = DirectoryOf(path);
+SaveResult SaveRegisterFile(const std::string& path, const RegisterTable& registers, const RegisterMask& changed,
+                            std::chrono::milliseconds lockPatience) {
+    const LinkTarget target = FollowOwnLinks(path);
+    if (!target.error.empty()) return {false, target.error};
+    const std::string& file = target.path;
+    const std::string directory = DirectoryOf(file);
+    const FileLock lock(file + ".lock", lockPatience);
+
+    // The file as another calculator may have left it since this one started;
+    // registers it does not reach (or all, without a file) are this run's.
+    RegisterTable merged = registers;
+    ParseRegisterFileText(FileBytes(file), merged);
+    for (std::size_t i = 0; i < merged.size(); ++i)
+        if (changed[i]) merged[i] = registers[i];
+
     std::string temporary = directory + "/.CalcRegs.CARE.XXXXXX";
     const int fd = ::mkstemp(temporary.data());
     if (fd < 0) return {false, ErrorText("cannot create a file in the folder")};
@@ -202,15 +210,15 @@ SaveResult SaveRegisterFile(const std::string& path, const RegisterTable& regist
         ::unlink(temporary.c_str());
         return result;
     };
-    if (::fchmod(fd, ownerOnly ? 0600 : ModeFor(path)) != 0) return fail("cannot set the file's permissions");
-    if (!WriteAll(fd, RegisterFileText(registers))) return fail("cannot write the registers");
+    if (::fchmod(fd, ModeFor(file)) != 0) return fail("cannot set the file's permissions");
+    if (!WriteAll(fd, RegisterFileText(merged))) return fail("cannot write the registers");
     if (::fsync(fd) != 0) return fail("cannot flush the registers to disk");
     if (::close(fd) != 0) {
         SaveResult result{false, ErrorText("cannot finish writing the registers")};
         ::unlink(temporary.c_str());
         return result;
     }
-    if (::rename(temporary.c_str(), path.c_str()) != 0) {
+    if (::rename(temporary.c_str(), file.c_str()) != 0) {
         SaveResult result{false, ErrorText("cannot replace the register file")};
         ::unlink(temporary.c_str());
         return result;

@@ -5,6 +5,7 @@
 #include "register_entry.h"
 
 #include <array>
+#include <chrono>
 #include <string>
 #include <string_view>
 
@@ -28,7 +29,7 @@ std::string RegisterFileText(const RegisterTable& registers);
 void ParseRegisterFileText(std::string_view bytes, RegisterTable& registers);
 
 // Loads what the file holds; a missing, unreadable or odd file loads what it
-// can and never fails.
+// can and never fails. Symbolic links are followed as the system follows them.
 void LoadRegisterFile(const std::string& path, RegisterTable& registers);
 
 struct SaveResult {
@@ -36,10 +37,21 @@ struct SaveResult {
     std::string error;  // why the save failed, for the user
 };
 
-// Replaces the file atomically: a temporary file in the same directory is
-// written, flushed and renamed over it. On failure the old file is intact. A
-// symbolic link in the file's place is replaced, never written through. An
-// owner-only file is readable and writable by its owner alone.
-SaveResult SaveRegisterFile(const std::string& path, const RegisterTable& registers, bool ownerOnly = false);
+// How long a save waits for another calculator's save of the same file.
+inline constexpr std::chrono::milliseconds RegisterLockPatience{5000};
+
+// Writes the `changed` registers over the file as it is on disk now, keeping
+// the file's records of all the others, so that two calculators on one file
+// keep each other's work; without a file, all are written. The read and the
+// write happen under the lock file "<file>.lock" beside the file.
+//
+// The file is replaced atomically: a temporary file in its folder is written,
+// flushed and renamed over it, keeping its permissions. On failure the old
+// file is intact. Symbolic links of the user's own (or root's) in the file's
+// place are followed to the file they name, which is replaced, the links
+// staying; through a link owned by anyone else nothing is written.
+SaveResult SaveRegisterFile(const std::string& path, const RegisterTable& registers,
+                            const RegisterMask& changed = RegisterMask().set(),
+                            std::chrono::milliseconds lockPatience = RegisterLockPatience);
 
 }  // namespace kelvo

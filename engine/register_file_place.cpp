@@ -31,13 +31,22 @@ std::optional<std::string> DataFolderRegisterPath(const char* xdgDataHome, const
     return dataHome + "/kelvos-calculator/" + RegisterFileName;
 }
 
-std::optional<std::string> MakeOwnerOnlyFolders(const std::string& filePath) {
-    for (auto slash = filePath.find('/', 1); slash != std::string::npos; slash = filePath.find('/', slash + 1)) {
-        const std::string folder = filePath.substr(0, slash);
-        if (::mkdir(folder.c_str(), 0700) != 0 && errno != EEXIST)
-            return "cannot make the folder " + folder + ": " + std::strerror(errno);
+SaveResult SaveRegisterFileAt(const RegisterFilePlace& place, const RegisterTable& registers,
+                              const RegisterMask& changed) {
+    if (!place.ownerOnly) return SaveRegisterFile(place.path, registers, changed);
+    // New files take the umask's permissions; an existing file keeps its own.
+    const mode_t previousMask = ::umask(077);
+    SaveResult result;
+    for (auto slash = place.path.find('/', 1); slash != std::string::npos; slash = place.path.find('/', slash + 1)) {
+        const std::string folder = place.path.substr(0, slash);
+        if (::mkdir(folder.c_str(), 0700) != 0 && errno != EEXIST) {
+            result = {false, "cannot make the folder " + folder + ": " + std::strerror(errno)};
+            break;
+        }
     }
-    return std::nullopt;
+    if (result.ok) result = SaveRegisterFile(place.path, registers, changed);
+    ::umask(previousMask);
+    return result;
 }
 
 RegisterFilePlace ChooseRegisterFilePlace(const std::optional<std::string>& namedFile, bool inDataFolder,

@@ -21,12 +21,14 @@ struct RegisterFilePlace {
 // when neither gives an absolute folder.
 std::optional<std::string> DataFolderRegisterPath(const char* xdgDataHome, const char* home);
 
+// SaveRegisterFile at a place. An owner-only place gets its missing folders
+// made first, and whatever the save creates there (folders, the file, its
+// lock) is readable and writable by the owner alone.
+SaveResult SaveRegisterFileAt(const RegisterFilePlace& place, const RegisterTable& registers,
+                              const RegisterMask& changed);
+
 // The place for the command line's choice: a named file, the data folder, or
 // the current folder when neither is asked for (or no data folder is known).
-// Makes the missing folders above the file, each readable and writable by its
-// owner only; an error text when one cannot be made.
-std::optional<std::string> MakeOwnerOnlyFolders(const std::string& filePath);
-
 RegisterFilePlace ChooseRegisterFilePlace(const std::optional<std::string>& namedFile, bool inDataFolder,
                                           const char* xdgDataHome, const char* home);
 

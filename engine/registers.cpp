@@ -44,9 +44,10 @@ void Calculator::StoreRegister() {
     else if (operation == "St/")
         value = target.Value / StoOperand;
 
-    if (std::isfinite(value))
+    if (std::isfinite(value)) {
         target.Value = value;
-    else if (operation == "St/" && StoOperand == 0)
+        RegistersChanged.set(static_cast<std::size_t>(RegNumber));
+    } else if (operation == "St/" && StoOperand == 0)
         ShowMathError("Division by Zero Error", "Math Error: Overflow");
     else
         ShowMathError("Overflow Error", "Math Error: Overflow");
@@ -82,6 +83,7 @@ void Calculator::RecallRegister() {
 
 void Calculator::ClrRegImg_Click() {
     for (RegisterEntry& entry : Registers) entry.Value = 0;
+    RegistersChanged.set();
 }
 
 void Calculator::MPlusImg_Click() {
@@ -112,17 +114,15 @@ void Calculator::MClrImg_Click() {
 void Calculator::LoadRegisters() { LoadRegisterFile(RegisterFile.path, Registers); }
 
 bool Calculator::SaveRegisters() {
-    SaveResult result;
-    if (RegisterFile.ownerOnly) {
-        if (const auto error = MakeOwnerOnlyFolders(RegisterFile.path)) result = {false, *error};
+    const SaveResult result = SaveRegisterFileAt(RegisterFile, Registers, RegistersChanged);
+    if (result.ok) {
+        RegistersChanged.reset();
+        return true;
     }
-    if (result.ok) result = SaveRegisterFile(RegisterFile.path, Registers, RegisterFile.ownerOnly);
-    if (!result.ok) {
-        shell_.MessageBox("The storage registers could not be saved to " + RegisterFile.path + ":\r\n" +
-                              result.error + "\r\nThe previous register file was left as it was.",
-                          "");
-    }
-    return result.ok;
+    shell_.MessageBox("The storage registers could not be saved to " + RegisterFile.path + ":\r\n" +
+                          result.error + "\r\nThe previous register file was left as it was.",
+                      "");
+    return false;
 }
 
 }  // namespace kelvo

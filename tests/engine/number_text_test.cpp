@@ -55,6 +55,28 @@ TEST(StrictValue, AcceptsOnlyAWholeNumber) {
         EXPECT_FALSE(StrictValue(rejected).has_value()) << '"' << rejected << '"';
 }
 
+// The largest double's 15-digit text lies just past the range; the program's
+// own texts of the numbers next to it must read back, anything further out not.
+TEST(StrictValue, TakesTextsJustPastTheRangeAsTheLargestDouble) {
+    constexpr double largest = std::numeric_limits<double>::max();
+    const struct {
+        std::string text;
+        double value;
+    } accepted[] = {
+        {"1.79769313486232E+308", largest},
+        {"-1.79769313486232E+308", -largest},
+        {"1.7976931348623158E+308", largest},
+        {DisplayText(largest, "2"), largest},
+        {DisplayText(-largest, "0"), -largest},
+        {"1797693134862320" + std::string(293, '0'), largest},
+        {"1.79769313486231E+308", 1.79769313486231e308},
+    };
+    for (const auto& c : accepted) EXPECT_EQ(StrictValue(c.text), c.value) << '"' << c.text << '"';
+    for (const char* rejected : {"1.797693134862321E+308", "1.79769313486233E+308", "1.8E+308", "1E+309"})
+        EXPECT_FALSE(StrictValue(rejected).has_value()) << '"' << rejected << '"';
+    EXPECT_EQ(LeadingValue("1.79769313486232E+308"), largest);
+}
+
 struct GeneralCase {
     double value;
     const char* text;

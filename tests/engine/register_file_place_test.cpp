@@ -2,16 +2,12 @@
 // data folder gets on its first save.
 #include "recording_shell.h"
 #include "register_file_place.h"
-
-#include <filesystem>
-#include <fstream>
+#include "scratch_folder.h"
 
 #include <sys/stat.h>
 
 namespace kelvo::test {
 namespace {
-
-namespace fs = std::filesystem;
 
 TEST(RegisterFilePlace, DataFolderFollowsXdgDataHome) {
     struct Case {
@@ -66,26 +62,24 @@ mode_t ModeOf(const fs::path& path) {
 
 class DataFolderSave : public ::testing::Test {
 protected:
-    DataFolderSave() {
-        std::string pattern = (fs::temp_directory_path() / "kelvo-data-XXXXXX").string();
-        root = ::mkdtemp(pattern.data());
-    }
-    ~DataFolderSave() override {
-        fs::permissions(root, fs::perms::owner_all, fs::perm_options::add);
-        fs::remove_all(root);
-    }
-    // A calculator that loaded from the data folder under root and quit.
+    // A calculator that loaded from the data folder under root, stored x in
+    // register 07 and quit.
     void RunOnce(double x) {
         Calculator calc(shell);
-        calc.RegisterFile = ChooseRegisterFilePlace(std::nullopt, true, (root / "data").c_str(), nullptr);
+        calc.RegisterFile = ChooseRegisterFilePlace(std::nullopt, true, (root() / "data").c_str(), nullptr);
         calc.Form_Initialize();
         calc.Form_Load();
         loaded = calc.Registers[7].Value;
-        calc.Registers[7].Value = x;
+        calc.Stack[0] = x;
+        calc.StoImg_Click();
+        calc.NumberImg_Click(0);
+        calc.NumberImg_Click(7);
         calc.Form_Unload();
     }
 
-    fs::path root;
+    const fs::path& root() const { return scratch.path(); }
+
+    ScratchFolder scratch;
     RecordingShell shell;
     double loaded = 0;
 };
@@ -93,22 +87,26 @@ protected:
 TEST_F(DataFolderSave, FirstSaveMakesOwnerOnlyFolderAndFile) {
     const mode_t oldMask = ::umask(022);
     RunOnce(12);
-    ::umask(oldMask);
-    const fs::path folder = root / "data" / "kelvos-calculator";
+    EXPECT_EQ(::umask(oldMask), 022u);  // the process keeps its own umask
+    const fs::path folder = root() / "data" / "kelvos-calculator";
     EXPECT_TRUE(shell.boxes.empty());
-    EXPECT_EQ(ModeOf(root / "data"), 0700u);
+    EXPECT_EQ(ModeOf(root() / "data"), 0700u);
     EXPECT_EQ(ModeOf(folder), 0700u);
     EXPECT_EQ(ModeOf(folder / "CalcRegs.CARE"), 0600u);
+    for (const std::string& name : scratch.names("data/kelvos-calculator")) {
+        SCOPED_TRACE(name);
+        EXPECT_EQ(ModeOf(folder / name) & 077, 0u);
+    }
     RunOnce(13);
     EXPECT_EQ(loaded, 12);
     EXPECT_EQ(ModeOf(folder / "CalcRegs.CARE"), 0600u);
 }
 
 TEST_F(DataFolderSave, UnmakeableFolderIsReportedWithItsName) {
-    std::ofstream(root / "data") << "a file where the folder should be";
+    WriteBytes(root() / "data", "a file where the folder should be");
     RunOnce(12);
     ASSERT_EQ(shell.boxes.size(), 1u);
-    EXPECT_NE(shell.boxes[0].text.find((root / "data" / "kelvos-calculator").string()), std::string::npos)
+    EXPECT_NE(shell.boxes[0].text.find((root() / "data" / "kelvos-calculator").string()), std::string::npos)
         << shell.boxes[0].text;
 }
 

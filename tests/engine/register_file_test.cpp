@@ -2,11 +2,9 @@
 // damaged or odd file loads as, and the atomic replace on save.
 #include "recording_shell.h"
 #include "register_file.h"
+#include "scratch_folder.h"
 
 #include <csignal>
-#include <filesystem>
-#include <fstream>
-#include <sstream>
 
 #include <fcntl.h>
 #include <sys/resource.h>
@@ -16,48 +14,8 @@
 namespace kelvo::test {
 namespace {
 
-namespace fs = std::filesystem;
-
 std::string Padded(const std::string& name) { return name + std::string(RegisterNameLength - name.size(), ' '); }
 const std::string NeverLoaded(RegisterNameLength, '\0');
-
-std::string ReadBytes(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    return bytes.str();
-}
-
-void WriteBytes(const fs::path& path, const std::string& bytes) {
-    std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
-}
-
-// A fresh folder that is also the working directory, as the calculator finds
-// its register file by bare name.
-class ScratchFolder {
-public:
-    ScratchFolder() : previous_(fs::current_path()) {
-        std::string pattern = (fs::temp_directory_path() / "kelvo-regs-XXXXXX").string();
-        path_ = ::mkdtemp(pattern.data());
-        fs::current_path(path_);
-    }
-    ~ScratchFolder() {
-        fs::current_path(previous_);
-        fs::permissions(path_, fs::perms::owner_all, fs::perm_options::add);
-        fs::remove_all(path_);
-    }
-    const fs::path& path() const { return path_; }
-    fs::path file() const { return path_ / RegisterFileName; }
-    std::vector<std::string> names() const {
-        std::vector<std::string> found;
-        for (const auto& entry : fs::directory_iterator(path_)) found.push_back(entry.path().filename().string());
-        return found;
-    }
-
-private:
-    fs::path previous_;
-    fs::path path_;
-};
 
 RegisterTable FourNamedRegisters() {
     RegisterTable table{};
@@ -195,17 +153,6 @@ TEST(RegisterFile, FifoInTheFilesPlaceDoesNotHang) {
     RegisterTable table{};
     LoadRegisterFile(RegisterFileName, table);
     EXPECT_EQ(table[0].Name, NeverLoaded);
-}
-
-TEST(RegisterFile, SymbolicLinkIsReplacedNotFollowed) {
-    ScratchFolder folder;
-    const fs::path target = folder.path() / "elsewhere.txt";
-    WriteBytes(target, "precious");
-    fs::create_symlink(target, folder.file());
-    ASSERT_TRUE(SaveRegisterFile(RegisterFileName, FourNamedRegisters()).ok);
-    EXPECT_EQ(ReadBytes(target), "precious");
-    EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(folder.file())));
-    EXPECT_EQ(ReadBytes(folder.file()), RegisterFileText(FourNamedRegisters()));
 }
 
 // Each way of failing leaves the old file as it was and no stray temporary.

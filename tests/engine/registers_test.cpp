@@ -29,12 +29,14 @@ TEST_F(CalculatorTest, StorageArithmeticTakesTheLastOperatorPressed) {
     };
     for (const auto& c : cases) {
         calc.Registers[42].Value = 10;
+        calc.RegistersChanged.reset();
         calc.Stack = {4, 5, 6, 7};
         calc.LastX = 42;
         calc.NewEntry = false;
         for (const std::string& key : c.keys) Press(key);
         const std::string what = c.keys[1] + c.keys[2];
         EXPECT_EQ(calc.Registers[42].Value, c.expected) << what;
+        EXPECT_EQ(calc.RegistersChanged, RegisterMask().set(42)) << what;
         EXPECT_EQ(calc.Stack, (std::array<double, 4>{4, 5, 6, 7})) << what;
         EXPECT_EQ(calc.LastX, 42) << what;
         EXPECT_FALSE(calc.StoMode) << what;
@@ -83,6 +85,7 @@ TEST_F(CalculatorTest, FailedStorageArithmeticKeepsTheRegisterAndEndsTheSto) {
         const std::string what = c.operation + GeneralText(c.stored);
         EXPECT_EQ(shell.boxes, (std::vector<MessageBoxCall>{{c.text, "Math Error: Overflow"}})) << what;
         EXPECT_EQ(calc.Registers[3].Value, c.stored) << what;
+        EXPECT_TRUE(calc.RegistersChanged.none()) << what;
         EXPECT_FALSE(calc.StoMode) << what;
         EXPECT_EQ(calc.MsgWin1.Text, "") << what;
         EXPECT_FALSE(calc.DisplayLeftAligned) << what;
@@ -116,6 +119,7 @@ TEST_F(CalculatorTest, RecallTakesXAsDisplayedBeforeTheLift) {
     Keys({"0", "5"});
     EXPECT_EQ(X(), 9);
     EXPECT_EQ(Y(), 1234.57);
+    EXPECT_TRUE(calc.RegistersChanged.none());
     EXPECT_EQ(Display(), "9.00");
     EXPECT_EQ(calc.MsgWin1.Text, "");
     EXPECT_FALSE(calc.RclMode);
@@ -149,6 +153,7 @@ TEST_F(CalculatorTest, ClrRegZeroesValuesKeepsNamesAndThePendingSto) {
     EXPECT_EQ(Display(), "__");
     EXPECT_EQ(calc.Registers[8].Name, "Rent" + std::string(16, ' '));
     for (const auto& entry : calc.Registers) EXPECT_EQ(entry.Value, 0);
+    EXPECT_TRUE(calc.RegistersChanged.all());
     Keys({"1", "2"});
     EXPECT_EQ(calc.Registers[12].Value, 6);
 }
