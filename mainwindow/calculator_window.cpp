@@ -222,25 +222,24 @@ bool CalculatorWindow::eventFilter(QObject* watched, QEvent* event) {
             PMImg_MouseUp();
         return QWidget::eventFilter(watched, event);
     }
-    if (event->type() == QEvent::MouseButtonPress && watched == Label1) {
+    if (!click_.Completes(watched, event)) return QWidget::eventFilter(watched, event);
+    if (watched == Label1) {
         Label1_Click();
-        return true;
+        return QWidget::eventFilter(watched, event);
     }
-    if (event->type() == QEvent::MouseButtonRelease) {
-        const QString name = watched->objectName();
-        bool handled = true;
-        if (name == "AngMTxt")
-            calc_.AngMTxt_Click();
-        else if (name == "InCmTxt")
-            calc_.InCmTxt_Click();
-        else if (name == "FCTxt")
-            calc_.FCTxt_Click();
-        else if (name == "MKTxt")
-            calc_.MKTxt_Click();
-        else
-            handled = false;
-        if (handled) ShowEngineState();
-    }
+    const QString name = watched->objectName();
+    bool converted = true;
+    if (name == "AngMTxt")
+        calc_.AngMTxt_Click();
+    else if (name == "InCmTxt")
+        calc_.InCmTxt_Click();
+    else if (name == "FCTxt")
+        calc_.FCTxt_Click();
+    else if (name == "MKTxt")
+        calc_.MKTxt_Click();
+    else
+        converted = false;
+    if (converted) ShowEngineState();
     return QWidget::eventFilter(watched, event);
 }
 

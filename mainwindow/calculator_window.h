@@ -3,6 +3,7 @@
 #pragma once
 
 #include "calculator.h"
+#include "left_click.h"
 #include "qt_shell.h"
 #include "secondary_windows.h"
 #include "shaped_window.h"
@@ -98,6 +99,7 @@ private:
     QWidget* Label1 = nullptr;
     bool unloaded_ = false;
     bool pmPressedShown_ = false;  // this press of +/- put the dark face on
+    LeftClick click_;              // on the indicator boxes and the title line
 };
 
 }  // namespace kelvo

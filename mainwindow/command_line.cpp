@@ -1,17 +1,33 @@
 #include "command_line.h"
 
-#include <QCommandLineParser>
-#include <QCoreApplication>
-
+#include <algorithm>
 #include <cstdio>
-#include <cstdlib>
 
 namespace kelvo {
 namespace {
 
-// The keys beyond the keypad's clicks, for --help.
-constexpr const char* KeyboardHelp =
-    "An RPN scientific calculator.\n\n"
+// A flag sets a field to true; an option with a value name takes the next
+// argument (or the text after "=") into a field.
+struct Option {
+    std::string_view shortName;
+    std::string_view longName;
+    std::string_view valueName;
+    std::string_view description;
+    bool CommandLine::*flag;
+    std::optional<std::string> CommandLine::*value;
+};
+
+constexpr Option Options[] = {
+    {"-h", "--help", "", "Displays help on commandline options.", &CommandLine::help, nullptr},
+    {"-v", "--version", "", "Displays version information.", &CommandLine::version, nullptr},
+    {"", "--registers", "<file>", "Keeps the storage registers in <file>.", nullptr, &CommandLine::registersFile},
+    {"", "--registers-in-data-folder", "",
+     "Keeps the storage registers in $XDG_DATA_HOME/kelvos-calculator (the desktop entry's choice).",
+     &CommandLine::registersInDataFolder, nullptr},
+};
+
+// The keys beyond a click on the keypad.
+constexpr std::string_view KeysHelp =
     "Keys while the calculator's window has the focus:\n"
     "  0-9 . + - * /   the keys of the same face\n"
     "  Enter           Enter\n"
@@ -21,53 +37,80 @@ constexpr const char* KeyboardHelp =
     "  Ctrl+V, Paste   enter the number on the clipboard\n"
     "  Tab, Space      move the focus over the keys, press the focused key\n\n"
     "The storage registers are kept in CalcRegs.CARE in the current folder\n"
-    "unless an option below says otherwise.";
+    "unless an option says otherwise.\n";
+
+std::string Names(const Option& option) {
+    std::string names = option.shortName.empty() ? "    " : std::string(option.shortName) + ", ";
+    names += option.longName;
+    if (!option.valueName.empty()) names += " " + std::string(option.valueName);
+    return names;
+}
+
+std::string HelpText(std::string_view program) {
+    std::string text = "Usage: " + std::string(program) + " [options]\nAn RPN scientific calculator.\n\n";
+    text += KeysHelp;
+    text += "\nOptions:\n";
+    std::size_t width = 0;
+    for (const Option& option : Options) width = std::max(width, Names(option).size());
+    for (const Option& option : Options) {
+        const std::string names = Names(option);
+        text += "  " + names + std::string(width + 2 - names.size(), ' ') + std::string(option.description) + "\n";
+    }
+    return text;
+}
 
 }  // namespace
 
-std::optional<int> HandleCommandLine(const QStringList& arguments, RegisterFilePlace& registers) {
-    QCommandLineParser parser;
-    parser.setApplicationDescription(KeyboardHelp);
-    const QCommandLineOption help = parser.addHelpOption();
-    const QCommandLineOption version = parser.addVersionOption();
-    const QCommandLineOption registersFile("registers", "Keep the storage registers in <file>.", "file");
-    const QCommandLineOption dataFolder("registers-in-data-folder",
-                                       "Keep the storage registers in the user's data folder "
-                                       "($XDG_DATA_HOME/kelvos-calculator); the desktop entry uses this.");
-    parser.addOption(registersFile);
-    parser.addOption(dataFolder);
+CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
+    CommandLine line;
+    for (std::size_t i = 0; i < arguments.size(); ++i) {
+        const std::string& argument = arguments[i];
+        const std::string name = argument.substr(0, argument.find('='));
+        const Option* match = nullptr;
+        for (const Option& option : Options)
+            if (argument == option.shortName || argument == option.longName ||
+                (option.value && name == option.longName))
+                match = &option;
+        if (match && match->flag) {
+            line.*(match->flag) = true;
+        } else if (match) {
+            if (name.size() < argument.size()) {
+                line.*(match->value) = argument.substr(name.size() + 1);
+            } else if (i + 1 < arguments.size()) {
+                line.*(match->value) = arguments[++i];
+            } else {
+                line.error = "Missing value after '" + argument + "'.";
+                return line;
+            }
+        } else if (argument.size() > 1 && argument[0] == '-') {
+            const std::size_t start = argument.find_first_not_of('-');
+            line.error = "Unknown option '" + (start == std::string::npos ? argument : argument.substr(start)) + "'.";
+            return line;
+        } else {
+            line.error = "unexpected argument '" + argument + "'";
+            return line;
+        }
+    }
+    if (line.registersFile && line.registersInDataFolder)
+        line.error = "--registers and --registers-in-data-folder exclude each other";
+    return line;
+}
 
-    if (!parser.parse(arguments)) {
-        std::fprintf(stderr, "%s: %s\nTry '%s --help' for the options.\n", qPrintable(arguments.value(0)),
-                     qPrintable(parser.errorText()), qPrintable(arguments.value(0)));
+std::optional<int> AnswerCommandLine(const CommandLine& line, std::string_view program, std::string_view versionLine) {
+    const std::string name(program);
+    if (!line.error.empty()) {
+        std::fprintf(stderr, "%s: %s\nTry '%s --help' for the options.\n", name.c_str(), line.error.c_str(),
+                     name.c_str());
         return 2;
     }
-    if (parser.isSet(help)) {
-        std::fputs(qPrintable(parser.helpText()), stdout);
+    if (line.help) {
+        std::fputs(HelpText(program).c_str(), stdout);
         return 0;
     }
-    if (parser.isSet(version)) {
-        std::printf("%s %s\n", qPrintable(QCoreApplication::applicationName()),
-                    qPrintable(QCoreApplication::applicationVersion()));
+    if (line.version) {
+        std::printf("%.*s\n", static_cast<int>(versionLine.size()), versionLine.data());
         return 0;
     }
-    if (!parser.positionalArguments().isEmpty()) {
-        std::fprintf(stderr, "%s: unexpected argument '%s'\nTry '%s --help' for the options.\n",
-                     qPrintable(arguments.value(0)), qPrintable(parser.positionalArguments().first()),
-                     qPrintable(arguments.value(0)));
-        return 2;
-    }
-    if (parser.isSet(registersFile) && parser.isSet(dataFolder)) {
-        std::fprintf(stderr,
-                     "%s: --registers and --registers-in-data-folder exclude each other\n"
-                     "Try '%s --help' for the options.\n",
-                     qPrintable(arguments.value(0)), qPrintable(arguments.value(0)));
-        return 2;
-    }
-    std::optional<std::string> named;
-    if (parser.isSet(registersFile)) named = parser.value(registersFile).toStdString();
-    registers = ChooseRegisterFilePlace(named, parser.isSet(dataFolder), std::getenv("XDG_DATA_HOME"),
-                                        std::getenv("HOME"));
     return std::nullopt;
 }
 

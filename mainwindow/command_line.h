@@ -1,20 +1,34 @@
-// The command line: --help, --version, where the register file lives, and a
-// clear refusal of anything else.
+// The command line, read before any window system is touched: --help and
+// --version answer with no display at all; the register file's place is
+// noted for the window; anything else is refused.
 #pragma once
 
-#include "register_file_place.h"
-
-#include <QStringList>
-
 #include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
 
 namespace kelvo {
 
-// Reads the arguments left after Qt has taken its own. Returns an exit code
-// when the program should stop here (help or version printed: 0; an unknown
-// option or a stray argument: 2, with the reason on standard error), or
-// nothing when the calculator should open, with `registers` set to the
-// register file that the options choose.
-std::optional<int> HandleCommandLine(const QStringList& arguments, RegisterFilePlace& registers);
+// What the command line asks for. An option is one row of the table in
+// command_line.cpp and one field here.
+struct CommandLine {
+    bool help = false;
+    bool version = false;
+    // --registers-in-data-folder, which the desktop entry passes.
+    bool registersInDataFolder = false;
+    // --registers FILE.
+    std::optional<std::string> registersFile;
+    // Why the line was refused (an unknown option, a stray argument); empty when understood.
+    std::string error;
+};
+
+// Reads the arguments that follow the program's name.
+CommandLine ParseCommandLine(const std::vector<std::string>& arguments);
+
+// Prints what the command line asked for: the help or the version on standard
+// output (exit code 0), or the reason for a refusal on standard error (exit
+// code 2). Returns nothing when the calculator should open.
+std::optional<int> AnswerCommandLine(const CommandLine& line, std::string_view program, std::string_view versionLine);
 
 }  // namespace kelvo

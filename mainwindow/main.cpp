@@ -1,18 +1,45 @@
-// Kelvo's Calculator: reads the command line and starts the main window.
+// Kelvo's Calculator: answers the command line, makes sure there is a display
+// to open on, and starts the main window.
 #include "calculator_window.h"
 #include "command_line.h"
+#include "platform_choice.h"
 #include "settings.h"
 #include "termination.h"
 
 #include <QApplication>
 #include <QFont>
 
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
 int main(int argc, char* argv[]) {
-    QApplication app(argc, argv);
+    const std::string program = argc > 0 ? argv[0] : "kelvos-calculator";
+    const std::string versionLine = std::string(kelvo::ApplicationName) + " " + KELVO_VERSION;
+    // Answered before Qt starts: Qt aborts without a display.
+    const kelvo::CommandLine line = kelvo::ParseCommandLine({argv + std::min(argc, 1), argv + argc});
+    if (const auto exitCode = kelvo::AnswerCommandLine(line, program, versionLine)) return *exitCode;
+
+    const kelvo::DisplayEnvironment environment = kelvo::ReadDisplayEnvironment();
+    const kelvo::PlatformChoice choice = kelvo::ChoosePlatform(environment);
+    if (const auto missing = kelvo::MissingDisplay(environment, choice)) {
+        std::fprintf(stderr, "%s: %s\n", program.c_str(), missing->c_str());
+        return 1;
+    }
+
+    // Qt sees only the program's name and the platform chosen here: every
+    // other argument was the command line's, and it has been answered.
+    std::vector<std::string> qtTexts{program};
+    if (!choice.platform.empty()) qtTexts.insert(qtTexts.end(), {"-platform", choice.platform});
+    std::vector<char*> qtArguments;
+    for (std::string& text : qtTexts) qtArguments.push_back(text.data());
+    int qtArgumentCount = static_cast<int>(qtArguments.size());
+    qtArguments.push_back(nullptr);
+    QApplication app(qtArgumentCount, qtArguments.data());
     QApplication::setApplicationName(kelvo::ApplicationName);
     QApplication::setApplicationVersion(QStringLiteral(KELVO_VERSION));
-    kelvo::RegisterFilePlace registers;
-    if (const auto exitCode = kelvo::HandleCommandLine(QApplication::arguments(), registers)) return *exitCode;
 
     // The design's Windows fonts, mapped to faces with the same metrics.
     QFont::insertSubstitution("MS Sans Serif", "Liberation Sans");
@@ -20,6 +47,8 @@ int main(int argc, char* argv[]) {
     QFont::insertSubstitution("Arial", "Liberation Sans");
     QFont::insertSubstitution("Courier New", "Liberation Mono");
 
+    const kelvo::RegisterFilePlace registers = kelvo::ChooseRegisterFilePlace(
+        line.registersFile, line.registersInDataFolder, std::getenv("XDG_DATA_HOME"), std::getenv("HOME"));
     kelvo::CalculatorWindow window(registers);
     kelvo::CloseOnTerminationSignals(window);
     window.show();

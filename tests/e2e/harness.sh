@@ -132,6 +132,15 @@ e2e_click() {
     e2e_settle
 }
 
+# A double click with the left button at a point of a window, its two clicks
+# well inside the desktop's double-click time.
+e2e_double_click() {
+    local win=$1 x=$2 y=$3 pos
+    pos=$(e2e_position "$win")
+    xdotool mousemove $(( ${pos% *} + x )) $(( ${pos#* } + y )) sleep 0.05 click --repeat 2 --delay 80 1
+    e2e_settle
+}
+
 # Presses a button at a point of a window, moves the pointer by (dx, dy) in
 # steps and releases it there.
 e2e_drag() {

@@ -1,5 +1,6 @@
 // The main window offscreen: start-up, clicks on keys by name, typing, and
 // the settings round trip through Off.
+#include "about_form.h"
 #include "calculator_window.h"
 #include "gui_fixture.h"
 #include "settings.h"
@@ -22,6 +23,34 @@ private:
     test::IsolatedFolders folders_;
 
     static QString DisplayText(CalculatorWindow& w) { return w.findChild<QLineEdit*>("DisplayWin")->text(); }
+
+    // A mouse gesture on a control, as the window system delivers it.
+    static void Gesture(QWidget* control, const QString& gesture) {
+        const QPoint centre = control->rect().center();
+        if (gesture == "click") {
+            QTest::mouseClick(control, Qt::LeftButton, {}, centre);
+        } else if (gesture == "double click") {
+            QTest::mouseClick(control, Qt::LeftButton, {}, centre);
+            QTest::mouseDClick(control, Qt::LeftButton, {}, centre);
+        } else if (gesture == "press dragged off") {
+            QTest::mousePress(control, Qt::LeftButton, {}, centre);
+            QTest::mouseMove(control, centre + QPoint(0, 40));
+            QTest::mouseRelease(control, Qt::LeftButton, {}, centre + QPoint(0, 40));
+        } else if (gesture == "right click") {
+            QTest::mouseClick(control, Qt::RightButton, {}, centre);
+        } else if (gesture == "middle click") {
+            QTest::mouseClick(control, Qt::MiddleButton, {}, centre);
+        }
+    }
+
+    // Each gesture, and whether it is one click.
+    static void AddGestures() {
+        QTest::addColumn<QString>("gesture");
+        QTest::addColumn<bool>("clicked");
+        for (const char* gesture : {"click", "double click"}) QTest::newRow(gesture) << QString(gesture) << true;
+        for (const char* gesture : {"press dragged off", "right click", "middle click"})
+            QTest::newRow(gesture) << QString(gesture) << false;
+    }
 
 private slots:
     void init() {
@@ -111,6 +140,49 @@ private slots:
         QFile file("CalcRegs.CARE");
         QVERIFY(file.open(QIODevice::ReadOnly));
         QVERIFY(file.readAll().contains("\r\n 42 "));
+    }
+
+    // A left click converts once; a double click is one click, and a press
+    // released elsewhere or made with another button converts nothing.
+    void indicatorBoxesConvertOnceAClick_data() {
+        AddGestures();
+    }
+    void indicatorBoxesConvertOnceAClick() {
+        QFETCH(QString, gesture);
+        QFETCH(bool, clicked);
+        struct Box {
+            const char* name;
+            QString afterOneClick;
+            double xAfterOneClick;
+        };
+        const Box boxes[] = {{"AngMTxt", "Radians", 10 * (3.14159265358979 / 180)},
+                             {"InCmTxt", "Cm", 10 * 2.54},
+                             {"FCTxt", "C", (10.0 - 32) / 9 * 5},
+                             {"MKTxt", "Km", 10 * 1.609344}};
+        for (const Box& box : boxes) {
+            CalculatorWindow w;
+            w.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&w));
+            for (const char* key : {"NumberImg1", "NumberImg0", "EnterImg"}) test::ClickChild(w, key);
+            auto* control = w.findChild<QLineEdit*>(box.name);
+            const QString before = control->text();
+            Gesture(control, gesture);
+            QCOMPARE(control->text(), clicked ? box.afterOneClick : before);
+            QCOMPARE(w.calculator().Stack[0], clicked ? box.xAfterOneClick : 10.0);
+        }
+    }
+
+    void titleLineOpensAboutOnALeftClickOnly_data() {
+        AddGestures();
+    }
+    void titleLineOpensAboutOnALeftClickOnly() {
+        QFETCH(QString, gesture);
+        QFETCH(bool, clicked);
+        CalculatorWindow w;
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        Gesture(w.findChild<QWidget*>("Label1"), gesture);
+        QCOMPARE(w.secondaryWindows().HasAbout() && w.secondaryWindows().About().isVisible(), clicked);
     }
 
     void damagedSettingsFallBack_data() {
