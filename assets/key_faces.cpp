@@ -1,4 +1,4 @@
-#include "key_faces.h"
+#include "assets/key_faces.h"
 
 #include <QGuiApplication>
 

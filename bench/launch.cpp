@@ -1,6 +1,6 @@
 // fork and exec with a private environment, MapNotify on the root window,
 // and an orderly end of the program and its temporary folders.
-#include "launch.h"
+#include "bench/launch.h"
 
 #include <X11/Xatom.h>
 #include <poll.h>

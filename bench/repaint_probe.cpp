@@ -3,7 +3,7 @@
 // and of Enter. No hook in the program: only what the X server sees.
 // Usage: repaint_probe PRESSES PROGRAM X,Y,W,H   (the display's rectangle in
 // window pixels; DISPLAY must be set)
-#include "launch.h"
+#include "bench/launch.h"
 
 #include <X11/extensions/XTest.h>
 #include <X11/extensions/Xdamage.h>

@@ -2,7 +2,7 @@
 // window, measured alternately in the same X session. Prints figures and the
 // ratios to the floor; the bars are printed, never enforced.
 // Usage: startup_probe RUNS CALCULATOR MINIMAL_WINDOW   (DISPLAY must be set)
-#include "launch.h"
+#include "bench/launch.h"
 
 #include <algorithm>
 #include <cstdio>

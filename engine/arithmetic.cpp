@@ -1,15 +1,10 @@
 // + - x / and %: two-operand keys that drop the stack and write two tape
 // lines, and percent, a one-step operation on X.
-#include "calculator.h"
+#include "engine/calculator.h"
 
 #include <cmath>
 
 namespace kelvo {
-namespace {
-const char* const OverflowText = "Overflow Error";
-const char* const OverflowTitle = "Math Error: Overflow";
-}  // namespace
-
 void Calculator::PlusImg_Click() { TwoOperandKey("St+", "+", '+'); }
 void Calculator::MinusImg_Click() { TwoOperandKey("St-", "-", '-'); }
 void Calculator::MultiplyImg_Click() { TwoOperandKey("St*", "X", '*'); }
@@ -27,7 +22,7 @@ void Calculator::TwoOperandKey(const std::string& storeLabel, const std::string&
     std::string operand = DisplayWin.Text;
     // The operand line of a subtraction shows the magnitude.
     if (operation == '-' && !operand.empty() && operand.front() == '-') operand.erase(0, 1);
-    shell_.TapePrint(operand, tapeOperator, true);
+    TapePrint(operand, tapeOperator, true);
 
     const double x = Stack[0];
     const double y = Stack[1];
@@ -42,7 +37,7 @@ void Calculator::TwoOperandKey(const std::string& storeLabel, const std::string&
     } else {
         const double result = operation == '+' ? y + x : operation == '-' ? y - x : y * x;
         if (!std::isfinite(result)) {
-            ShowMathError(OverflowText, OverflowTitle);
+            ShowOverflowError();
             return;
         }
         LastX = x;
@@ -51,14 +46,14 @@ void Calculator::TwoOperandKey(const std::string& storeLabel, const std::string&
     NewEntry = true;
     StackDrop();
     RefreshDisplay();
-    shell_.TapePrint(DisplayWin.Text, "=", false);
+    TapePrint(DisplayWin.Text, "=", false);
 }
 
 void Calculator::PercentImg_Click() {
     if (RegisterPending()) return;
     const double percent = (Stack[0] * 0.01) * Stack[1];
     if (!std::isfinite(percent)) {
-        ShowMathError(OverflowText, OverflowTitle);
+        ShowOverflowError();
         return;
     }
     Stack[0] = percent;

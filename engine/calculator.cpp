@@ -1,8 +1,8 @@
 // Creation, start-up and shutdown of the calculator, and its two ways of
 // reporting a failure.
-#include "calculator.h"
+#include "engine/calculator.h"
 
-#include "number_text.h"
+#include "engine/number_text.h"
 
 #include <bit>
 #include <cstdint>
@@ -11,17 +11,9 @@ namespace kelvo {
 
 Calculator::Calculator(CalculatorShell& shell) : shell_(shell) {}
 
-void Calculator::Form_Initialize() {
-    RegionPoints.Left = 8;
-    RegionPoints.Right = 483;
-    RegionCorner = 25;
-}
-
 void Calculator::Form_Load() {
     StoMode = false;
     RclMode = false;
-    SideBarOpen = false;
-    TapeOpen = false;
     LoadRegisters();
     // Not quite pi and e: the nearest doubles to their 15-digit decimal forms,
     // which every angle conversion and the pi key depend on.
@@ -41,6 +33,10 @@ void Calculator::ShowErrorIndicator(const std::string& detail) {
     ErrorShown = true;
     MsgWin1.Text = "Error";
     MsgWin1.ToolTipText = detail;
+}
+
+void Calculator::TapePrint(const std::string& TP, const std::string& Sn, bool ul) {
+    shell_.TapePrint(MakeTapeEntry(TP, Sn, ul));
 }
 
 void Calculator::ShowMathError(const std::string& text, const std::string& title) { shell_.MessageBox(text, title); }

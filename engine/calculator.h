@@ -2,15 +2,20 @@
 // the main window shows. No Qt, no windows; effects go out through CalculatorShell.
 #pragma once
 
-#include "calculator_shell.h"
-#include "recent_texts.h"
-#include "register_entry.h"
-#include "register_file_place.h"
+#include "engine/calculator_shell.h"
+#include "engine/recent_texts.h"
+#include "engine/register_entry.h"
+#include "engine/register_file_place.h"
 
 #include <array>
 #include <string>
 
 namespace kelvo {
+
+// The report of a step whose result overflowed, and the title every math
+// error box carries, whatever the error.
+inline constexpr const char* OverflowText = "Overflow Error";
+inline constexpr const char* MathErrorTitle = "Math Error: Overflow";
 
 // A text box of the main window whose text is part of the calculator's state.
 struct TextBoxState {
@@ -18,20 +23,11 @@ struct TextBoxState {
     std::string ToolTipText;
 };
 
-// Edges of the main window's outline, in design pixels (96 dpi).
-struct RegionEdges {
-    int Left = 0;
-    int Top = 0;
-    int Right = 0;
-    int Bottom = 0;
-};
-
 class Calculator {
 public:
     explicit Calculator(CalculatorShell& shell);
 
     // --- start-up and shutdown (the engine's share of the main window's load)
-    void Form_Initialize();
     // Flags, registers (from the register file), constants, memory and the
     // first display. The window applies its outline, the decimal places and
     // its position around this call.
@@ -42,7 +38,7 @@ public:
     // --- stack (stack.cpp)
     void StackLift();
     void StackDrop();
-    void RDImg_Click();
+    void RDImg_Click();  // roll the stack down
     void CStkImg_Click();
 
     // --- number entry and display (entry.cpp)
@@ -50,7 +46,7 @@ public:
     void DPImg_Click();
     void PMImg_Click();
     void CeImg_Click();
-    void ClrImg_Click();
+    void ClrImg_Click();  // backspace: the last character keyed
     void EnterImg_Click();
     // Puts a text into DPFix the way typing or the settings do; its change
     // handler runs at once when the text actually changes.
@@ -67,17 +63,17 @@ public:
     void PercentImg_Click();
 
     // --- scientific functions (functions.cpp)
-    void SqrImg_Click();
-    void Xup2Img_Click();
-    void XupYImg_Click();
-    void LogImg_Click();
-    void LnImg_Click();
-    void PiImg_Click();
+    void SqrImg_Click();   // square root; with Inv, the square
+    void Xup2Img_Click();  // reciprocal 1/x; with Inv, exchange X and Y
+    void XupYImg_Click();  // y to the power of x
+    void LogImg_Click();   // common logarithm; with Inv, 10 to the x
+    void LnImg_Click();    // natural logarithm; with Inv, e to the x
+    void PiImg_Click();    // pi; with Inv, e
 
     // --- Inv, trigonometry, angle mode (trigonometry.cpp)
     void InvImg_Click();
-    void TrigImg_Click(int Index);
-    void AngMTxt_Click();
+    void TrigImg_Click(int Index);  // 0 sine, 1 cosine, 2 tangent; with Inv, their inverses
+    void AngMTxt_Click();           // degrees <> radians, converting X
 
     // --- registers and memory (registers.cpp)
     void StoImg_Click();
@@ -101,26 +97,24 @@ public:
     void PasteX();
 
     // --- unit conversions (conversions.cpp)
-    void InCmTxt_Click();
-    void FCTxt_Click();
-    void MKTxt_Click();
+    void InCmTxt_Click();  // inches <> centimetres, converting X
+    void FCTxt_Click();    // Fahrenheit <> Celsius, converting X
+    void MKTxt_Click();    // miles > kilometres > nautical miles, converting X
 
     // --- statistics (statistics.cpp)
-    void SumPlusImg_Click();
-    void SigmaMinusImg_Click();
-
-    // --- window flags the main window toggles
-    void SetStatsOpen(bool open) { StatsOpen = open; }
-    void SetSideBarOpen(bool open) { SideBarOpen = open; }
-    void SetTapeOpen(bool open) { TapeOpen = open; }
+    void SumPlusImg_Click();     // Σ+: X into the statistics
+    void SigmaMinusImg_Click();  // Σ−: X out of the statistics
 
     // True while a Sto or Rcl waits for its register number.
     bool RegisterPending() const { return StoMode || RclMode; }
 
-    // --- state, in the order of the state table
-    RegionEdges RegionPoints;
-    int RegionCorner = 0;
-    bool StatsOpen = false;
+    // The modes the boxes under the display show; the box text is the mode.
+    bool InDegrees() const { return AngMTxt.Text == "Degrees"; }
+    bool ShowsInches() const { return InCmTxt.Text == "In"; }
+    bool ShowsFahrenheit() const { return FCTxt.Text == "F"; }
+
+    // --- state, in the order of the state table (the window keeps the outline
+    // and which strips and windows are open)
     std::array<RegisterEntry, RegisterCount> Registers{};
     // The registers this run has stored into since the last save: only these
     // are written over the file, which another calculator may share. Names
@@ -140,8 +134,6 @@ public:
     std::string ClrText;
     bool NewEntry = false;
     bool LiftEnabled = false;
-    bool SideBarOpen = false;
-    bool TapeOpen = false;
     bool InvMode = false;
     double LastX = 0;
     bool ErrorShown = false;
@@ -176,8 +168,10 @@ private:
     // The two ways a key reports a failure.
     void ShowErrorIndicator(const std::string& detail);
     void ShowMathError(const std::string& text, const std::string& title);
+    void ShowOverflowError() { ShowMathError(OverflowText, MathErrorTitle); }
 
     void StatisticsKey(double sign);
+    void TapePrint(const std::string& TP, const std::string& Sn, bool ul);
     void TwoOperandKey(const std::string& storeLabel, const std::string& tapeOperator, char operation);
 
     CalculatorShell& shell_;

@@ -2,6 +2,8 @@
 // The Qt windows implement this; the engine tests implement it with a recorder.
 #pragma once
 
+#include "engine/tape_entry.h"
+
 #include <string>
 
 namespace kelvo {
@@ -10,11 +12,9 @@ class CalculatorShell {
 public:
     virtual ~CalculatorShell() = default;
 
-    // Append one entry to the paper tape: a new line, the label Sn, then the
-    // number text TP right-aligned so that label and number fill 20
-    // characters; underlined as a whole when ul is true. The tape window
-    // exists from the first entry on, shown or not.
-    virtual void TapePrint(const std::string& TP, const std::string& Sn, bool ul) = 0;
+    // Append one entry to the paper tape, on a new line, as laid out in the
+    // entry. The tape window exists from the first entry on, shown or not.
+    virtual void TapePrint(const TapeEntry& entry) = 0;
 
     // Copy the stack (X, Y, Z, T in that order) and Last X, each as
     // GeneralText, into the stack window's labels, creating it hidden if needed.
@@ -36,10 +36,6 @@ public:
     // The digit-click request made after every digit keyed into X. It must
     // never disturb entry, whatever the sound device does.
     virtual void DigitSoundRequest() = 0;
-
-    // Exchange the five keys' faces with their Inv alternates (square root,
-    // Ln, Log, reciprocal, pi, in that order). Called on every Inv toggle.
-    virtual void SwapInvFaces() = 0;
 
     // Put a plain text on the system clipboard.
     virtual void SetClipboardText(const std::string& text) = 0;

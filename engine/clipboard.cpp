@@ -1,8 +1,8 @@
 // Copy and paste of X through the system clipboard.
-#include "calculator.h"
+#include "engine/calculator.h"
 
-#include "number_text.h"
-#include "pasted_number.h"
+#include "engine/number_text.h"
+#include "engine/pasted_number.h"
 
 namespace kelvo {
 

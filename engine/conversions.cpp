@@ -1,5 +1,5 @@
 // The unit boxes under the display: each converts X to its next unit.
-#include "calculator.h"
+#include "engine/calculator.h"
 
 #include <cmath>
 
@@ -14,7 +14,7 @@ constexpr double MilesPerNauticalMile = 1.15077944802354;
 // A result beyond the double range is reported and nothing changes.
 bool Converted(CalculatorShell& shell, double result) {
     if (std::isfinite(result)) return true;
-    shell.MessageBox("Overflow Error", "Math Error: Overflow");
+    shell.MessageBox(OverflowText, MathErrorTitle);
     return false;
 }
 
@@ -22,7 +22,7 @@ bool Converted(CalculatorShell& shell, double result) {
 
 void Calculator::InCmTxt_Click() {
     EndPendingRegister();
-    const bool inches = InCmTxt.Text == "In";
+    const bool inches = ShowsInches();
     const double result = inches ? Stack[0] * CentimetresPerInch : Stack[0] / CentimetresPerInch;
     if (!Converted(shell_, result)) return;
     InCmTxt.Text = inches ? "Cm" : "In";
@@ -32,7 +32,7 @@ void Calculator::InCmTxt_Click() {
 
 void Calculator::FCTxt_Click() {
     EndPendingRegister();
-    const bool fahrenheit = FCTxt.Text == "F";
+    const bool fahrenheit = ShowsFahrenheit();
     const double result = fahrenheit ? (Stack[0] - 32) / 9 * 5 : Stack[0] * 9 / 5 + 32;
     if (!Converted(shell_, result)) return;
     FCTxt.Text = fahrenheit ? "C" : "F";

@@ -1,7 +1,7 @@
 // Keying a number into X, the register-number prompt, and the display format.
-#include "calculator.h"
+#include "engine/calculator.h"
 
-#include "number_text.h"
+#include "engine/number_text.h"
 
 #include <algorithm>
 #include <cmath>
@@ -132,7 +132,7 @@ void Calculator::EnterImg_Click() {
     StackLift();
     RefreshDisplay();
     NewEntry = true;
-    shell_.TapePrint(DisplayWin.Text, ">", false);
+    TapePrint(DisplayWin.Text, ">", false);
 }
 
 void Calculator::SetDPFixText(const std::string& text) {

@@ -1,6 +1,6 @@
 // The lock is polled rather than waited for in one blocking call, so that a
 // holder that hangs cannot hang this process's exit with it.
-#include "file_lock.h"
+#include "engine/file_lock.h"
 
 #include <cerrno>
 #include <thread>

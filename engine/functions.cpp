@@ -1,13 +1,12 @@
 // The one-number function keys: square root and square, reciprocal and
 // exchange, y to the x, the logarithms and their inverses, pi and e.
-#include "calculator.h"
+#include "engine/calculator.h"
 
 #include <cmath>
 #include <utility>
 
 namespace kelvo {
 namespace {
-const char* const MathErrorTitle = "Math Error: Overflow";
 const char* const LogError = "Log of Zero Error";
 const char* const LnError = "Natural Log of Zero Error";
 }  // namespace
@@ -23,7 +22,7 @@ void Calculator::SqrImg_Click() {
     }
     Stack[0] = result;
     RefreshDisplay();
-    shell_.TapePrint(DisplayWin.Text, InvMode ? "Sqr" : "Sqrt", false);
+    TapePrint(DisplayWin.Text, InvMode ? "Sqr" : "Sqrt", false);
     NewEntry = true;
 }
 
@@ -47,7 +46,7 @@ void Calculator::XupYImg_Click() {
     if (RegisterPending()) return;
     const double power = std::pow(Stack[1], Stack[0]);
     if (!std::isfinite(power)) {
-        ShowMathError("Overflow Error", MathErrorTitle);
+        ShowOverflowError();
         return;
     }
     Stack[0] = power;
@@ -67,7 +66,7 @@ void Calculator::LogImg_Click() {
     Stack[0] = result;
     if (inverse) InvImg_Click();
     RefreshDisplay();
-    shell_.TapePrint(DisplayWin.Text, inverse ? "10^x" : "Log", false);
+    TapePrint(DisplayWin.Text, inverse ? "10^x" : "Log", false);
     NewEntry = true;
 }
 
@@ -83,7 +82,7 @@ void Calculator::LnImg_Click() {
     if (inverse) InvImg_Click();
     RefreshDisplay();
     NewEntry = true;
-    shell_.TapePrint(DisplayWin.Text, inverse ? "e^x" : "Ln", false);
+    TapePrint(DisplayWin.Text, inverse ? "e^x" : "Ln", false);
 }
 
 void Calculator::PiImg_Click() {

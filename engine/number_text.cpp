@@ -1,5 +1,5 @@
 // Number texts without the C locale: std::from_chars and std::to_chars only.
-#include "number_text.h"
+#include "engine/number_text.h"
 
 #include <algorithm>
 #include <charconv>

@@ -1,6 +1,6 @@
 // Link resolution with lstat and readlink, one link at a time, so that each
 // link's owner is checked before it is followed.
-#include "own_links.h"
+#include "engine/own_links.h"
 
 #include <cerrno>
 #include <cstring>

@@ -1,8 +1,8 @@
 // A pasted text is checked against a narrow grammar first and only then
 // converted, so that nothing the clipboard holds is read leniently.
-#include "pasted_number.h"
+#include "engine/pasted_number.h"
 
-#include "number_text.h"
+#include "engine/number_text.h"
 
 namespace kelvo {
 namespace {

@@ -1,7 +1,7 @@
 // A small round-robin memory keyed by the value's bits (so 0 and -0 stay apart).
-#include "recent_texts.h"
+#include "engine/recent_texts.h"
 
-#include "number_text.h"
+#include "engine/number_text.h"
 
 #include <bit>
 

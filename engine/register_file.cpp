@@ -1,8 +1,8 @@
-#include "register_file.h"
+#include "engine/register_file.h"
 
-#include "file_lock.h"
-#include "number_text.h"
-#include "own_links.h"
+#include "engine/file_lock.h"
+#include "engine/number_text.h"
+#include "engine/own_links.h"
 
 #include <algorithm>
 #include <cerrno>

@@ -2,7 +2,7 @@
 // value, as text in Windows-1252 with CR LF line ends.
 #pragma once
 
-#include "register_entry.h"
+#include "engine/register_entry.h"
 
 #include <array>
 #include <chrono>

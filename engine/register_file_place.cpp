@@ -1,5 +1,5 @@
 // The register file's folder follows the XDG base directory rules.
-#include "register_file_place.h"
+#include "engine/register_file_place.h"
 
 #include <sys/stat.h>
 

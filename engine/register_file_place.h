@@ -2,7 +2,7 @@
 // data folder when the desktop entry asks for it, or any file named.
 #pragma once
 
-#include "register_file.h"
+#include "engine/register_file.h"
 
 #include <optional>
 #include <string>

@@ -1,10 +1,10 @@
 // Sto and Rcl with their register-number prompt, storage arithmetic, ClrReg,
 // and the memory keys M+, MR and MC.
-#include "calculator.h"
+#include "engine/calculator.h"
 
-#include "codepage.h"
-#include "number_text.h"
-#include "register_file.h"
+#include "engine/codepage.h"
+#include "engine/number_text.h"
+#include "engine/register_file.h"
 
 #include <algorithm>
 #include <cmath>
@@ -48,9 +48,9 @@ void Calculator::StoreRegister() {
         target.Value = value;
         RegistersChanged.set(static_cast<std::size_t>(RegNumber));
     } else if (operation == "St/" && StoOperand == 0)
-        ShowMathError("Division by Zero Error", "Math Error: Overflow");
+        ShowMathError("Division by Zero Error", MathErrorTitle);
     else
-        ShowMathError("Overflow Error", "Math Error: Overflow");
+        ShowOverflowError();
 
     RefreshDisplay();
     NewEntry = true;
@@ -92,7 +92,7 @@ void Calculator::MPlusImg_Click() {
     shown.erase(std::remove(shown.begin(), shown.end(), ','), shown.end());
     const double sum = MemoryValue + LeadingValue(shown);
     if (!std::isfinite(sum)) {
-        ShowMathError("Overflow Error", "Math Error: Overflow");
+        ShowOverflowError();
         return;
     }
     MemoryValue = sum;

@@ -1,5 +1,5 @@
 // The four-level stack: lift, drop, roll, clear, and the refresh that shows it.
-#include "calculator.h"
+#include "engine/calculator.h"
 
 namespace kelvo {
 

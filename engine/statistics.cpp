@@ -1,8 +1,8 @@
 // Running statistics: total, count and mean of the values entered with
 // Sigma+ and withdrawn with Sigma-.
-#include "calculator.h"
+#include "engine/calculator.h"
 
-#include "number_text.h"
+#include "engine/number_text.h"
 
 #include <cmath>
 
@@ -29,7 +29,7 @@ void Calculator::SigmaMinusImg_Click() { StatisticsKey(-1); }
 void Calculator::StatisticsKey(double sign) {
     if (RegisterPending()) return;
     if (!Accumulate(StatSums, Stack[0], sign)) {
-        ShowMathError("Overflow Error", "Math Error: Overflow");
+        ShowOverflowError();
         return;
     }
     RefreshDisplay();

@@ -1,6 +1,6 @@
 // The Inv key, sine, cosine and tangent with their inverses, and the angle
 // mode box that converts X between degrees and radians.
-#include "calculator.h"
+#include "engine/calculator.h"
 
 #include <cmath>
 #include <optional>
@@ -48,12 +48,11 @@ std::optional<double> DefinedDegrees(int index, double x) {
 void Calculator::InvImg_Click() {
     InvMode = !InvMode;
     InvTxt.Text = InvMode ? "Inv" : "";
-    shell_.SwapInvFaces();
 }
 
 void Calculator::TrigImg_Click(int Index) {
     if (RegisterPending() || Index < 0 || Index > 2) return;
-    const bool degrees = AngMTxt.Text == "Degrees";
+    const bool degrees = InDegrees();
     const double x = Stack[0];
     std::string label;
     double result = 0;
@@ -67,7 +66,7 @@ void Calculator::TrigImg_Click(int Index) {
         }
         result = Index == 0 ? std::sin(angle) : Index == 1 ? std::cos(angle) : std::tan(angle);
         if (!std::isfinite(angle) || !std::isfinite(result)) {
-            ShowMathError("Overflow Error", "Math Error: Overflow");
+            ShowOverflowError();
             return;
         }
     } else {
@@ -87,16 +86,16 @@ void Calculator::TrigImg_Click(int Index) {
 
     Stack[0] = result;
     RefreshDisplay();
-    shell_.TapePrint(DisplayWin.Text, label, false);
+    TapePrint(DisplayWin.Text, label, false);
     NewEntry = true;
 }
 
 void Calculator::AngMTxt_Click() {
     EndPendingRegister();
-    const bool toRadians = AngMTxt.Text == "Degrees";
+    const bool toRadians = InDegrees();
     const double converted = toRadians ? DegToRad * Stack[0] : (180 / PiValue) * Stack[0];
     if (!std::isfinite(converted)) {
-        ShowMathError("Overflow Error", "Math Error: Overflow");
+        ShowOverflowError();
         return;
     }
     AngMTxt.Text = toRadians ? "Radians" : "Degrees";

@@ -1,64 +1,13 @@
-#include "accessible_names.h"
+#include "mainwindow/accessible_names.h"
 
-#include <QHash>
+#include "engine/key_table.h"
 
 namespace kelvo {
-namespace {
-
-struct KeyWords {
-    const char* normal;
-    const char* inverse;  // null when Inv does not change the key
-};
-
-const QHash<QString, KeyWords>& Words() {
-    static const QHash<QString, KeyWords> words = {
-        {"DPImg", {"Decimal point", nullptr}},
-        {"PMImg", {"Change sign", nullptr}},
-        {"ClrImg", {"Backspace", nullptr}},
-        {"CeImg", {"Clear entry", nullptr}},
-        {"EnterImg", {"Enter", nullptr}},
-        {"PlusImg", {"Plus", nullptr}},
-        {"MinusImg", {"Minus", nullptr}},
-        {"MultiplyImg", {"Multiply", nullptr}},
-        {"DivideImg", {"Divide", nullptr}},
-        {"PercentImg", {"Percent", nullptr}},
-        {"Xup2Img", {"Reciprocal", "Exchange X and Y"}},
-        {"XupYImg", {"Y to the power of X", nullptr}},
-        {"SqrImg", {"Square root", "Square"}},
-        {"LnImg", {"Natural logarithm", "E to the power of X"}},
-        {"LogImg", {"Common logarithm", "10 to the power of X"}},
-        {"PiImg", {"Pi", "E"}},
-        {"InvImg", {"Inverse", nullptr}},
-        {"TrigImg0", {"Sine", "Arc sine"}},
-        {"TrigImg1", {"Cosine", "Arc cosine"}},
-        {"TrigImg2", {"Tangent", "Arc tangent"}},
-        {"StoImg", {"Store", nullptr}},
-        {"RclImg", {"Recall", nullptr}},
-        {"MRImg", {"Memory recall", nullptr}},
-        {"MPlusImg", {"Memory plus", nullptr}},
-        {"MClrImg", {"Memory clear", nullptr}},
-        {"OffImg", {"Off", nullptr}},
-        {"ClrRegImg", {"Clear registers", nullptr}},
-        {"RDImg", {"Roll stack down", nullptr}},
-        {"CStkImg", {"Clear stack", nullptr}},
-        {"SumPlusImg", {"Statistics plus", nullptr}},
-        {"SigmaMinusImg", {"Statistics minus", nullptr}},
-    };
-    return words;
-}
-
-}  // namespace
 
 QString AccessibleKeyName(const QString& controlName, bool invMode) {
-    if (controlName.startsWith("NumberImg")) {
-        bool ok = false;
-        const int index = controlName.mid(9).toInt(&ok);
-        if (ok && index >= 0 && index <= 15) return QString("Digit %1").arg(QString::number(index, 16).toUpper());
-        return {};
-    }
-    const auto found = Words().find(controlName);
-    if (found == Words().end()) return {};
-    return QString::fromLatin1(invMode && found->inverse ? found->inverse : found->normal);
+    const KeyRow* key = FindKey(controlName.toStdString());
+    if (!key || !key->spoken) return {};
+    return QString::fromLatin1(invMode && key->invSpoken ? key->invSpoken : key->spoken);
 }
 
 }  // namespace kelvo

@@ -1,22 +1,23 @@
 // The main window's life (load, unload, settings), its window-side buttons,
 // and the copy of the engine's texts into the widgets after every key.
-#include "calculator_window.h"
+#include "mainwindow/calculator_window.h"
 
-#include "about_form.h"
-#include "accessible_names.h"
-#include "key_button.h"
-#include "key_faces.h"
-#include "keyboard.h"
-#include "keypad_layout.h"
-#include "settings.h"
-#include "stack_form.h"
-#include "statistics_form.h"
-#include "tape_form.h"
+#include "windows/about_form.h"
+#include "mainwindow/accessible_names.h"
+#include "widgets/background_drag.h"
+#include "widgets/key_button.h"
+#include "assets/key_faces.h"
+#include "mainwindow/keyboard.h"
+#include "mainwindow/keypad_layout.h"
+#include "mainwindow/settings.h"
+#include "widgets/twips.h"
+#include "windows/stack_form.h"
+#include "windows/statistics_form.h"
+#include "windows/tape_form.h"
 
 #include <QApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
-#include <QMouseEvent>
 #include <QScrollBar>
 #include <QLineEdit>
 
@@ -36,38 +37,50 @@ constexpr int DesignTopTwips = 3900;
 CalculatorWindow::CalculatorWindow(const RegisterFilePlace& registers, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint),
       windows_(this),
-      shell_(*this, windows_, [this] { SwapInvFaces(); }),
-      calc_(shell_),
-      drag_(*this) {
+      shell_(*this, windows_),
+      calc_(shell_) {
     setObjectName("Calculator");
     setWindowTitle(ApplicationName);
     setWindowIcon(WindowIcon());
+    // Only the bare background drags: a press that a control let through (a
+    // label, a frame, a key pressed with another button) stays where it is.
+    new BackgroundDrag(*this);
     // A secondary window the user closed no longer counts as open, so the
     // next press of its button brings it back at once.
-    connect(&windows_, &SecondaryWindows::tapeClosed, this, [this] { calc_.SetTapeOpen(false); });
+    connect(&windows_, &SecondaryWindows::tapeClosed, this, [this] { TapeOpen = false; });
     connect(&windows_, &SecondaryWindows::statisticsDismissed, this, [this] {
-        if (calc_.StatsOpen) StatBtn_Click();
+        if (StatsOpen) StatBtn_Click();
     });
     calc_.RegisterFile = registers;
-    calc_.Form_Initialize();
+    Form_Initialize();
     BuildSurface();
     Form_Load();
 }
 
 CalculatorWindow::~CalculatorWindow() { Form_Unload(); }
 
+void CalculatorWindow::Form_Initialize() {
+    RegionPoints.Left = 8;
+    RegionPoints.Right = 483;
+    RegionCorner = 25;
+}
+
 void CalculatorWindow::Form_Load() {
+    SideBarOpen = false;
+    TapeOpen = false;
     ApplyOutline(ShapeMainWindow(1.0, 1.0, 0, 0));
 
     const CalculatorSettings settings;
-    calc_.SetDPFixText(settings.DecimalPlaces().toStdString());
+    const std::string places = settings.DecimalPlaces().toStdString();
     const float left = settings.LeftTwips().value_or(DesignLeftTwips);
     const float top = settings.TopTwips().value_or(DesignTopTwips);
-    move(qRound(left / TwipsPerDesignPixel), qRound(top / TwipsPerDesignPixel));
+    move(RoundTwipsToPixels(left), RoundTwipsToPixels(top));
 
-    calc_.Form_Load();
+    Drive([&places](Calculator& calc) {
+        calc.SetDPFixText(places);
+        calc.Form_Load();
+    });
     LineUpIndicatorRow();
-    ShowEngineState();
     InText->setFocus();
 }
 
@@ -76,8 +89,8 @@ void CalculatorWindow::Form_Load() {
 // scroll bar under them.
 void CalculatorWindow::LineUpIndicatorRow() {
     QLineEdit* dpFix = textBoxes_.value("DPFix");
-    dpFix->setGeometry(TwipsToPixels(225, 360 + 500, 375, 250));
-    DPScroll->move(225 / TwipsPerDesignPixel, DPScroll->y());
+    dpFix->setGeometry(TruncateTwipsToPixels(225, 360 + 500, 375, 250));
+    DPScroll->move(TruncateTwipsToPixels(225), DPScroll->y());
     for (const char* name : {"InvTxt", "AngMTxt", "InCmTxt", "FCTxt", "MKTxt"}) {
         QLineEdit* box = textBoxes_.value(name);
         box->move(box->x(), dpFix->y());
@@ -97,6 +110,15 @@ TextBoxState* CalculatorWindow::EngineTextOf(const QString& boxName) {
     return nullptr;
 }
 
+void CalculatorWindow::Drive(const std::function<void(Calculator&)>& step) {
+    step(calc_);
+    ShowEngineState();
+}
+
+void CalculatorWindow::InText_KeyPress(int KeyAscii) {
+    if (const KeyRow* key = FindTypedKey(KeyAscii)) Drive(key->handler);
+}
+
 void CalculatorWindow::ShowEngineState() {
     for (auto it = textBoxes_.begin(); it != textBoxes_.end(); ++it) {
         const TextBoxState* state = EngineTextOf(it.key());
@@ -108,23 +130,22 @@ void CalculatorWindow::ShowEngineState() {
     textBoxes_.value("DisplayWin")->setAlignment(displayAlign | Qt::AlignVCenter);
     for (auto it = keys_.begin(); it != keys_.end(); ++it)
         it.value()->setAccessibleName(AccessibleKeyName(it.key(), calc_.InvMode));
+    ShowInvFaces();
 }
 
-void CalculatorWindow::SwapInvFaces() {
-    const std::pair<const char*, std::size_t> swaps[] = {
-        {"SqrImg", 0}, {"LnImg", 2}, {"LogImg", 4}, {"Xup2Img", 3}, {"PiImg", 5}};
-    for (const auto& [keyName, alternate] : swaps) {
-        KeyButton* key = keys_.value(keyName);
-        TempImg->setFace(key->face());
-        key->setFace(SImgS[alternate]->face());
-        SImgS[alternate]->setFace(TempImg->face());
+void CalculatorWindow::ShowInvFaces() {
+    if (invFacesShown_ == calc_.InvMode) return;
+    invFacesShown_ = calc_.InvMode;
+    for (const InvFace& face : invFaces_) {
+        face.key->setFace(invFacesShown_ ? face.inverse : face.normal);
+        face.alternate->setFace(invFacesShown_ ? face.normal : face.inverse);
     }
 }
 
 void CalculatorWindow::OffImg_Click() {
     CalculatorSettings settings;
-    settings.Save(Text(calc_.DPFix.Text), static_cast<float>(x() * TwipsPerDesignPixel),
-                  static_cast<float>(y() * TwipsPerDesignPixel));
+    settings.Save(Text(calc_.DPFix.Text), static_cast<float>(PixelsToTwips(x())),
+                  static_cast<float>(PixelsToTwips(y())));
     close();
 }
 
@@ -138,18 +159,18 @@ void CalculatorWindow::Label1_Click() {
 
 void CalculatorWindow::TapeCmd_Click() {
     TapeForm& tape = windows_.Tape();
-    if (!calc_.TapeOpen) {
+    if (!TapeOpen) {
         tape.show();
-        calc_.SetTapeOpen(true);
+        TapeOpen = true;
     } else {
         tape.hide();
-        calc_.SetTapeOpen(false);
+        TapeOpen = false;
     }
 }
 
 void CalculatorWindow::StatBtn_Click() {
-    calc_.SetStatsOpen(!calc_.StatsOpen);
-    if (calc_.StatsOpen) {
+    StatsOpen = !StatsOpen;
+    if (StatsOpen) {
         windows_.Statistics().show();
     } else if (windows_.HasStatistics()) {
         windows_.Statistics().hide();
@@ -161,7 +182,7 @@ void CalculatorWindow::SideBarBtn_Click() {
     StackForm& stack = windows_.Stack();
     stack.show();
     stack.raise();
-    calc_.SetSideBarOpen(!calc_.SideBarOpen);
+    SideBarOpen = !SideBarOpen;
     ReshapeForOpenStrips();
 }
 
@@ -184,7 +205,7 @@ void CalculatorWindow::PMImg_MouseUp() {
 void CalculatorWindow::Form_Unload() {
     if (unloaded_) return;
     unloaded_ = true;
-    calc_.Form_Unload();
+    Drive([](Calculator& calc) { calc.Form_Unload(); });
     windows_.CloseAll();
 }
 
@@ -195,23 +216,13 @@ void CalculatorWindow::closeEvent(QCloseEvent* event) {
 }
 
 void CalculatorWindow::keyPressEvent(QKeyEvent* event) {
-    const KeyHandler handler = CommandKeyHandler(*event);
-    if (!handler) {
+    const KeyRow* key = PressedKey(*event);
+    if (!key) {
         QWidget::keyPressEvent(event);
         return;
     }
-    (calc_.*handler)();
-    ShowEngineState();
+    Drive(key->handler);
 }
-
-// Only the bare background drags: a press that a control let through (a
-// label, a frame, a key pressed with another button) stays where it is.
-void CalculatorWindow::mousePressEvent(QMouseEvent* event) {
-    if (childAt(event->position().toPoint())) return;
-    drag_.press(event);
-}
-void CalculatorWindow::mouseMoveEvent(QMouseEvent* event) { drag_.move(event); }
-void CalculatorWindow::mouseReleaseEvent(QMouseEvent*) { drag_.release(); }
 
 bool CalculatorWindow::eventFilter(QObject* watched, QEvent* event) {
     if (watched == keys_.value("PMImg")) {
@@ -227,19 +238,8 @@ bool CalculatorWindow::eventFilter(QObject* watched, QEvent* event) {
         Label1_Click();
         return QWidget::eventFilter(watched, event);
     }
-    const QString name = watched->objectName();
-    bool converted = true;
-    if (name == "AngMTxt")
-        calc_.AngMTxt_Click();
-    else if (name == "InCmTxt")
-        calc_.InCmTxt_Click();
-    else if (name == "FCTxt")
-        calc_.FCTxt_Click();
-    else if (name == "MKTxt")
-        calc_.MKTxt_Click();
-    else
-        converted = false;
-    if (converted) ShowEngineState();
+    // The boxes with a handler in the key table act on a click.
+    if (const KeyRow* box = FindKey(watched->objectName().toStdString()); box && box->handler) Drive(box->handler);
     return QWidget::eventFilter(watched, event);
 }
 

@@ -2,17 +2,19 @@
 // picture keys and text boxes, and forwards every click and key to it.
 #pragma once
 
-#include "calculator.h"
-#include "left_click.h"
-#include "qt_shell.h"
-#include "secondary_windows.h"
-#include "shaped_window.h"
+#include "engine/calculator.h"
+#include "engine/key_table.h"
+#include "mainwindow/left_click.h"
+#include "mainwindow/qt_shell.h"
+#include "windows/secondary_windows.h"
+#include "widgets/shaped_window.h"
 
 #include <QHash>
 #include <QRegion>
 #include <QWidget>
 
-#include <array>
+#include <functional>
+#include <vector>
 
 class QLineEdit;
 class QScrollBar;
@@ -21,6 +23,14 @@ namespace kelvo {
 
 class InputSink;
 class KeyButton;
+
+// Edges of the main window's outline, in design pixels (96 dpi).
+struct RegionEdges {
+    int Left = 0;
+    int Top = 0;
+    int Right = 0;
+    int Bottom = 0;
+};
 
 class CalculatorWindow : public QWidget {
     Q_OBJECT
@@ -33,6 +43,12 @@ public:
 
     Calculator& calculator() { return calc_; }
     SecondaryWindows& secondaryWindows() { return windows_; }
+
+    // Runs one step of the engine and then shows its state: the one way the
+    // window calls into the engine, so no caller can forget the refresh.
+    void Drive(const std::function<void(Calculator&)>& step);
+    // Runs the key of the key table that the typed character stands for.
+    void InText_KeyPress(int KeyAscii);
 
     // The window-side key and button handlers.
     void OffImg_Click();
@@ -57,14 +73,18 @@ public:
     // Copies the engine's texts into the widgets after a key has run.
     void ShowEngineState();
 
+    // --- the window's own state: its outline and which strips and windows are open
+    RegionEdges RegionPoints;
+    int RegionCorner = 0;
+    bool StatsOpen = false;
+    bool SideBarOpen = false;
+    bool TapeOpen = false;
+
 protected:
     void closeEvent(QCloseEvent* event) override;
-    // The editing and clipboard keys, from whichever control had the focus
-    // and left them unused.
+    // The keys that press a key of the table without typing (Backspace,
+    // Ctrl+C), from whichever control had the focus and left them unused.
     void keyPressEvent(QKeyEvent* event) override;
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseMoveEvent(QMouseEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -80,18 +100,26 @@ private:
     // The bounds of the widest and tallest outline: the window is no larger,
     // so the hidden strip below lies outside it and its drawing buffer stays small.
     QSize LargestOutlineSize() const;
-    void SwapInvFaces();
+    void Form_Initialize();
+    // The five keys whose faces follow Inv trade them with their alternates
+    // in the hidden strip, the way the faces were stored.
+    void ShowInvFaces();
     TextBoxState* EngineTextOf(const QString& boxName);
+
+    struct InvFace {
+        KeyButton* key;
+        KeyButton* alternate;
+        QPixmap normal;
+        QPixmap inverse;
+    };
 
     SecondaryWindows windows_;
     QtShell shell_;
     Calculator calc_;
-    BackgroundDrag drag_;
     QRegion WindowRegion_;
 
     QHash<QString, KeyButton*> keys_;
     QHash<QString, QLineEdit*> textBoxes_;
-    std::array<KeyButton*, 6> SImgS{};
     KeyButton* TempImg = nullptr;
     KeyButton* PMImg2 = nullptr;
     InputSink* InText = nullptr;
@@ -99,6 +127,8 @@ private:
     QWidget* Label1 = nullptr;
     bool unloaded_ = false;
     bool pmPressedShown_ = false;  // this press of +/- put the dark face on
+    std::vector<InvFace> invFaces_;
+    bool invFacesShown_ = false;
     LeftClick click_;              // on the indicator boxes and the title line
 };
 

@@ -1,11 +1,14 @@
 // Building the main window's surface from the layout tables: the title
 // strip, the display and indicator boxes, the keys, and the hidden strip.
-#include "calculator_window.h"
+#include "mainwindow/calculator_window.h"
 
-#include "key_button.h"
-#include "key_faces.h"
-#include "keyboard.h"
-#include "keypad_layout.h"
+#include "widgets/key_button.h"
+#include "assets/key_faces.h"
+#include "engine/key_table.h"
+#include "mainwindow/keyboard.h"
+#include "mainwindow/keypad_layout.h"
+#include "widgets/design.h"
+#include "widgets/twips.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -16,29 +19,10 @@
 namespace kelvo {
 namespace {
 
-// The window's own font and the display's, with their Windows names; main()
-// maps those names onto installed faces.
-QFont WindowFont() {
-    QFont font("MS Sans Serif");
-    font.setPointSizeF(8.25);
-    font.setBold(true);
-    return font;
-}
-
-// The title-strip buttons and the frames use the regular weight.
-QFont PlainFont() {
-    QFont font("MS Sans Serif");
-    font.setPointSizeF(8.25);
-    font.setBold(false);
-    return font;
-}
-
-QFont DisplayFont() {
-    QFont font("MS Sans Serif");
-    font.setPointSizeF(18);
-    font.setBold(true);
-    return font;
-}
+// The window's own font is the bold one; the title-strip buttons and the
+// frames use the regular weight.
+QFont WindowFont() { return DesignFont(true); }
+QFont PlainFont() { return DesignFont(false); }
 
 Qt::Alignment AlignmentOf(TextAlign align) {
     switch (align) {
@@ -67,7 +51,7 @@ void CalculatorWindow::BuildSurface() {
 
 void CalculatorWindow::BuildTitleStrip() {
     for (const TitleControlSpec& spec : TitleStripControls()) {
-        const QRect rect = TwipsToPixels(spec.left, TitleStripTop, spec.width, TitleStripHeight);
+        const QRect rect = TruncateTwipsToPixels(spec.left, TitleStripTop, spec.width, TitleStripHeight);
         if (QString(spec.name) == "Label1") {
             auto* label = new QLabel(spec.caption, this);
             QFont font = WindowFont();
@@ -98,7 +82,7 @@ void CalculatorWindow::BuildTextBoxes() {
     for (const auto& [name, left] : {std::pair{"L2", 310}, std::pair{"L3", 6960}}) {
         auto* strip = new QLabel(this);
         strip->setObjectName(name);
-        strip->setGeometry(TwipsToPixels(left, 360, 50, 495));
+        strip->setGeometry(TruncateTwipsToPixels(left, 360, 50, 495));
         strip->setAutoFillBackground(true);
         QPalette palette = strip->palette();
         palette.setColor(QPalette::Window, OliveColour);
@@ -107,7 +91,7 @@ void CalculatorWindow::BuildTextBoxes() {
     for (const TextBoxSpec& spec : DisplayTextBoxes()) {
         auto* box = new QLineEdit(spec.text, this);
         box->setObjectName(spec.name);
-        box->setGeometry(TwipsToPixels(spec.left, spec.top, spec.width, spec.height));
+        box->setGeometry(TruncateTwipsToPixels(spec.left, spec.top, spec.width, spec.height));
         box->setFont(spec.largeFont ? DisplayFont() : WindowFont());
         box->setAlignment(AlignmentOf(spec.align));
         box->setToolTip(spec.toolTip);
@@ -122,24 +106,23 @@ void CalculatorWindow::BuildTextBoxes() {
         const QString name = spec.name;
         connect(box, &QLineEdit::textEdited, this, [this, name](const QString& text) {
             // Typing into a box edits the calculator's state, as the boxes are its state.
-            if (name == "DPFix")
-                calc_.SetDPFixText(text.toStdString());
-            else if (TextBoxState* state = EngineTextOf(name))
-                state->Text = text.toStdString();
-            ShowEngineState();
+            Drive([this, &name, value = text.toStdString()](Calculator& calc) {
+                if (name == "DPFix")
+                    calc.SetDPFixText(value);
+                else if (TextBoxState* state = EngineTextOf(name))
+                    state->Text = value;
+            });
         });
     }
 
     DPScroll = new QScrollBar(Qt::Horizontal, this);
     DPScroll->setObjectName("DPScroll");
-    DPScroll->setGeometry(TwipsToPixels(240, 1080, 375, 135));
+    DPScroll->setGeometry(TruncateTwipsToPixels(240, 1080, 375, 135));
     DPScroll->setRange(0, 15);
     DPScroll->setValue(2);
     DPScroll->setFocusPolicy(Qt::NoFocus);
-    connect(DPScroll, &QScrollBar::valueChanged, this, [this](int position) {
-        calc_.DPScroll_Change(position);
-        ShowEngineState();
-    });
+    connect(DPScroll, &QScrollBar::valueChanged, this,
+            [this](int position) { Drive([position](Calculator& calc) { calc.DPScroll_Change(position); }); });
 }
 
 void CalculatorWindow::BuildKeys() {
@@ -149,7 +132,7 @@ void CalculatorWindow::BuildKeys() {
          {std::tuple{"Frame1", "Statistics", 3465, 750}, std::tuple{"Frame2", "Named Constants", 4290, 795}}) {
         auto* frame = new QGroupBox(caption, this);
         frame->setObjectName(name);
-        frame->setGeometry(TwipsToPixels(240, top, 6960, height));
+        frame->setGeometry(TruncateTwipsToPixels(240, top, 6960, height));
         frame->setFont(PlainFont());
         // Colours through the palette: a style sheet would bring in Qt's
         // style-sheet machinery, which costs start-up time and memory.
@@ -162,47 +145,51 @@ void CalculatorWindow::BuildKeys() {
     }
 
     for (const KeySpec& spec : KeypadKeys()) {
+        const KeyRow& row = *FindKey(spec.name);
         auto* key = new KeyButton(spec.container ? containers.value(spec.container) : this);
         key->setObjectName(spec.name);
-        key->setGeometry(TwipsToPixels(spec.left, spec.top, spec.width, spec.height));
-        key->setFace(KeyFace(spec.face));
+        key->setGeometry(TruncateTwipsToPixels(spec.left, spec.top, spec.width, spec.height));
+        key->setFace(KeyFace(row.face));
         key->setToolTip(spec.toolTip);
         keys_.insert(spec.name, key);
-        connect(key, &KeyButton::characterTyped, this, [this](int code) {
-            if (InText_KeyPress(code, calc_)) ShowEngineState();
-        });
-        if (spec.click) {
-            connect(key, &KeyButton::clicked, this, [this, click = spec.click] {
-                click(calc_);
-                ShowEngineState();
-            });
-        }
+        connect(key, &KeyButton::characterTyped, this, &CalculatorWindow::InText_KeyPress);
+        if (row.handler) connect(key, &KeyButton::clicked, this, [this, handler = row.handler] { Drive(handler); });
     }
     connect(keys_.value("OffImg"), &KeyButton::clicked, this, &CalculatorWindow::OffImg_Click);
     keys_.value("PMImg")->installEventFilter(this);
 }
 
 void CalculatorWindow::BuildHiddenStrip() {
-    InText = new InputSink(calc_, this);
-    InText->setGeometry(TwipsToPixels(2535, 6630, 645, 330));
-    connect(InText, &InputSink::keyHandled, this, &CalculatorWindow::ShowEngineState);
+    InText = new InputSink(this);
+    InText->setGeometry(TruncateTwipsToPixels(2535, 6630, 645, 330));
+    connect(InText, &InputSink::characterTyped, this, &CalculatorWindow::InText_KeyPress);
     setFocusProxy(InText);
 
     QHash<QString, KeyButton*> pictures;
-    for (const KeySpec& spec : HiddenStripPictures()) {
+    for (const PictureSpec& spec : HiddenStripPictures()) {
         auto* picture = new KeyButton(this);
         picture->setObjectName(spec.name);
-        picture->setGeometry(TwipsToPixels(spec.left, spec.top, spec.width, spec.height));
+        picture->setGeometry(TruncateTwipsToPixels(spec.left, spec.top, spec.width, spec.height));
         if (spec.face) picture->setFace(KeyFace(spec.face));
         pictures.insert(spec.name, picture);
     }
-    for (std::size_t i = 0; i < SImgS.size(); ++i) SImgS[i] = pictures.value(QString("SImgS%1").arg(i));
     TempImg = pictures.value("TempImg");
     PMImg2 = pictures.value("PMImg2");
 
+    // A key's Inv alternate is the hidden picture that holds its Inv face.
+    for (const PictureSpec& spec : HiddenStripPictures()) {
+        if (!spec.face) continue;
+        for (const KeyRow& row : KeyTable()) {
+            if (!row.invFace || std::string_view(row.invFace) != spec.face) continue;
+            KeyButton* key = keys_.value(row.control);
+            KeyButton* alternate = pictures.value(spec.name);
+            invFaces_.push_back({key, alternate, key->face(), alternate->face()});
+        }
+    }
+
     auto* arrow = new QLabel(this);
     arrow->setObjectName("EImage");
-    arrow->setGeometry(TwipsToPixels(3720, 6120, 180, 180));
+    arrow->setGeometry(TruncateTwipsToPixels(3720, 6120, 180, 180));
     arrow->setPixmap(ArrowBitmap());
 }
 

@@ -1,38 +1,29 @@
-// The keyboard: the characters that drive the calculator, taken by a hidden
-// input box that holds the focus while the window is open, and the editing
-// and clipboard keys, taken by the window wherever its focus is.
+// The keyboard: a hidden input box that holds the focus while the window is
+// open and hands each typed character to the window's key table lookup, and
+// the keys that press a key of the table without typing (Backspace, Ctrl+C).
 #pragma once
 
 #include <QLineEdit>
 
 namespace kelvo {
 
-class Calculator;
+struct KeyRow;
 
-// Looks a typed character code up in the keyboard table and runs its key.
-// Returns false for characters that have no key.
-bool InText_KeyPress(int code, Calculator& calculator);
-
-// The calculator's handler for a key that is not a typed character: Backspace
-// (the backspace key), Escape and Delete (Ce), Copy and Paste (Ctrl+C, Ctrl+V
-// and the keyboards' own keys). Null for any other key.
-using KeyHandler = void (Calculator::*)();
-KeyHandler CommandKeyHandler(const QKeyEvent& event);
+// The key of the table that a keyboard key presses by its name (its pressedBy
+// column), ignoring whether it came from the keypad; nullptr for none.
+const KeyRow* PressedKey(const QKeyEvent& event);
 
 class InputSink : public QLineEdit {
     Q_OBJECT
 public:
-    InputSink(Calculator& calculator, QWidget* parent);
+    explicit InputSink(QWidget* parent);
 
 signals:
-    // A key of the table ran; the window shows its result.
-    void keyHandled();
+    // A character typed into the box (13 for Enter).
+    void characterTyped(int code);
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
-
-private:
-    Calculator& calculator_;
 };
 
 }  // namespace kelvo

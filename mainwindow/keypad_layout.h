@@ -1,37 +1,36 @@
 // The main window's surface as data: every key, text box and title-strip
-// control with its design rectangle (twips), face or caption, and tool tip.
-// The window is built from these tables and the tests check against them.
+// control with its design rectangle (twips), caption and tool tip. Faces and
+// handlers of the keys come from the engine's key table, by control name.
 #pragma once
-
-#include "calculator.h"
 
 #include <QColor>
 #include <QRect>
 
-#include <functional>
 #include <vector>
 
 namespace kelvo {
 
-// Design units: 15 twips are one pixel at 96 dpi.
-constexpr int TwipsPerDesignPixel = 15;
-QRect TwipsToPixels(int left, int top, int width, int height);
-
-// A picture key of the keypad, the side bar or the statistics strip.
+// Where a picture key of the keypad, the side bar or the statistics strip
+// stands; its row in the key table has the same control name.
 struct KeySpec {
     const char* name;  // the control's name; arrays as "NumberImg7"
     int left, top, width, height;  // twips, from the container's corner
-    const char* face;  // face id, see key_faces.h
     const char* toolTip;
-    std::function<void(Calculator&)> click;  // empty for keys the window itself handles
     const char* container = nullptr;  // a frame holding the key, else the window
 };
 const std::vector<KeySpec>& KeypadKeys();
 
+// A picture that is no key: it only holds a face.
+struct PictureSpec {
+    const char* name;
+    int left, top, width, height;  // twips
+    const char* face;  // face id, see key_faces.h; nullptr for an empty holder
+};
+
 // The hidden strip's pictures: the Inv alternates (SImgS0-5), the pressed
 // +/- face, the two spare faces and the empty scratch holder TempImg. They lie
 // below every outline, so none can be seen or clicked.
-const std::vector<KeySpec>& HiddenStripPictures();
+const std::vector<PictureSpec>& HiddenStripPictures();
 
 enum class TextAlign { Left, Centre, Right };
 

@@ -1,4 +1,4 @@
-#include "left_click.h"
+#include "mainwindow/left_click.h"
 
 #include <QMouseEvent>
 #include <QWidget>

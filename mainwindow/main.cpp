@@ -1,10 +1,10 @@
 // Kelvo's Calculator: answers the command line, makes sure there is a display
 // to open on, and starts the main window.
-#include "calculator_window.h"
-#include "command_line.h"
-#include "platform_choice.h"
-#include "settings.h"
-#include "termination.h"
+#include "mainwindow/calculator_window.h"
+#include "mainwindow/command_line.h"
+#include "mainwindow/platform_choice.h"
+#include "mainwindow/settings.h"
+#include "mainwindow/termination.h"
 
 #include <QApplication>
 #include <QFont>
@@ -42,7 +42,7 @@ int main(int argc, char* argv[]) {
     QApplication::setApplicationVersion(QStringLiteral(KELVO_VERSION));
 
     // The design's Windows fonts, mapped to faces with the same metrics.
-    QFont::insertSubstitution("MS Sans Serif", "Liberation Sans");
+    QFont::insertSubstitution(kelvo::DesignFontFamily, "Liberation Sans");
     QFont::insertSubstitution("MS Serif", "Liberation Serif");
     QFont::insertSubstitution("Arial", "Liberation Sans");
     QFont::insertSubstitution("Courier New", "Liberation Mono");

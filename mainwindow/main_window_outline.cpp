@@ -1,9 +1,9 @@
 // The main window's outline: rounded rectangles for the keypad, the
 // statistics strip and the side bar, applied as the window's mask.
-#include "calculator_window.h"
+#include "mainwindow/calculator_window.h"
 
-#include "key_button.h"
-#include "keyboard.h"
+#include "widgets/key_button.h"
+#include "mainwindow/keyboard.h"
 
 #include <utility>
 
@@ -21,26 +21,26 @@ constexpr int SideBarRightPastKeypadRight = 130;
 }  // namespace
 
 QSize CalculatorWindow::LargestOutlineSize() const {
-    return {calc_.RegionPoints.Right + SideBarRightPastKeypadRight, KeypadHeight + StatisticsStripHeight};
+    return {RegionPoints.Right + SideBarRightPastKeypadRight, KeypadHeight + StatisticsStripHeight};
 }
 
 QRegion CalculatorWindow::ShapeMainWindow(double ScaleX, double ScaleY, int OffsetX, int OffsetY) {
-    RegionEdges& edges = calc_.RegionPoints;
+    RegionEdges& edges = RegionPoints;
     edges.Top = 0;
-    edges.Bottom = edges.Top + KeypadHeight + (calc_.StatsOpen ? StatisticsStripHeight : 0);
-    WindowRegion_ = RoundRectRegion({edges.Left, edges.Top, edges.Right, edges.Bottom, calc_.RegionCorner}, ScaleX,
+    edges.Bottom = edges.Top + KeypadHeight + (StatsOpen ? StatisticsStripHeight : 0);
+    WindowRegion_ = RoundRectRegion({edges.Left, edges.Top, edges.Right, edges.Bottom, RegionCorner}, ScaleX,
                                     ScaleY, OffsetX, OffsetY);
     return WindowRegion_;
 }
 
 QRegion CalculatorWindow::ShapeMainWindowWithSideBar(double ScaleX, double ScaleY, int OffsetX, int OffsetY) {
-    RegionEdges& edges = calc_.RegionPoints;
+    RegionEdges& edges = RegionPoints;
     edges.Top = 0;
-    const QRegion main = RoundRectRegion({edges.Left, edges.Top, edges.Right, edges.Bottom, calc_.RegionCorner},
+    const QRegion main = RoundRectRegion({edges.Left, edges.Top, edges.Right, edges.Bottom, RegionCorner},
                                          ScaleX, ScaleY, OffsetX, OffsetY);
     const QRegion sideBar = RoundRectRegion(
         {edges.Left + SideBarLeftPastKeypadLeft, edges.Top, edges.Right + SideBarRightPastKeypadRight, edges.Bottom,
-         calc_.RegionCorner},
+         RegionCorner},
         ScaleX, ScaleY,
         OffsetX, OffsetY);
     WindowRegion_ = main.united(sideBar);
@@ -49,7 +49,7 @@ QRegion CalculatorWindow::ShapeMainWindowWithSideBar(double ScaleX, double Scale
 
 void CalculatorWindow::ReshapeForOpenStrips() {
     QRegion outline = ShapeMainWindow(1.0, 1.0, 0, 0);
-    if (calc_.SideBarOpen) outline = ShapeMainWindowWithSideBar(1.0, 1.0, 0, 0);
+    if (SideBarOpen) outline = ShapeMainWindowWithSideBar(1.0, 1.0, 0, 0);
     ApplyOutline(outline);
 }
 

@@ -1,4 +1,4 @@
-#include "platform_choice.h"
+#include "mainwindow/platform_choice.h"
 
 #include <xcb/xcb.h>
 

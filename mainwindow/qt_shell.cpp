@@ -1,8 +1,8 @@
-#include "qt_shell.h"
+#include "mainwindow/qt_shell.h"
 
-#include "secondary_windows.h"
-#include "settings.h"
-#include "tape_form.h"
+#include "windows/secondary_windows.h"
+#include "mainwindow/settings.h"
+#include "windows/tape_form.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -13,12 +13,9 @@ namespace {
 QString Text(const std::string& s) { return QString::fromStdString(s); }
 }  // namespace
 
-QtShell::QtShell(QWidget& mainWindow, SecondaryWindows& windows, std::function<void()> swapInvFaces)
-    : mainWindow_(mainWindow), windows_(windows), swapInvFaces_(std::move(swapInvFaces)) {}
+QtShell::QtShell(QWidget& mainWindow, SecondaryWindows& windows) : mainWindow_(mainWindow), windows_(windows) {}
 
-void QtShell::TapePrint(const std::string& TP, const std::string& Sn, bool ul) {
-    windows_.Tape().TapePrint(Text(TP), Text(Sn), ul);
-}
+void QtShell::TapePrint(const TapeEntry& entry) { windows_.Tape().TapePrint(entry); }
 
 void QtShell::ShowStackLabels(const std::string& x, const std::string& y, const std::string& z, const std::string& t,
                               const std::string& lastX) {
@@ -43,8 +40,6 @@ void QtShell::Beep() { QApplication::beep(); }
 // The digit click names a sound file on a drive this platform does not have;
 // the request is answered by silence, which never disturbs entry.
 void QtShell::DigitSoundRequest() {}
-
-void QtShell::SwapInvFaces() { swapInvFaces_(); }
 
 void QtShell::SetClipboardText(const std::string& text) { QApplication::clipboard()->setText(Text(text)); }
 

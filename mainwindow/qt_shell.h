@@ -1,10 +1,8 @@
 // The engine's outward calls carried out with Qt: the tape, stack and
-// statistics windows, message boxes, the beep, the Inv face swap and the clipboard.
+// statistics windows, message boxes, the beep and the clipboard.
 #pragma once
 
-#include "calculator_shell.h"
-
-#include <functional>
+#include "engine/calculator_shell.h"
 
 class QWidget;
 
@@ -14,9 +12,9 @@ class SecondaryWindows;
 
 class QtShell : public CalculatorShell {
 public:
-    QtShell(QWidget& mainWindow, SecondaryWindows& windows, std::function<void()> swapInvFaces);
+    QtShell(QWidget& mainWindow, SecondaryWindows& windows);
 
-    void TapePrint(const std::string& TP, const std::string& Sn, bool ul) override;
+    void TapePrint(const TapeEntry& entry) override;
     void ShowStackLabels(const std::string& x, const std::string& y, const std::string& z, const std::string& t,
                          const std::string& lastX) override;
     void ShowStatisticsLabels(const std::string& total, const std::string& count,
@@ -24,14 +22,12 @@ public:
     void MessageBox(const std::string& text, const std::string& title) override;
     void Beep() override;
     void DigitSoundRequest() override;
-    void SwapInvFaces() override;
     void SetClipboardText(const std::string& text) override;
     std::string ClipboardText() override;
 
 private:
     QWidget& mainWindow_;
     SecondaryWindows& windows_;
-    std::function<void()> swapInvFaces_;
 };
 
 }  // namespace kelvo

@@ -1,6 +1,6 @@
-#include "settings.h"
+#include "mainwindow/settings.h"
 
-#include "number_text.h"
+#include "engine/number_text.h"
 
 #include <QSettings>
 

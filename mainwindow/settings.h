@@ -2,13 +2,13 @@
 // places and the main window's position in twips.
 #pragma once
 
+#include "widgets/design.h"
+
 #include <QString>
 
 #include <optional>
 
 namespace kelvo {
-
-inline constexpr const char* ApplicationName = "Kelvo's Calculator";
 
 class CalculatorSettings {
 public:

@@ -1,4 +1,4 @@
-#include "termination.h"
+#include "mainwindow/termination.h"
 
 #include <QSocketNotifier>
 #include <QWidget>

@@ -1,18 +1,19 @@
-#include "about_form.h"
+#include "windows/about_form.h"
 
-#include "about_picture.h"
-#include "image_button.h"
-#include "key_faces.h"
-#include "version_text.h"
+#include "widgets/design.h"
+#include "windows/about_picture.h"
+#include "widgets/background_drag.h"
+#include "widgets/image_button.h"
+#include "assets/key_faces.h"
+#include "windows/version_text.h"
 
 #include <QLabel>
-#include <QMouseEvent>
 
 namespace kelvo {
 
 AboutForm::AboutForm(QWidget* owner) : QWidget(owner, Qt::Tool | Qt::FramelessWindowHint) {
     setObjectName("AboutForm");
-    setWindowTitle("About Kelvo's Calculator");
+    setWindowTitle(QString("About ") + ApplicationName);
     setAttribute(Qt::WA_DeleteOnClose);
     setFixedSize(402, 287);
     setAutoFillBackground(true);
@@ -29,6 +30,8 @@ AboutForm::AboutForm(QWidget* owner) : QWidget(owner, Qt::Tool | Qt::FramelessWi
     QPixmap picture = QPixmap::fromImage(DrawAboutPicture(KelvoImg->size() * ratio));
     picture.setDevicePixelRatio(ratio);
     KelvoImg->setPixmap(picture);
+    // The background and the picture drag; the version text and OK do not.
+    (new BackgroundDrag(*this))->addHandle(KelvoImg);
 
     auto* okay = new ImageButton(KeyFace("ok"), this);
     okay->setObjectName("OKayBtn");
@@ -52,13 +55,5 @@ AboutForm::AboutForm(QWidget* owner) : QWidget(owner, Qt::Tool | Qt::FramelessWi
 QRegion AboutForm::ShapeAboutWindow(double ScaleX, double ScaleY, int OffsetX, int OffsetY) const {
     return RoundRectRegion({5, 0, 340, 240, 50}, ScaleX, ScaleY, OffsetX, OffsetY);
 }
-
-// The background and the picture drag; the version text and OK do not.
-void AboutForm::mousePressEvent(QMouseEvent* event) {
-    QWidget* under = childAt(event->position().toPoint());
-    if (!under || under == KelvoImg) drag_.press(event);
-}
-void AboutForm::mouseMoveEvent(QMouseEvent* event) { drag_.move(event); }
-void AboutForm::mouseReleaseEvent(QMouseEvent*) { drag_.release(); }
 
 }  // namespace kelvo

@@ -2,7 +2,7 @@
 // captionless window that drags by its background and picture.
 #pragma once
 
-#include "shaped_window.h"
+#include "widgets/shaped_window.h"
 
 #include <QWidget>
 
@@ -17,14 +17,8 @@ public:
 
     QRegion ShapeAboutWindow(double ScaleX, double ScaleY, int OffsetX, int OffsetY) const;
 
-protected:
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseMoveEvent(QMouseEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
-
 private:
     QLabel* KelvoImg = nullptr;
-    BackgroundDrag drag_{*this};
 };
 
 }  // namespace kelvo

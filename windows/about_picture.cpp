@@ -1,4 +1,6 @@
-#include "about_picture.h"
+#include "windows/about_picture.h"
+
+#include "widgets/design.h"
 
 #include <QLinearGradient>
 #include <QPainter>
@@ -65,7 +67,7 @@ void DrawTitle(QPainter& p) {
     font.setItalic(true);
     p.setFont(font);
     QPainterPath path;
-    path.addText(24, 70, font, "Kelvo's Calculator");
+    path.addText(24, 70, font, ApplicationName);
     p.setPen(QPen(QColor(60, 20, 20), 4));
     p.setBrush(Qt::NoBrush);
     p.drawPath(path);

@@ -1,11 +1,11 @@
-#include "secondary_windows.h"
+#include "windows/secondary_windows.h"
 
-#include "about_form.h"
-#include "stack_form.h"
-#include "statistics_form.h"
-#include "tape_form.h"
-#include "tape_menu.h"
-#include "window_placement.h"
+#include "windows/about_form.h"
+#include "windows/stack_form.h"
+#include "windows/statistics_form.h"
+#include "windows/tape_form.h"
+#include "windows/tape_menu.h"
+#include "widgets/window_placement.h"
 
 namespace kelvo {
 namespace {

@@ -1,4 +1,6 @@
-#include "stack_form.h"
+#include "windows/stack_form.h"
+
+#include "widgets/design.h"
 
 #include <QLabel>
 
@@ -21,9 +23,7 @@ StackForm::StackForm(QWidget* owner)
     setWindowTitle("Stack");
     setAttribute(Qt::WA_DeleteOnClose);
     setFixedSize(3315 / 15, 2190 / 15);
-    QFont font("MS Sans Serif");
-    font.setPointSizeF(8.25);
-    setFont(font);
+    setFont(DesignFont());
     setAutoFillBackground(true);
     QPalette palette = this->palette();
     palette.setColor(QPalette::Window, QColor(255, 192, 128));

@@ -1,12 +1,13 @@
-#include "statistics_form.h"
+#include "windows/statistics_form.h"
 
-#include "image_button.h"
-#include "key_faces.h"
+#include "widgets/design.h"
+#include "widgets/background_drag.h"
+#include "widgets/image_button.h"
+#include "assets/key_faces.h"
 
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QLabel>
-#include <QMouseEvent>
 
 namespace kelvo {
 namespace {
@@ -43,9 +44,9 @@ StatisticsForm::StatisticsForm(QWidget* owner) : QWidget(owner, Qt::Tool | Qt::F
     setWindowTitle("Statistics Results");
     setAttribute(Qt::WA_DeleteOnClose);
     setFixedSize(351, 256);
-    QFont font("MS Sans Serif");
-    font.setPointSizeF(8.25);
-    setFont(font);
+    // Only the bare background drags; a press on a label is the label's own.
+    new BackgroundDrag(*this);
+    setFont(DesignFont());
     setAutoFillBackground(true);
     QPalette palette = this->palette();
     palette.setColor(QPalette::Window, QColor(128, 64, 64));
@@ -85,13 +86,6 @@ void StatisticsForm::SetLabels(const QString& total, const QString& count, const
 QRegion StatisticsForm::ShapeStatisticsWindow(double ScaleX, double ScaleY, int OffsetX, int OffsetY) const {
     return RoundRectRegion({5, 0, 258, 153, 15}, ScaleX, ScaleY, OffsetX, OffsetY);
 }
-
-// Only the bare background drags; a press on a label is the label's own.
-void StatisticsForm::mousePressEvent(QMouseEvent* event) {
-    if (!childAt(event->position().toPoint())) drag_.press(event);
-}
-void StatisticsForm::mouseMoveEvent(QMouseEvent* event) { drag_.move(event); }
-void StatisticsForm::mouseReleaseEvent(QMouseEvent*) { drag_.release(); }
 
 void StatisticsForm::closeEvent(QCloseEvent* event) {
     event->accept();

@@ -2,7 +2,7 @@
 // entered with the sum keys, in a rounded, captionless window.
 #pragma once
 
-#include "shaped_window.h"
+#include "widgets/shaped_window.h"
 
 #include <QWidget>
 
@@ -26,16 +26,12 @@ signals:
     void dismissed();
 
 protected:
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseMoveEvent(QMouseEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:
     QLabel* STotalLbl = nullptr;
     QLabel* SItemsLbl = nullptr;
     QLabel* SAvgLbl = nullptr;
-    BackgroundDrag drag_{*this};
 };
 
 }  // namespace kelvo

@@ -1,7 +1,8 @@
-#include "std_about.h"
+#include "windows/std_about.h"
 
-#include "version_text.h"
-#include "window_placement.h"
+#include "windows/version_text.h"
+#include "widgets/design.h"
+#include "widgets/twips.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -11,10 +12,9 @@
 namespace kelvo {
 namespace {
 
-constexpr const char* ApplicationTitle = "Kelvo's Calculator";
-
 QRect Twips(int left, int top, int width, int height) {
-    return {TwipsToPixels(left), TwipsToPixels(top), TwipsToPixels(width), TwipsToPixels(height)};
+    return {RoundTwipsToPixels(left), RoundTwipsToPixels(top), RoundTwipsToPixels(width),
+            RoundTwipsToPixels(height)};
 }
 
 QLabel* AddLabel(QWidget* parent, const char* name, const QString& text, const QRect& rect) {
@@ -51,8 +51,9 @@ void AddEtchedLine(QWidget* parent, int leftTwips, int rightTwips, int yTwips) {
     for (int i = 0; i < 2; ++i) {
         auto* line = new QFrame(parent);
         line->setObjectName(QString("Line1%1").arg(i));
-        const int left = TwipsToPixels(leftTwips + offsets[i]);
-        line->setGeometry(left, TwipsToPixels(yTwips + offsets[i]), TwipsToPixels(rightTwips) - left, heights[i]);
+        const int left = RoundTwipsToPixels(leftTwips + offsets[i]);
+        line->setGeometry(left, RoundTwipsToPixels(yTwips + offsets[i]), RoundTwipsToPixels(rightTwips) - left,
+                          heights[i]);
         line->setAutoFillBackground(true);
         QPalette palette = line->palette();
         palette.setColor(QPalette::Window, colours[i]);
@@ -66,8 +67,8 @@ StdAbout::StdAbout(QWidget* parent, SystemInfoLocator locate)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       locate_(std::move(locate)) {
     setObjectName("StdAbout");
-    setWindowTitle(QString("About ") + ApplicationTitle);
-    setFixedSize(TwipsToPixels(5730), TwipsToPixels(3555));
+    setWindowTitle(QString("About ") + ApplicationName);
+    setFixedSize(RoundTwipsToPixels(5730), RoundTwipsToPixels(3555));
     QFont font("MS Sans Serif");
     font.setPointSizeF(8.25);
     setFont(font);
@@ -76,7 +77,7 @@ StdAbout::StdAbout(QWidget* parent, SystemInfoLocator locate)
     picIcon->setObjectName("picIcon");
     picIcon->setGeometry(Twips(240, 240, 540, 540));
     picIcon->setPixmap(BuildingIcon());
-    QLabel* title = AddLabel(this, "lblTitle", ApplicationTitle, Twips(1050, 240, 3885, 480));
+    QLabel* title = AddLabel(this, "lblTitle", ApplicationName, Twips(1050, 240, 3885, 480));
     QFont titleFont = title->font();
     titleFont.setPointSizeF(titleFont.pointSizeF() * 1.5);
     title->setFont(titleFont);

@@ -1,8 +1,9 @@
 // The standard About dialog: icon, title, version, description, disclaimer,
-// OK and a "System Info" button. The program itself never opens it.
+// OK and a "System Info" button. Kept though the program never opens it (the
+// title line opens the About window); only the tests do.
 #pragma once
 
-#include "system_info.h"
+#include "windows/system_info.h"
 
 #include <QDialog>
 

@@ -1,4 +1,6 @@
-#include "system_info.h"
+#include "windows/system_info.h"
+
+#include "widgets/design.h"
 
 #include <QMessageBox>
 #include <QProcess>
@@ -10,7 +12,7 @@ std::optional<QString> LocateSystemInfoTool() { return std::nullopt; }
 void StartSysInfo(const SystemInfoLocator& locate, QWidget* parent) {
     const std::optional<QString> tool = locate();
     if (tool && QProcess::startDetached(*tool, {})) return;
-    QMessageBox box(QMessageBox::NoIcon, "Kelvo's Calculator", "System Information Is Unavailable At This Time",
+    QMessageBox box(QMessageBox::NoIcon, ApplicationName, "System Information Is Unavailable At This Time",
                     QMessageBox::Ok, parent);
     box.exec();
 }

@@ -1,5 +1,6 @@
 // Finding and starting the operating system's system-information tool, for
-// the standard About dialog's "System Info" button.
+// the standard About dialog's "System Info" button: reached only through that
+// dialog, which the program never opens.
 #pragma once
 
 #include <QString>

@@ -1,6 +1,6 @@
 // A tape file is written beside its final name and renamed over it only once
 // complete, so a failed save never leaves half a tape behind.
-#include "tape_export.h"
+#include "windows/tape_export.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QBuffer>

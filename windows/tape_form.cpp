@@ -1,6 +1,4 @@
-#include "tape_form.h"
-
-#include "number_text.h"
+#include "windows/tape_form.h"
 
 #include <QCloseEvent>
 #include <QMessageBox>
@@ -56,22 +54,17 @@ TapeForm::TapeForm(QWidget* owner) : QWidget(owner, Qt::Window) {
 
 // Entries always go at the end, whatever the user has selected, so a
 // selection is never overwritten and the log keeps its order.
-void TapeForm::TapePrint(const QString& TP, const QString& Sn, bool ul) {
+void TapeForm::TapePrint(const TapeEntry& entry) {
     QTextCursor cursor(TapeRTB->document());
     cursor.movePosition(QTextCursor::End);
     QTextCharFormat format;
-    format.setFontUnderline(ul);
+    format.setFontUnderline(entry.Underlined);
     format.setForeground(QColor(0, 0, 0));
-    cursor.insertText("\n" + Sn, format);
-    if (LeadingValue(TP.toStdString()) < 0) format.setForeground(QColor(255, 0, 0));
-    cursor.insertText(xTFormat(TP, Sn), format);
+    cursor.insertText("\n" + QString::fromStdString(entry.Label), format);
+    if (entry.Negative) format.setForeground(QColor(255, 0, 0));
+    cursor.insertText(QString::fromStdString(entry.NumberColumn()), format);
     TapeEndPos = cursor.position();
     if (!TapeRTB->textCursor().hasSelection()) TapeRTB->setTextCursor(cursor);
-}
-
-QString TapeForm::xTFormat(const QString& x, const QString& lSn) {
-    const qsizetype width = 20 - lSn.size();
-    return x.size() >= width ? x : QString(width - x.size(), ' ') + x;
 }
 
 void TapeForm::PrintTape(QPrinter& printer) const {

@@ -1,6 +1,8 @@
 // The paper tape: a printable log to which the keys append one entry each.
 #pragma once
 
+#include "engine/tape_entry.h"
+
 #include <QWidget>
 
 class QPrinter;
@@ -14,13 +16,10 @@ class TapeForm : public QWidget {
 public:
     explicit TapeForm(QWidget* owner);
 
-    // Appends an entry at the end of the tape: a line break, the label Sn in
-    // black, then TP right-aligned to 20 characters with the label, red when
-    // it reads as negative, the whole entry underlined when ul is true.
-    void TapePrint(const QString& TP, const QString& Sn, bool ul);
-
-    // x preceded by as many spaces as make it 20 characters less the label's.
-    static QString xTFormat(const QString& x, const QString& lSn);
+    // Appends an entry at the end of the tape: a line break, the label in
+    // black, then the number column, red when the number is negative; the
+    // whole entry underlined when the entry says so.
+    void TapePrint(const TapeEntry& entry);
 
     // The selected part of the tape, or all of it when nothing is selected,
     // with its fonts, underlines and colours.

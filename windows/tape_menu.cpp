@@ -1,7 +1,7 @@
-#include "tape_menu.h"
+#include "windows/tape_menu.h"
 
-#include "tape_export.h"
-#include "tape_form.h"
+#include "windows/tape_export.h"
+#include "windows/tape_form.h"
 
 #include <QApplication>
 #include <QClipboard>

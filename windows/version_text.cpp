@@ -1,4 +1,4 @@
-#include "version_text.h"
+#include "windows/version_text.h"
 
 namespace kelvo {
 

@@ -1,6 +1,6 @@
 // The arithmetic keys: + - x / drop the stack and write two tape lines; %
 // works on X alone. Failures leave the stack and LastX as they were.
-#include "recording_shell.h"
+#include "tests/support/recording_shell.h"
 
 namespace kelvo::test {
 namespace {
@@ -13,7 +13,7 @@ TEST_F(CalculatorTest, TwelveEnterThreePlusFromAFreshStart) {
     EXPECT_EQ(calc.LastX, 3);
     EXPECT_EQ(Display(), "15.00");
     EXPECT_TRUE(calc.NewEntry);
-    EXPECT_EQ(shell.tape, (std::vector<TapeEntry>{{"12.00", ">", false}, {"3.00", "+", true}, {"15.00", "=", false}}));
+    EXPECT_EQ(shell.tape, (std::vector<TapeRecord>{{"12.00", ">", false}, {"3.00", "+", true}, {"15.00", "=", false}}));
     EXPECT_EQ(shell.stackLabels, (std::vector<std::string>{"15", "12", "0", "0", "3"}));
 }
 
@@ -42,12 +42,13 @@ TEST_F(CalculatorTest, TwoOperandKeysCombineYAndXAndDropTheStack) {
         calc.LastX = 42;
         calc.NewEntry = false;
         shell.tape.clear();
+        SCOPED_TRACE(std::string(c.key) + " " + GeneralText(c.stack[0]));
         Press(c.key);
-        EXPECT_EQ(calc.Stack, c.after) << c.key << " " << c.stack[0];
-        EXPECT_EQ(calc.LastX, c.stack[0]) << c.key;
-        EXPECT_TRUE(calc.NewEntry) << c.key;
-        EXPECT_EQ(Display(), c.result) << c.key;
-        EXPECT_EQ(shell.tape, (std::vector<TapeEntry>{{c.operandLine, c.tapeOperator, true}, {c.result, "=", false}}))
+        EXPECT_EQ(calc.Stack, c.after);
+        EXPECT_EQ(calc.LastX, c.stack[0]);
+        EXPECT_TRUE(calc.NewEntry);
+        EXPECT_EQ(Display(), c.result);
+        EXPECT_EQ(shell.tape, (std::vector<TapeRecord>{{c.operandLine, c.tapeOperator, true}, {c.result, "=", false}}))
             << c.key << " " << c.stack[0];
     }
     EXPECT_TRUE(shell.boxes.empty());
@@ -71,14 +72,15 @@ TEST_F(CalculatorTest, PlusMinusTimesBeyondTheRangeShowTheOverflowBoxAndChangeNo
         calc.NewEntry = false;
         shell.tape.clear();
         shell.boxes.clear();
+        SCOPED_TRACE(std::string(c.key) + " " + GeneralText(c.y) + ", " + GeneralText(c.x));
         Press(c.key);
-        EXPECT_EQ(shell.boxes, (std::vector<MessageBoxCall>{OverflowBox})) << c.key;
-        EXPECT_EQ(calc.Stack, (std::array<double, 4>{c.x, c.y, 7, 9})) << c.key;
-        EXPECT_EQ(calc.LastX, 42) << c.key;
-        EXPECT_FALSE(calc.NewEntry) << c.key;
-        ASSERT_EQ(shell.tape.size(), 1u) << c.key;  // the operand line only
-        EXPECT_TRUE(shell.tape[0].ul) << c.key;
-        EXPECT_FALSE(calc.ErrorShown) << c.key;
+        EXPECT_EQ(shell.boxes, (std::vector<MessageBoxCall>{OverflowBox}));
+        EXPECT_EQ(calc.Stack, (std::array<double, 4>{c.x, c.y, 7, 9}));
+        EXPECT_EQ(calc.LastX, 42);
+        EXPECT_FALSE(calc.NewEntry);
+        EXPECT_EQ(shell.tape.size(), 1u);  // the operand line only
+        EXPECT_TRUE(!shell.tape.empty() && shell.tape[0].ul);
+        EXPECT_FALSE(calc.ErrorShown);
     }
 }
 
@@ -94,15 +96,16 @@ TEST_F(CalculatorTest, FailedDivisionShowsTheIndicatorKeepsYAndSetsLastX) {
         calc.NewEntry = false;
         calc.ErrorShown = false;
         shell.tape.clear();
+        SCOPED_TRACE(GeneralText(c.y) + " / " + GeneralText(c.x));
         Press(c.key);
-        EXPECT_TRUE(calc.ErrorShown) << c.y;
-        EXPECT_EQ(calc.MsgWin1.Text, "Error") << c.y;
-        EXPECT_EQ(calc.MsgWin1.ToolTipText, "Division by Zero") << c.y;
-        EXPECT_EQ(calc.Stack, (std::array<double, 4>{c.x, c.y, 7, 9})) << c.y;
-        EXPECT_EQ(calc.LastX, c.x) << c.y;
-        EXPECT_FALSE(calc.NewEntry) << c.y;
-        ASSERT_EQ(shell.tape.size(), 1u) << c.y;
-        EXPECT_EQ(shell.tape[0].Sn, "/");
+        EXPECT_TRUE(calc.ErrorShown);
+        EXPECT_EQ(calc.MsgWin1.Text, "Error");
+        EXPECT_EQ(calc.MsgWin1.ToolTipText, "Division by Zero");
+        EXPECT_EQ(calc.Stack, (std::array<double, 4>{c.x, c.y, 7, 9}));
+        EXPECT_EQ(calc.LastX, c.x);
+        EXPECT_FALSE(calc.NewEntry);
+        EXPECT_EQ(shell.tape.size(), 1u);
+        EXPECT_EQ(shell.tape.empty() ? "" : shell.tape[0].Sn, "/");
     }
     EXPECT_EQ(shell.tape[0].TP, "0.00");
     EXPECT_TRUE(shell.boxes.empty());

@@ -1,5 +1,5 @@
 // Copy and Paste of X: the text copied, and a paste that acts as a recall.
-#include "recording_shell.h"
+#include "tests/support/recording_shell.h"
 
 namespace kelvo::test {
 namespace {

@@ -1,6 +1,6 @@
 // The unit boxes: each click converts X to the box's next unit and shows it;
 // the rest of the stack, LastX and the tape stay as they were.
-#include "recording_shell.h"
+#include "tests/support/recording_shell.h"
 
 namespace kelvo::test {
 namespace {

@@ -1,6 +1,6 @@
 // Number entry: digits, the point, +/-, backspace, Ce, Enter, the decimal
 // places, and the register-number prompt that a pending Sto or Rcl puts up.
-#include "recording_shell.h"
+#include "tests/support/recording_shell.h"
 
 namespace kelvo::test {
 namespace {
@@ -11,7 +11,7 @@ TEST_F(CalculatorTest, KeyedTextShowsUngroupedThenEnterFormatsIt) {
     EXPECT_EQ(X(), 1234.5);
     Keys({"Enter"});
     EXPECT_EQ(Display(), "1,234.50");
-    EXPECT_EQ(shell.tape, (std::vector<TapeEntry>{{"1,234.50", ">", false}}));
+    EXPECT_EQ(shell.tape, (std::vector<TapeRecord>{{"1,234.50", ">", false}}));
     EXPECT_EQ(shell.digitSounds, 5);
 }
 

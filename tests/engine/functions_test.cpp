@@ -1,6 +1,6 @@
 // The one-number function keys with and without Inv: results, tape lines,
 // LastX, the Inv state they leave, and each key's failure report.
-#include "recording_shell.h"
+#include "tests/support/recording_shell.h"
 
 namespace kelvo::test {
 namespace {
@@ -40,16 +40,17 @@ TEST_F(CalculatorTest, FunctionKeysComputeTapeAndLeaveInvAsTheyShould) {
         shell.tape.clear();
         Press(c.key);
         const std::string what = std::string(c.key) + (c.inv ? " with Inv" : "");
-        EXPECT_EQ(calc.Stack, c.after) << what;
-        EXPECT_EQ(calc.LastX, c.lastX) << what;
-        EXPECT_EQ(calc.InvMode, c.invAfter) << what;
-        EXPECT_EQ(calc.InvTxt.Text, c.invAfter ? "Inv" : "") << what;
-        EXPECT_TRUE(calc.NewEntry) << what;
-        EXPECT_EQ(Display(), DisplayText(c.after[0], "2")) << what;
+        SCOPED_TRACE(what);
+        EXPECT_EQ(calc.Stack, c.after);
+        EXPECT_EQ(calc.LastX, c.lastX);
+        EXPECT_EQ(calc.InvMode, c.invAfter);
+        EXPECT_EQ(calc.InvTxt.Text, c.invAfter ? "Inv" : "");
+        EXPECT_TRUE(calc.NewEntry);
+        EXPECT_EQ(Display(), DisplayText(c.after[0], "2"));
         if (c.label)
-            EXPECT_EQ(shell.tape, (std::vector<TapeEntry>{{Display(), c.label, false}})) << what;
+            EXPECT_EQ(shell.tape, (std::vector<TapeRecord>{{Display(), c.label, false}}));
         else
-            EXPECT_TRUE(shell.tape.empty()) << what;
+            EXPECT_TRUE(shell.tape.empty());
     }
     EXPECT_TRUE(shell.boxes.empty());
     EXPECT_FALSE(calc.ErrorShown);
@@ -58,7 +59,7 @@ TEST_F(CalculatorTest, FunctionKeysComputeTapeAndLeaveInvAsTheyShould) {
 TEST_F(CalculatorTest, LogOfAThousandShowsThree) {
     calc.Stack[0] = 1000;
     Keys({"Log"});
-    EXPECT_EQ(shell.tape, (std::vector<TapeEntry>{{"3.00", "Log", false}}));
+    EXPECT_EQ(shell.tape, (std::vector<TapeRecord>{{"3.00", "Log", false}}));
 }
 
 TEST_F(CalculatorTest, SquareStaysOnSoItRepeats) {
@@ -66,8 +67,8 @@ TEST_F(CalculatorTest, SquareStaysOnSoItRepeats) {
     Keys({"Inv", "Sqrt", "Sqrt"});
     EXPECT_EQ(X(), 81);
     EXPECT_EQ(calc.LastX, 9);
-    EXPECT_EQ(shell.tape.back(), (TapeEntry{"81.00", "Sqr", false}));
-    EXPECT_EQ(shell.faceSwaps, 1);
+    EXPECT_EQ(shell.tape.back(), (TapeRecord{"81.00", "Sqr", false}));
+    EXPECT_TRUE(calc.InvMode);
 }
 
 TEST_F(CalculatorTest, PiAndEPushAConstant) {
@@ -127,20 +128,21 @@ TEST_F(CalculatorTest, FailedFunctionsReportAndChangeNothing) {
         const std::string shown = Display();
         Press(c.key);
         const std::string what = std::string(c.key) + " of " + GeneralText(c.x);
+        SCOPED_TRACE(what);
         if (c.box.text.empty())
-            EXPECT_TRUE(shell.boxes.empty()) << what;
+            EXPECT_TRUE(shell.boxes.empty());
         else
-            EXPECT_EQ(shell.boxes, (std::vector<MessageBoxCall>{c.box})) << what;
-        EXPECT_EQ(calc.ErrorShown, c.indicator != nullptr) << what;
-        EXPECT_EQ(calc.MsgWin1.Text, c.indicator ? "Error" : "") << what;
-        EXPECT_EQ(calc.MsgWin1.ToolTipText, c.indicator ? c.indicator : "") << what;
-        EXPECT_EQ(calc.Stack, (std::array<double, 4>{c.x, c.y, 3, 4})) << what;
+            EXPECT_EQ(shell.boxes, (std::vector<MessageBoxCall>{c.box}));
+        EXPECT_EQ(calc.ErrorShown, c.indicator != nullptr);
+        EXPECT_EQ(calc.MsgWin1.Text, c.indicator ? "Error" : "");
+        EXPECT_EQ(calc.MsgWin1.ToolTipText, c.indicator ? c.indicator : "");
+        EXPECT_EQ(calc.Stack, (std::array<double, 4>{c.x, c.y, 3, 4}));
         // The square root key takes LastX before it computes.
-        EXPECT_EQ(calc.LastX, std::string(c.key) == "Sqrt" ? c.x : 42) << what;
-        EXPECT_EQ(calc.InvMode, c.inv) << what;
-        EXPECT_FALSE(calc.NewEntry) << what;
-        EXPECT_EQ(Display(), shown) << what;
-        EXPECT_TRUE(shell.tape.empty()) << what;
+        EXPECT_EQ(calc.LastX, std::string(c.key) == "Sqrt" ? c.x : 42);
+        EXPECT_EQ(calc.InvMode, c.inv);
+        EXPECT_FALSE(calc.NewEntry);
+        EXPECT_EQ(Display(), shown);
+        EXPECT_TRUE(shell.tape.empty());
     }
 }
 

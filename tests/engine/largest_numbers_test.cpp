@@ -1,6 +1,6 @@
 // The numbers next to the largest double: their 15-digit texts lie just past
 // the range, and every key that reads a shown number back must keep them.
-#include "recording_shell.h"
+#include "tests/support/recording_shell.h"
 
 #include <limits>
 
@@ -81,7 +81,7 @@ TEST_F(CalculatorTest, EnterKeepsAProductJustBelowTheLargestDouble) {
     EXPECT_EQ(X(), Largest);
     EXPECT_EQ(Y(), Largest);
     EXPECT_EQ(Display(), shown);
-    EXPECT_EQ(shell.tape.back(), (TapeEntry{shown, ">", false}));
+    EXPECT_EQ(shell.tape.back(), (TapeRecord{shown, ">", false}));
 }
 
 TEST_F(CalculatorTest, RegisterLoadedAsTheLargestDoubleSurvivesRecalls) {

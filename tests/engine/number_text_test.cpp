@@ -1,5 +1,5 @@
 // The number texts: lenient and strict reading, the plain text, the display format.
-#include "number_text.h"
+#include "engine/number_text.h"
 
 #include <gtest/gtest.h>
 

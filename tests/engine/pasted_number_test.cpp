@@ -1,5 +1,5 @@
 // The grammar of a pasted number: what becomes a value and what is refused.
-#include "pasted_number.h"
+#include "engine/pasted_number.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 // Where the register file lives, and the owner-only folder and file that the
 // data folder gets on its first save.
-#include "recording_shell.h"
-#include "register_file_place.h"
-#include "scratch_folder.h"
+#include "tests/support/recording_shell.h"
+#include "engine/register_file_place.h"
+#include "tests/engine/scratch_folder.h"
 
 #include <sys/stat.h>
 

@@ -1,8 +1,8 @@
 // The register file: its exact bytes, reading back what was written, what a
 // damaged or odd file loads as, and the atomic replace on save.
-#include "recording_shell.h"
-#include "register_file.h"
-#include "scratch_folder.h"
+#include "tests/support/recording_shell.h"
+#include "engine/register_file.h"
+#include "tests/engine/scratch_folder.h"
 
 #include <csignal>
 
@@ -197,7 +197,6 @@ TEST(RegisterFile, CalculatorLoadsATruncatedFileAndSavesAWholeOne) {
 
     RecordingShell shell;
     Calculator calc(shell);
-    calc.Form_Initialize();
     calc.Form_Load();
     EXPECT_EQ(calc.Registers[49].Name, Padded("R49"));
     EXPECT_EQ(calc.Registers[49].Value, 49.5);
@@ -217,7 +216,6 @@ TEST(RegisterFile, CalculatorReportsAFailedSave) {
     WriteBytes(folder.file() / "inside", "kept");
     RecordingShell shell;
     Calculator calc(shell);
-    calc.Form_Initialize();
     calc.Form_Load();
     calc.Form_Unload();
     ASSERT_EQ(shell.boxes.size(), 1u);

@@ -1,7 +1,7 @@
 // A register file reached through symbolic links: the user's own links are
 // followed both ways and stay links; a link of anyone else is not written through.
-#include "recording_shell.h"
-#include "scratch_folder.h"
+#include "tests/support/recording_shell.h"
+#include "tests/engine/scratch_folder.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -17,7 +17,6 @@ namespace {
 std::vector<MessageBoxCall> RunStoringSevenInRegisterOne(RegisterTable* loaded = nullptr) {
     RecordingShell shell;
     Calculator calc(shell);
-    calc.Form_Initialize();
     calc.Form_Load();
     if (loaded) *loaded = calc.Registers;
     calc.Stack[0] = 7;
@@ -133,7 +132,8 @@ TEST(RegisterLinks, LinksThatLeadNowhereWritableAreReported) {
         const std::vector<std::string> names = folder.names();
         const std::string link = LinkText(folder.file());
         const std::vector<MessageBoxCall> boxes = RunStoringSevenInRegisterOne();
-        ASSERT_EQ(boxes.size(), 1u);
+        EXPECT_EQ(boxes.size(), 1u);
+        if (boxes.empty()) continue;
         EXPECT_NE(boxes[0].text.find("could not be saved"), std::string::npos) << boxes[0].text;
         EXPECT_NE(boxes[0].text.find(c.why), std::string::npos) << boxes[0].text;
         EXPECT_EQ(LinkText(folder.file()), link);
@@ -168,7 +168,8 @@ TEST(RegisterLinks, LinkOwnedByAnotherUserIsNotWrittenThrough) {
         c.make(folder);
         const std::vector<std::string> names = folder.names();
         const std::vector<MessageBoxCall> boxes = RunStoringSevenInRegisterOne();
-        ASSERT_EQ(boxes.size(), 1u);
+        EXPECT_EQ(boxes.size(), 1u);
+        if (boxes.empty()) continue;
         EXPECT_NE(boxes[0].text.find("could not be saved"), std::string::npos) << boxes[0].text;
         EXPECT_NE(boxes[0].text.find(c.why), std::string::npos) << boxes[0].text;
         EXPECT_EQ(ReadBytes(folder.path() / "regs.txt"), RegisterFileText(WithRegisterOne(0)));

@@ -1,6 +1,6 @@
 // Sto and Rcl with storage arithmetic, the name shown on recall, ClrReg, and
 // the memory keys M+, MR and MC.
-#include "recording_shell.h"
+#include "tests/support/recording_shell.h"
 
 namespace kelvo::test {
 namespace {
@@ -35,14 +35,15 @@ TEST_F(CalculatorTest, StorageArithmeticTakesTheLastOperatorPressed) {
         calc.NewEntry = false;
         for (const std::string& key : c.keys) Press(key);
         const std::string what = c.keys[1] + c.keys[2];
-        EXPECT_EQ(calc.Registers[42].Value, c.expected) << what;
-        EXPECT_EQ(calc.RegistersChanged, RegisterMask().set(42)) << what;
-        EXPECT_EQ(calc.Stack, (std::array<double, 4>{4, 5, 6, 7})) << what;
-        EXPECT_EQ(calc.LastX, 42) << what;
-        EXPECT_FALSE(calc.StoMode) << what;
-        EXPECT_EQ(calc.MsgWin1.Text, "") << what;
-        EXPECT_EQ(Display(), "4.00") << what;
-        EXPECT_TRUE(calc.NewEntry) << what;
+        SCOPED_TRACE(what);
+        EXPECT_EQ(calc.Registers[42].Value, c.expected);
+        EXPECT_EQ(calc.RegistersChanged, RegisterMask().set(42));
+        EXPECT_EQ(calc.Stack, (std::array<double, 4>{4, 5, 6, 7}));
+        EXPECT_EQ(calc.LastX, 42);
+        EXPECT_FALSE(calc.StoMode);
+        EXPECT_EQ(calc.MsgWin1.Text, "");
+        EXPECT_EQ(Display(), "4.00");
+        EXPECT_TRUE(calc.NewEntry);
     }
     EXPECT_TRUE(shell.tape.empty());
     EXPECT_TRUE(shell.boxes.empty());
@@ -83,14 +84,15 @@ TEST_F(CalculatorTest, FailedStorageArithmeticKeepsTheRegisterAndEndsTheSto) {
         Press(c.operation);
         Keys({"0", "3"});
         const std::string what = c.operation + GeneralText(c.stored);
-        EXPECT_EQ(shell.boxes, (std::vector<MessageBoxCall>{{c.text, "Math Error: Overflow"}})) << what;
-        EXPECT_EQ(calc.Registers[3].Value, c.stored) << what;
-        EXPECT_TRUE(calc.RegistersChanged.none()) << what;
-        EXPECT_FALSE(calc.StoMode) << what;
-        EXPECT_EQ(calc.MsgWin1.Text, "") << what;
-        EXPECT_FALSE(calc.DisplayLeftAligned) << what;
-        EXPECT_EQ(Display(), DisplayText(c.x, "2")) << what;
-        EXPECT_EQ(calc.Stack, (std::array<double, 4>{c.x, 1, 2, 3})) << what;
+        SCOPED_TRACE(what);
+        EXPECT_EQ(shell.boxes, (std::vector<MessageBoxCall>{{c.text, "Math Error: Overflow"}}));
+        EXPECT_EQ(calc.Registers[3].Value, c.stored);
+        EXPECT_TRUE(calc.RegistersChanged.none());
+        EXPECT_FALSE(calc.StoMode);
+        EXPECT_EQ(calc.MsgWin1.Text, "");
+        EXPECT_FALSE(calc.DisplayLeftAligned);
+        EXPECT_EQ(Display(), DisplayText(c.x, "2"));
+        EXPECT_EQ(calc.Stack, (std::array<double, 4>{c.x, 1, 2, 3}));
     }
 }
 

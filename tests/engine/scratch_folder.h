@@ -2,7 +2,7 @@
 // calculator finds its register file by bare name, and byte-exact file helpers.
 #pragma once
 
-#include "register_file.h"
+#include "engine/register_file.h"
 
 #include <algorithm>
 #include <cstdlib>

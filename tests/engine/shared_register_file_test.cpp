@@ -1,7 +1,7 @@
 // Two calculators on one register file: each save writes only the registers
 // its run changed over the file as it is then, under a lock.
-#include "recording_shell.h"
-#include "scratch_folder.h"
+#include "tests/support/recording_shell.h"
+#include "tests/engine/scratch_folder.h"
 
 #include <chrono>
 #include <functional>
@@ -19,7 +19,6 @@ namespace {
 class Session {
 public:
     Session() {
-        calc.Form_Initialize();
         calc.Form_Load();
     }
     void Store(double x, int reg) {
@@ -191,7 +190,6 @@ TEST(SharedRegisterFile, ProcessesClosingTogetherKeepEveryRegister) {
             ::close(start[1]);
             RecordingShell shell;
             Calculator calc(shell);
-            calc.Form_Initialize();
             calc.Form_Load();
             calc.Stack[0] = 100 + i;
             calc.StoImg_Click();

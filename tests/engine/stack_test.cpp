@@ -1,5 +1,5 @@
 // The stack: start-up state, the lift rule, drop, roll down and clear.
-#include "recording_shell.h"
+#include "tests/support/recording_shell.h"
 
 namespace kelvo::test {
 namespace {
@@ -10,9 +10,6 @@ TEST_F(CalculatorTest, StartsWithAnEmptyStackShowingZero) {
     EXPECT_EQ(calc.MsgWin1.Text, "");
     EXPECT_TRUE(calc.NewEntry);
     EXPECT_FALSE(calc.LiftEnabled);
-    EXPECT_EQ(calc.RegionPoints.Left, 8);
-    EXPECT_EQ(calc.RegionPoints.Right, 483);
-    EXPECT_EQ(calc.RegionCorner, 25);
     EXPECT_EQ(calc.PiValue, 3.14159265358979);
     EXPECT_EQ(calc.EValue, 2.71828182845905);
     EXPECT_EQ(calc.DegToRad, calc.PiValue / 180);

@@ -1,6 +1,6 @@
 // Sigma+ and Sigma-: the running total, count and mean, the labels they
 // write, and the lift they disable.
-#include "recording_shell.h"
+#include "tests/support/recording_shell.h"
 
 namespace kelvo::test {
 namespace {

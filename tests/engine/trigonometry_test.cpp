@@ -1,21 +1,19 @@
 // The Inv key, the trigonometric keys and their inverses in both angle modes,
 // and the angle-mode box that converts X.
-#include "recording_shell.h"
+#include "tests/support/recording_shell.h"
 
 #include <numbers>
 
 namespace kelvo::test {
 namespace {
 
-TEST_F(CalculatorTest, InvTogglesTheIndicatorAndTheFaces) {
+TEST_F(CalculatorTest, InvTogglesTheIndicator) {
     Keys({"Inv"});
     EXPECT_TRUE(calc.InvMode);
     EXPECT_EQ(calc.InvTxt.Text, "Inv");
-    EXPECT_EQ(shell.faceSwaps, 1);
     Keys({"Inv"});
     EXPECT_FALSE(calc.InvMode);
     EXPECT_EQ(calc.InvTxt.Text, "");
-    EXPECT_EQ(shell.faceSwaps, 2);
 }
 
 struct TrigCase {
@@ -62,21 +60,21 @@ TEST_F(CalculatorTest, TrigonometricKeysInBothModes) {
         calc.LastX = 42;
         calc.NewEntry = false;
         if (calc.InvMode != c.inv) Keys({"Inv"});
-        const int swaps = shell.faceSwaps;
         shell.tape.clear();
         Press(c.key);
         const std::string what =
             std::string(c.inv ? "Inv " : "") + c.key + " " + GeneralText(c.x) + (c.radians ? " rad" : " deg");
+        SCOPED_TRACE(what);
         if (c.tolerance == 0)
-            EXPECT_EQ(X(), c.expected) << what;
+            EXPECT_EQ(X(), c.expected);
         else
-            EXPECT_NEAR(X(), c.expected, c.tolerance) << what;
-        EXPECT_EQ(calc.Stack[1], 2) << what;
-        EXPECT_EQ(calc.LastX, 42) << what;
-        EXPECT_TRUE(calc.NewEntry) << what;
-        EXPECT_FALSE(calc.InvMode) << what;
-        EXPECT_EQ(shell.faceSwaps, swaps + (c.inv ? 1 : 0)) << what;
-        EXPECT_EQ(shell.tape, (std::vector<TapeEntry>{{Display(), c.label, false}})) << what;
+            EXPECT_NEAR(X(), c.expected, c.tolerance);
+        EXPECT_EQ(calc.Stack[1], 2);
+        EXPECT_EQ(calc.LastX, 42);
+        EXPECT_TRUE(calc.NewEntry);
+        EXPECT_FALSE(calc.InvMode);
+        EXPECT_EQ(calc.InvTxt.Text, "");
+        EXPECT_EQ(shell.tape, (std::vector<TapeRecord>{{Display(), c.label, false}}));
     }
     EXPECT_TRUE(shell.boxes.empty());
     EXPECT_FALSE(calc.ErrorShown);
@@ -99,13 +97,14 @@ TEST_F(CalculatorTest, ArcSineAndCosineOutsideTheRangeShowTheIndicator) {
             shell.tape.clear();
             Press(key);
             const std::string what = std::string(key) + " " + GeneralText(x);
-            EXPECT_TRUE(calc.ErrorShown) << what;
-            EXPECT_EQ(calc.MsgWin1.Text, "Error") << what;
-            EXPECT_EQ(calc.MsgWin1.ToolTipText, "Argument Outside -1 To 1") << what;
-            EXPECT_EQ(calc.Stack, (std::array<double, 4>{x, 2, 3, 4})) << what;
-            EXPECT_TRUE(calc.InvMode) << what;
-            EXPECT_FALSE(calc.NewEntry) << what;
-            EXPECT_TRUE(shell.tape.empty()) << what;
+            SCOPED_TRACE(what);
+            EXPECT_TRUE(calc.ErrorShown);
+            EXPECT_EQ(calc.MsgWin1.Text, "Error");
+            EXPECT_EQ(calc.MsgWin1.ToolTipText, "Argument Outside -1 To 1");
+            EXPECT_EQ(calc.Stack, (std::array<double, 4>{x, 2, 3, 4}));
+            EXPECT_TRUE(calc.InvMode);
+            EXPECT_FALSE(calc.NewEntry);
+            EXPECT_TRUE(shell.tape.empty());
         }
     }
     EXPECT_TRUE(shell.boxes.empty());

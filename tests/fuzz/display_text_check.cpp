@@ -1,6 +1,6 @@
 // Small hand-written recognisers; no regular expressions, so they cost the
 // fuzzer next to nothing per key.
-#include "display_text_check.h"
+#include "tests/fuzz/display_text_check.h"
 
 #include <algorithm>
 

@@ -1,10 +1,11 @@
 // libFuzzer target: each input byte presses one key of the calculator or
 // types into one of its boxes, and after every step the state must stay sound.
-#include "calculator.h"
-#include "display_text_check.h"
-#include "quiet_shell.h"
-#include "number_text.h"
-#include "pasted_number.h"
+#include "engine/calculator.h"
+#include "tests/fuzz/display_text_check.h"
+#include "engine/key_table.h"
+#include "tests/support/quiet_shell.h"
+#include "engine/number_text.h"
+#include "engine/pasted_number.h"
 
 #include <array>
 #include <cmath>
@@ -14,7 +15,9 @@
 #include <filesystem>
 #include <iterator>
 #include <string>
+#include <string_view>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -46,53 +49,12 @@ private:
     std::size_t pos_ = 0;
 };
 
-using Key = void (*)(Calculator&);
+// Every key of the key table that the engine handles: the keypad, the side
+// bar and the boxes under the display. Filled once, before the first input.
+std::vector<const kelvo::KeyRow*> Keys;
 
-// Every key of the keypad, the side bar and the strip under the display,
-// except the digits (bytes 0 to 15) and the keys that only move windows.
-const Key Keys[] = {
-    [](Calculator& c) { c.DPImg_Click(); },
-    [](Calculator& c) { c.PMImg_Click(); },
-    [](Calculator& c) { c.CeImg_Click(); },
-    [](Calculator& c) { c.ClrImg_Click(); },
-    [](Calculator& c) { c.EnterImg_Click(); },
-    [](Calculator& c) { c.PlusImg_Click(); },
-    [](Calculator& c) { c.MinusImg_Click(); },
-    [](Calculator& c) { c.MultiplyImg_Click(); },
-    [](Calculator& c) { c.DivideImg_Click(); },
-    [](Calculator& c) { c.PercentImg_Click(); },
-    [](Calculator& c) { c.SqrImg_Click(); },
-    [](Calculator& c) { c.Xup2Img_Click(); },
-    [](Calculator& c) { c.XupYImg_Click(); },
-    [](Calculator& c) { c.LogImg_Click(); },
-    [](Calculator& c) { c.LnImg_Click(); },
-    [](Calculator& c) { c.PiImg_Click(); },
-    [](Calculator& c) { c.InvImg_Click(); },
-    [](Calculator& c) { c.TrigImg_Click(0); },
-    [](Calculator& c) { c.TrigImg_Click(1); },
-    [](Calculator& c) { c.TrigImg_Click(2); },
-    [](Calculator& c) { c.AngMTxt_Click(); },
-    [](Calculator& c) { c.StoImg_Click(); },
-    [](Calculator& c) { c.RclImg_Click(); },
-    [](Calculator& c) { c.ClrRegImg_Click(); },
-    [](Calculator& c) { c.MPlusImg_Click(); },
-    [](Calculator& c) { c.MRImg_Click(); },
-    [](Calculator& c) { c.MClrImg_Click(); },
-    [](Calculator& c) { c.InCmTxt_Click(); },
-    [](Calculator& c) { c.FCTxt_Click(); },
-    [](Calculator& c) { c.MKTxt_Click(); },
-    [](Calculator& c) { c.SumPlusImg_Click(); },
-    [](Calculator& c) { c.SigmaMinusImg_Click(); },
-    [](Calculator& c) { c.RDImg_Click(); },
-    [](Calculator& c) { c.CStkImg_Click(); },
-    [](Calculator& c) { c.SetSideBarOpen(!c.SideBarOpen); },
-    [](Calculator& c) { c.SetTapeOpen(!c.TapeOpen); },
-    [](Calculator& c) { c.SetStatsOpen(!c.StatsOpen); },
-};
-
-constexpr std::size_t DigitKeys = 16;
-constexpr std::size_t FirstAction = DigitKeys + std::size(Keys);
-enum Action : std::uint8_t { TypeDPFix = FirstAction, MoveDPScroll, TypeIntoBox, Paste, ActionCount };
+// What a byte past the keys does.
+enum Action : std::uint8_t { TypeDPFix, MoveDPScroll, TypeIntoBox, Paste, ActionCount };
 
 const char* const DPFixTexts[] = {"0", "2", "15", "2.5", "abc", "-3", "20", "0.4", "7x", ""};
 
@@ -194,9 +156,10 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
     if (!::mkdtemp(folder)) std::abort();
     std::filesystem::current_path(folder);
     loaded = new Calculator(shell);
-    loaded->Form_Initialize();
     loaded->Form_Load();
     loadedStackLabels = shell.stackLabels;
+    for (const kelvo::KeyRow& key : kelvo::KeyTable())
+        if (key.handler) Keys.push_back(&key);
     std::filesystem::current_path(home);
     std::filesystem::remove(folder);
     return 0;
@@ -209,15 +172,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     bool displayTyped = false;
     while (input.more()) {
         const std::string before = c.DisplayWin.Text;
-        const std::uint8_t action = input.next() % ActionCount;
-        if (action < DigitKeys) {
+        const std::size_t choice = input.next() % (Keys.size() + ActionCount);
+        const std::size_t action = choice - Keys.size();
+        if (choice < Keys.size()) {
+            const kelvo::KeyRow& key = *Keys[choice];
             const bool keying = !c.RegisterPending();
-            c.NumberImg_Click(action);
+            key.handler(c);
             // While keying, X is the number the display shows.
-            if (keying && !displayTyped && c.Stack[0] != ShownValue(c.DisplayWin.Text))
+            if (std::string_view(key.control).starts_with("NumberImg") && keying && !displayTyped &&
+                c.Stack[0] != ShownValue(c.DisplayWin.Text))
                 Fail(c, "X is not the number keyed");
-        } else if (action < FirstAction) {
-            Keys[action - DigitKeys](c);
         } else if (action == TypeDPFix) {
             c.SetDPFixText(DPFixTexts[input.next() % std::size(DPFixTexts)]);
         } else if (action == MoveDPScroll) {

@@ -1,6 +1,6 @@
 // libFuzzer target: the register-file reader on arbitrary bytes. It must not
 // crash or hang, and what it reads must survive a save and a second load.
-#include "register_file.h"
+#include "engine/register_file.h"
 
 #include <cmath>
 #include <cstdint>

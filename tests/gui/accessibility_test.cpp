@@ -1,8 +1,8 @@
 // What assistive tools see: every key named for what it does (following Inv),
 // and the display and message box exposing their text.
-#include "calculator_window.h"
-#include "gui_fixture.h"
-#include "keypad_layout.h"
+#include "mainwindow/calculator_window.h"
+#include "tests/gui/gui_fixture.h"
+#include "mainwindow/keypad_layout.h"
 
 #include <QAccessible>
 #include <QAccessibleInterface>

@@ -1,7 +1,7 @@
 // The editing and clipboard keys of the main window offscreen: they act
 // wherever the window's focus is, except that a text box keeps its own.
-#include "calculator_window.h"
-#include "gui_fixture.h"
+#include "mainwindow/calculator_window.h"
+#include "tests/gui/gui_fixture.h"
 
 #include <QClipboard>
 #include <QLineEdit>

@@ -1,11 +1,11 @@
 // The main window's face offscreen: every control at its place with its tool
 // tip, the key faces and their colours, the Inv face swap, the pressed +/-,
 // the outlines and the "Stack" button.
-#include "calculator_window.h"
-#include "gui_fixture.h"
-#include "key_button.h"
-#include "key_faces.h"
-#include "stack_form.h"
+#include "mainwindow/calculator_window.h"
+#include "tests/gui/gui_fixture.h"
+#include "widgets/key_button.h"
+#include "assets/key_faces.h"
+#include "windows/stack_form.h"
 
 #include <QAbstractButton>
 #include <QHash>
@@ -358,7 +358,7 @@ private slots:
         for (bool open : {true, false, true}) {
             if (w.secondaryWindows().HasStack()) w.secondaryWindows().Stack().hide();
             QTest::mouseClick(button, Qt::LeftButton);
-            QCOMPARE(w.calculator().SideBarOpen, open);
+            QCOMPARE(w.SideBarOpen, open);
             QVERIFY(w.secondaryWindows().Stack().isVisible());
         }
     }

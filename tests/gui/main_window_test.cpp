@@ -1,11 +1,11 @@
 // The main window offscreen: start-up, clicks on keys by name, typing, and
 // the settings round trip through Off.
-#include "about_form.h"
-#include "calculator_window.h"
-#include "gui_fixture.h"
-#include "settings.h"
-#include "stack_form.h"
-#include "termination.h"
+#include "windows/about_form.h"
+#include "mainwindow/calculator_window.h"
+#include "tests/gui/gui_fixture.h"
+#include "mainwindow/settings.h"
+#include "windows/stack_form.h"
+#include "mainwindow/termination.h"
 
 #include <csignal>
 
@@ -64,6 +64,9 @@ private slots:
         QCOMPARE(w.findChild<QLineEdit*>("MsgWin1")->text(), QString(""));
         QCOMPARE(w.pos(), QPoint(7, 7));  // 100 twips
         QVERIFY(w.windowFlags() & Qt::FramelessWindowHint);
+        QCOMPARE(w.RegionPoints.Left, 8);
+        QCOMPARE(w.RegionPoints.Right, 483);
+        QCOMPARE(w.RegionCorner, 25);
     }
 
     void clickedKeysDriveTheCalculator() {

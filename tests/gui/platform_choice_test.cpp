@@ -1,6 +1,6 @@
 // The window system chosen for each environment: X wherever it is reachable,
 // Wayland desktops included, and the user's QT_QPA_PLATFORM above all.
-#include "platform_choice.h"
+#include "mainwindow/platform_choice.h"
 
 #include <gtest/gtest.h>
 

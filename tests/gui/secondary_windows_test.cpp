@@ -1,12 +1,12 @@
 // The stack, statistics and About windows through the main window: their
 // contents, reloads after a close, placement, outlines and dragging; and the
 // standard About dialog's System Info button.
-#include "about_form.h"
-#include "calculator_window.h"
-#include "gui_fixture.h"
-#include "stack_form.h"
-#include "statistics_form.h"
-#include "std_about.h"
+#include "windows/about_form.h"
+#include "mainwindow/calculator_window.h"
+#include "tests/gui/gui_fixture.h"
+#include "windows/stack_form.h"
+#include "windows/statistics_form.h"
+#include "windows/std_about.h"
 
 #include <QLabel>
 #include <QTest>
@@ -71,12 +71,12 @@ private slots:
         CalculatorWindow w;
         for (const char* key : {"NumberImg2", "SumPlusImg", "NumberImg3", "SumPlusImg"}) test::ClickChild(w, key);
         test::ClickChild(w, "StatBtn");
-        QVERIFY(w.calculator().StatsOpen);
+        QVERIFY(w.StatsOpen);
         QCOMPARE(w.mask().boundingRect().height(), 350);
         test::ClickChild(w.secondaryWindows().Statistics(), "OKayBtn");
         FinishClosing();
         QVERIFY(!w.secondaryWindows().HasStatistics());
-        QVERIFY(!w.calculator().StatsOpen);
+        QVERIFY(!w.StatsOpen);
         QCOMPARE(w.mask().boundingRect().height(), 232);
 
         test::ClickChild(w, "StatBtn");

@@ -1,9 +1,10 @@
 // The tape taken out of its window: Ctrl+C and the context menu, and Save
 // Tape As to a text file or a PDF, replacing an old file only when complete.
-#include "gui_fixture.h"
-#include "tape_export.h"
-#include "tape_form.h"
-#include "tape_menu.h"
+#include "engine/tape_entry.h"
+#include "tests/gui/gui_fixture.h"
+#include "windows/tape_export.h"
+#include "windows/tape_form.h"
+#include "windows/tape_menu.h"
 
 #include <QClipboard>
 #include <QImage>
@@ -23,9 +24,9 @@ using namespace kelvo;
 namespace {
 
 void FillTape(TapeForm& tape) {
-    tape.TapePrint("12.00", ">", false);
-    tape.TapePrint("-3.00", "+", true);
-    tape.TapePrint("9.00", "=", false);
+    tape.TapePrint(MakeTapeEntry("12.00", ">", false));
+    tape.TapePrint(MakeTapeEntry("-3.00", "+", true));
+    tape.TapePrint(MakeTapeEntry("9.00", "=", false));
 }
 
 const QString TapeText = ">              12.00\n+              -3.00\n=               9.00\n";

@@ -1,9 +1,9 @@
 // The tape: entry layout and formats, Clear, the layout of its window, the
 // Tape button, printing, and the worked example through the main window.
-#include "calculator_window.h"
-#include "gui_fixture.h"
-#include "stack_form.h"
-#include "tape_form.h"
+#include "mainwindow/calculator_window.h"
+#include "tests/gui/gui_fixture.h"
+#include "windows/stack_form.h"
+#include "windows/tape_form.h"
 
 #include <QPrinter>
 #include <QPrinterInfo>
@@ -23,6 +23,10 @@ QTextCharFormat FormatAt(const QTextEdit& edit, int pos) {
     QTextCursor cursor(edit.document());
     cursor.setPosition(pos + 1);
     return cursor.charFormat();
+}
+
+TapeEntry Entry(const QString& TP, const QString& Sn, bool ul) {
+    return MakeTapeEntry(TP.toStdString(), Sn.toStdString(), ul);
 }
 
 const QColor Black(0, 0, 0);
@@ -86,9 +90,9 @@ private slots:
         QFETCH(QString, entry);
         QFETCH(QColor, numberColour);
         TapeForm tape(nullptr);
-        tape.TapePrint("1.00", "<", false);
-        tape.TapePrint(TP, Sn, ul);
-        tape.TapePrint("2.00", ">", false);
+        tape.TapePrint(Entry("1.00", "<", false));
+        tape.TapePrint(Entry(TP, Sn, ul));
+        tape.TapePrint(Entry("2.00", ">", false));
 
         const QTextEdit& edit = *tape.TapeRTB;
         const QTextBlock block = edit.document()->findBlockByNumber(2);
@@ -107,13 +111,13 @@ private slots:
 
     void entriesGoAtTheEndWhateverIsSelected() {
         TapeForm tape(nullptr);
-        tape.TapePrint("1.00", ">", false);
-        tape.TapePrint("2.00", ">", false);
+        tape.TapePrint(Entry("1.00", ">", false));
+        tape.TapePrint(Entry("2.00", ">", false));
         QTextCursor selection(tape.TapeRTB->document());
         selection.setPosition(2);
         selection.setPosition(8, QTextCursor::KeepAnchor);
         tape.TapeRTB->setTextCursor(selection);
-        tape.TapePrint("3.00", ">", false);
+        tape.TapePrint(Entry("3.00", ">", false));
         QCOMPARE(tape.TapeRTB->toPlainText(),
                  QString("\n>               1.00\n>               2.00\n>               3.00"));
         QVERIFY(tape.TapeRTB->isReadOnly());
@@ -121,13 +125,13 @@ private slots:
 
     void clearEmptiesTheTapeAndEntriesStartAfresh() {
         TapeForm tape(nullptr);
-        tape.TapePrint("1.00", ">", false);
-        tape.TapePrint("2.00", "+", true);
+        tape.TapePrint(Entry("1.00", ">", false));
+        tape.TapePrint(Entry("2.00", "+", true));
         test::ClickChild(tape, "TClearCmd");
         QCOMPARE(tape.TapeRTB->toPlainText(), QString());
         test::ClickChild(tape, "TClearCmd");
         QCOMPARE(tape.TapeRTB->toPlainText(), QString());
-        tape.TapePrint("3.00", "=", false);
+        tape.TapePrint(Entry("3.00", "=", false));
         QCOMPARE(tape.TapeRTB->toPlainText(), QString("\n=               3.00"));
         QVERIFY(!FormatAt(*tape.TapeRTB, 1).fontUnderline());
     }
@@ -173,7 +177,7 @@ private slots:
         w.secondaryWindows().Tape().close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(!w.secondaryWindows().HasTape());
-        QVERIFY(!w.calculator().TapeOpen);
+        QVERIFY(!w.TapeOpen);
         test::ClickChild(w, "TapeCmd");
         QVERIFY(w.secondaryWindows().Tape().isVisible());
         QCOMPARE(w.secondaryWindows().Tape().TapeRTB->toPlainText(), QString());
@@ -183,7 +187,7 @@ private slots:
         if (!QPrinterInfo::defaultPrinter().isNull()) QSKIP("this machine has a default printer");
         test::ModalBoxWatcher watcher;
         TapeForm tape(nullptr);
-        tape.TapePrint("1.00", ">", false);
+        tape.TapePrint(Entry("1.00", ">", false));
         test::ClickChild(tape, "TPrintCmd");
         QCOMPARE(watcher.boxes.size(), 1);
         QCOMPARE(watcher.boxes[0].text, QString("No printer is installed. Install a printer to print the tape."));
@@ -204,9 +208,9 @@ private slots:
         if (QStandardPaths::findExecutable("pdftotext").isEmpty()) QSKIP("pdftotext (poppler-utils) is not installed");
 
         TapeForm tape(nullptr);
-        tape.TapePrint("12.00", ">", false);
-        tape.TapePrint("3.00", "+", true);
-        tape.TapePrint("15.00", "=", false);
+        tape.TapePrint(Entry("12.00", ">", false));
+        tape.TapePrint(Entry("3.00", "+", true));
+        tape.TapePrint(Entry("15.00", "=", false));
         if (selectSecondEntry) {
             const QTextBlock entry = tape.TapeRTB->document()->findBlockByNumber(2);
             QTextCursor selection(entry);

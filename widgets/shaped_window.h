@@ -1,11 +1,8 @@
 // Outlines for the borderless windows, built from rounded rectangles given in
-// design pixels, and the background drag that moves such a window.
+// design pixels.
 #pragma once
 
 #include <QRegion>
-
-class QMouseEvent;
-class QWidget;
 
 namespace kelvo {
 
@@ -13,8 +10,7 @@ namespace kelvo {
 // coordinate: round(v * scale * 15 / twipsPerPixel + offset), halves to even.
 int DesignToDevice(double value, double scale, double twipsPerPixel, int offset);
 
-// Twips per pixel of the screen. Qt lays windows out in device-independent
-// pixels, which are 96 to the inch, so this is 15 on every screen.
+// Twips per pixel of the screen: TwipsPerDesignPixel on every screen.
 double ScreenTwipsPerPixel();
 
 // A rectangle (left and top included, right and bottom excluded) whose
@@ -24,21 +20,5 @@ struct DesignRoundRect {
 };
 
 QRegion RoundRectRegion(const DesignRoundRect& rect, double scaleX, double scaleY, int offsetX, int offsetY);
-
-// Moves a frameless window with the pointer from a press on its background:
-// through the window manager where it offers a system move, else by hand.
-class BackgroundDrag {
-public:
-    explicit BackgroundDrag(QWidget& window) : window_(window) {}
-    void press(QMouseEvent* event);
-    void move(QMouseEvent* event);
-    void release();
-    bool active() const { return manual_; }
-
-private:
-    QWidget& window_;
-    bool manual_ = false;
-    QPoint grabOffset_;
-};
 
 }  // namespace kelvo

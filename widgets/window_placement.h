@@ -8,9 +8,6 @@ class QWidget;
 
 namespace kelvo {
 
-// A length in twips as whole screen pixels, rounded to the nearest.
-int TwipsToPixels(double twips);
-
 // 100 twips right of and below the main window's top-left corner.
 QPoint FirstOpeningPosition(const QWidget& mainWindow);
 

@@ -2,7 +2,7 @@
 // only the stack window's labels, so a message box costs a function call.
 #pragma once
 
-#include "calculator_shell.h"
+#include "engine/calculator_shell.h"
 
 #include <array>
 
@@ -10,7 +10,7 @@ namespace kelvo::fuzz {
 
 class QuietShell : public CalculatorShell {
 public:
-    void TapePrint(const std::string&, const std::string&, bool) override {}
+    void TapePrint(const TapeEntry&) override {}
     void ShowStackLabels(const std::string& x, const std::string& y, const std::string& z, const std::string& t,
                          const std::string& lastX) override {
         stackLabels = {x, y, z, t, lastX};
@@ -19,7 +19,6 @@ public:
     void MessageBox(const std::string&, const std::string&) override {}
     void Beep() override {}
     void DigitSoundRequest() override {}
-    void SwapInvFaces() override {}
     void SetClipboardText(const std::string& text) override { clipboard = text; }
     std::string ClipboardText() override { return clipboard; }
 

@@ -1,10 +1,9 @@
-#include "shaped_window.h"
+#include "widgets/shaped_window.h"
+
+#include "widgets/twips.h"
 
 #include <QBitmap>
-#include <QMouseEvent>
 #include <QPainter>
-#include <QWidget>
-#include <QWindow>
 
 #include <cmath>
 
@@ -14,7 +13,7 @@ int DesignToDevice(double value, double scale, double twipsPerPixel, int offset)
     return static_cast<int>(std::nearbyint(value * scale * 15 / twipsPerPixel + offset));
 }
 
-double ScreenTwipsPerPixel() { return 15; }
+double ScreenTwipsPerPixel() { return TwipsPerDesignPixel; }
 
 QRegion RoundRectRegion(const DesignRoundRect& rect, double scaleX, double scaleY, int offsetX, int offsetY) {
     const double tpp = ScreenTwipsPerPixel();
@@ -38,18 +37,5 @@ QRegion RoundRectRegion(const DesignRoundRect& rect, double scaleX, double scale
     painter.end();
     return QRegion(bitmap);
 }
-
-void BackgroundDrag::press(QMouseEvent* event) {
-    QWindow* handle = window_.windowHandle();
-    if (handle && handle->startSystemMove()) return;
-    manual_ = true;
-    grabOffset_ = event->globalPosition().toPoint() - window_.frameGeometry().topLeft();
-}
-
-void BackgroundDrag::move(QMouseEvent* event) {
-    if (manual_) window_.move(event->globalPosition().toPoint() - grabOffset_);
-}
-
-void BackgroundDrag::release() { manual_ = false; }
 
 }  // namespace kelvo

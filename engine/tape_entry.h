@@ -1,0 +1,25 @@
+// One entry of the paper tape as data: what it says, how it is laid out in
+// its 20 columns, and how it looks. The tape window only renders it.
+#pragma once
+
+#include <string>
+
+namespace kelvo {
+
+struct TapeEntry {
+    std::string Label;        // Sn: the operation, printed first, in black
+    std::string Number;       // TP: the number as the display showed it
+    bool Negative = false;    // the number reads as negative: it prints in red
+    bool Underlined = false;  // ul: the whole entry is underlined
+    int Padding = 0;          // spaces before the number, so label and number fill 20 columns
+
+    // The padding and the number: everything after the label, in the number's colour.
+    std::string NumberColumn() const { return std::string(Padding, ' ') + Number; }
+    bool operator==(const TapeEntry&) const = default;
+};
+
+// The entry for number text TP under label Sn, underlined when ul is true. A
+// label and number longer than 20 columns together are printed as they are.
+TapeEntry MakeTapeEntry(const std::string& TP, const std::string& Sn, bool ul);
+
+}  // namespace kelvo

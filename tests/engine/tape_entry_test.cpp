@@ -1,0 +1,46 @@
+// The tape entry: its 20-column layout, its colour and its underline, without a window.
+#include "engine/tape_entry.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace kelvo {
+namespace {
+
+struct LayoutCase {
+    const char* TP;
+    const char* Sn;
+    bool ul;
+    const char* line;  // label and number column as the tape shows them
+    bool negative;
+};
+
+TEST(TapeEntry, LabelAndNumberFillTwentyColumns) {
+    const LayoutCase cases[] = {
+        {"12.00", ">", false, ">              12.00", false},
+        {"3.00", "+", true, "+               3.00", false},
+        {"2.00", "Log", false, "Log             2.00", false},
+        {"-0.50", "=", false, "=              -0.50", true},
+        {"-1,234.50", "=", false, "=          -1,234.50", true},   // red although the comma stops the reading
+        {"1,234.50", "=", false, "=           1,234.50", false},
+        {"1,234,567,890.12345", "=", false, "=1,234,567,890.12345", false},  // exactly fills
+        {"-1,234,567,890.12345", "=", false, "=-1,234,567,890.12345", true},  // too long: no padding
+        {"0.79", "", false, "                0.79", false},
+        {"1.00", "ABCDEFGHIJKLMNOPQRSTU", false, "ABCDEFGHIJKLMNOPQRSTU1.00", false},
+        {"\xC3\xA9", "=", false, "=                  \xC3\xA9", false},        // one column for a two-byte character
+        {"\xF0\x9D\x9C\x8B", "=", false, "=                 \xF0\x9D\x9C\x8B", false},  // two beyond the basic plane
+    };
+    for (const LayoutCase& c : cases) {
+        SCOPED_TRACE(std::string("\"") + c.Sn + "\" \"" + c.TP + '"');
+        const TapeEntry entry = MakeTapeEntry(c.TP, c.Sn, c.ul);
+        EXPECT_EQ(entry.Label, c.Sn);
+        EXPECT_EQ(entry.Number, c.TP);
+        EXPECT_EQ(entry.Label + entry.NumberColumn(), c.line);
+        EXPECT_EQ(entry.Negative, c.negative);
+        EXPECT_EQ(entry.Underlined, c.ul);
+    }
+}
+
+}  // namespace
+}  // namespace kelvo

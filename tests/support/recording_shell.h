@@ -1,0 +1,94 @@
+// A CalculatorShell that records what the engine asks of the world, and a
+// fixture that starts a calculator on it the way the main window does.
+#pragma once
+
+#include "engine/calculator.h"
+#include "engine/key_table.h"
+#include "engine/number_text.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+namespace kelvo::test {
+
+// What a tape entry says; its layout has tests of its own.
+struct TapeRecord {
+    std::string TP;
+    std::string Sn;
+    bool ul = false;
+    bool operator==(const TapeRecord&) const = default;
+};
+
+struct MessageBoxCall {
+    std::string text;
+    std::string title;
+    bool operator==(const MessageBoxCall&) const = default;
+};
+
+class RecordingShell : public CalculatorShell {
+public:
+    void TapePrint(const TapeEntry& entry) override {
+        tape.push_back({entry.Number, entry.Label, entry.Underlined});
+    }
+    void ShowStackLabels(const std::string& x, const std::string& y, const std::string& z, const std::string& t,
+                         const std::string& lastX) override {
+        stackLabels = {x, y, z, t, lastX};
+    }
+    void ShowStatisticsLabels(const std::string& total, const std::string& count,
+                              const std::string& average) override {
+        statisticsLabels = {total, count, average};
+    }
+    void MessageBox(const std::string& text, const std::string& title) override { boxes.push_back({text, title}); }
+    void Beep() override { ++beeps; }
+    void DigitSoundRequest() override { ++digitSounds; }
+    void SetClipboardText(const std::string& text) override { clipboard = text; }
+    std::string ClipboardText() override { return clipboard; }
+
+    std::vector<TapeRecord> tape;
+    std::vector<std::string> stackLabels;  // X, Y, Z, T, Last X
+    std::vector<std::string> statisticsLabels;
+    std::vector<MessageBoxCall> boxes;
+    int beeps = 0;
+    int digitSounds = 0;
+    std::string clipboard;
+};
+
+// A calculator just after start-up at two decimal places, with no register
+// file in reach (the fixture runs where no CalcRegs.CARE exists).
+class CalculatorTest : public ::testing::Test {
+protected:
+    CalculatorTest() : calc(shell) {
+        calc.SetDPFixText("2");
+        calc.Form_Load();
+    }
+
+    // Presses keys by their legends in the key table: digits, A-F, ".",
+    // "+/-", "Enter", "1/x", "Sigma+", and the boxes "Angle", "InCm", ...
+    void Keys(std::initializer_list<std::string> keys) {
+        for (const std::string& key : keys) Press(key);
+    }
+    void Press(const std::string& key);
+
+    double X() const { return calc.Stack[0]; }
+    double Y() const { return calc.Stack[1]; }
+    double Z() const { return calc.Stack[2]; }
+    double T() const { return calc.Stack[3]; }
+    const std::string& Display() const { return calc.DisplayWin.Text; }
+
+    RecordingShell shell;
+    Calculator calc;
+};
+
+inline void CalculatorTest::Press(const std::string& key) {
+    const KeyRow* row = FindKeyWithLegend(key);
+    if (!row || !row->handler) {
+        ADD_FAILURE() << "unknown key " << key;
+        return;
+    }
+    row->handler(calc);
+}
+
+}  // namespace kelvo::test

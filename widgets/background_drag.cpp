@@ -1,0 +1,42 @@
+#include "widgets/background_drag.h"
+
+#include <QMouseEvent>
+#include <QWidget>
+#include <QWindow>
+
+namespace kelvo {
+
+BackgroundDrag::BackgroundDrag(QWidget& window) : QObject(&window), window_(window) {
+    window.installEventFilter(this);
+}
+
+bool BackgroundDrag::eventFilter(QObject* watched, QEvent* event) {
+    if (watched != &window_) return false;
+    auto* mouse = static_cast<QMouseEvent*>(event);
+    switch (event->type()) {
+    // The second press of a double click starts a drag as well.
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick: {
+        const QWidget* under = window_.childAt(mouse->position().toPoint());
+        if (!under || handles_.contains(under)) press(mouse);
+        return true;
+    }
+    case QEvent::MouseMove:
+        if (manual_) window_.move(mouse->globalPosition().toPoint() - grabOffset_);
+        return true;
+    case QEvent::MouseButtonRelease:
+        manual_ = false;
+        return true;
+    default:
+        return false;
+    }
+}
+
+void BackgroundDrag::press(QMouseEvent* event) {
+    QWindow* handle = window_.windowHandle();
+    if (handle && handle->startSystemMove()) return;
+    manual_ = true;
+    grabOffset_ = event->globalPosition().toPoint() - window_.frameGeometry().topLeft();
+}
+
+}  // namespace kelvo
