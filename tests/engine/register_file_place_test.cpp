@@ -67,7 +67,6 @@ protected:
     void RunOnce(double x) {
         Calculator calc(shell);
         calc.RegisterFile = ChooseRegisterFilePlace(std::nullopt, true, (root() / "data").c_str(), nullptr);
-        calc.Form_Initialize();
         calc.Form_Load();
         loaded = calc.Registers[7].Value;
         calc.Stack[0] = x;
