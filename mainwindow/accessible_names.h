@@ -1,4 +1,4 @@
-// What each key does, in words, for screen readers and other assistive
+// What each control does, in words, for screen readers and other assistive
 // tools; the keys whose function changes with Inv say their Inv function then.
 #pragma once
 
@@ -9,5 +9,14 @@ namespace kelvo {
 // The accessible name of a key control ("PlusImg" -> "Plus"); empty for a
 // name that is not a key.
 QString AccessibleKeyName(const QString& controlName, bool invMode);
+
+// The accessible name of a title-strip control, a text box or the scroll
+// bar ("MinBtn" -> "Minimise"); empty for any other name.
+QString AccessibleControlName(const QString& controlName);
+
+// A description where the tool tip would read badly (misspelt, or symbols
+// such as "<>"); empty where the tool tip says it well. The tool tips keep
+// their texts.
+QString AccessibleDescription(const QString& controlName);
 
 }  // namespace kelvo

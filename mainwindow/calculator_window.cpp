@@ -4,10 +4,11 @@
 
 #include "windows/about_form.h"
 #include "mainwindow/accessible_names.h"
+#include "mainwindow/focus_announcer.h"
+#include "widgets/accessible_roles.h"
 #include "widgets/background_drag.h"
 #include "widgets/key_button.h"
 #include "assets/key_faces.h"
-#include "mainwindow/keyboard.h"
 #include "mainwindow/keypad_layout.h"
 #include "mainwindow/settings.h"
 #include "widgets/twips.h"
@@ -18,6 +19,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
+#include <QKeySequence>
 #include <QScrollBar>
 #include <QLineEdit>
 
@@ -27,6 +29,13 @@ namespace kelvo {
 namespace {
 
 QString Text(const std::string& s) { return QString::fromStdString(s); }
+
+// The key of the table that a keyboard key presses by its name, whether or
+// not it came from the keypad; nullptr for none.
+const KeyRow* PressedKey(const QKeyEvent& event) {
+    const QKeySequence key(QKeyCombination(event.modifiers() & ~Qt::KeypadModifier, Qt::Key(event.key())));
+    return FindPressedKey(key.toString(QKeySequence::PortableText).toStdString());
+}
 
 // The design position, where the window stands when no stored edge is usable.
 constexpr int DesignLeftTwips = 4830;
@@ -39,6 +48,7 @@ CalculatorWindow::CalculatorWindow(const RegisterFilePlace& registers, QWidget* 
       windows_(this),
       shell_(*this, windows_),
       calc_(shell_) {
+    InstallAccessibleRoles();
     setObjectName("Calculator");
     setWindowTitle(ApplicationName);
     setWindowIcon(WindowIcon());
@@ -81,7 +91,9 @@ void CalculatorWindow::Form_Load() {
         calc.Form_Load();
     });
     LineUpIndicatorRow();
-    InText->setFocus();
+    // The keyboard drives the calculator from any key; Enter is the one
+    // most used, and a screen reader names it as the window opens.
+    keys_.value("EnterImg")->setFocus();
 }
 
 // The small boxes under the display stand in one row just below it (display
@@ -111,8 +123,10 @@ TextBoxState* CalculatorWindow::EngineTextOf(const QString& boxName) {
 }
 
 void CalculatorWindow::Drive(const std::function<void(Calculator&)>& step) {
+    const ShownTexts before = shown_;
     step(calc_);
     ShowEngineState();
+    AnnounceAtFocus(ResultSpeech(before, shown_));
 }
 
 void CalculatorWindow::InText_KeyPress(int KeyAscii) {
@@ -128,9 +142,17 @@ void CalculatorWindow::ShowEngineState() {
     }
     const Qt::Alignment displayAlign = calc_.DisplayLeftAligned ? Qt::AlignLeft : Qt::AlignRight;
     textBoxes_.value("DisplayWin")->setAlignment(displayAlign | Qt::AlignVCenter);
-    for (auto it = keys_.begin(); it != keys_.end(); ++it)
-        it.value()->setAccessibleName(AccessibleKeyName(it.key(), calc_.InvMode));
+    // Only the names Inv changes are set: each setting is an event that
+    // every assistive tool has to process.
+    for (auto it = keys_.begin(); it != keys_.end(); ++it) {
+        const QString name = AccessibleKeyName(it.key(), calc_.InvMode);
+        if (it.value()->accessibleName() != name) it.value()->setAccessibleName(name);
+    }
     ShowInvFaces();
+    shown_ = {Text(calc_.DisplayWin.Text),
+              Text(calc_.MsgWin1.Text),
+              Text(calc_.InvTxt.Text),
+              {Text(calc_.AngMTxt.Text), Text(calc_.InCmTxt.Text), Text(calc_.FCTxt.Text), Text(calc_.MKTxt.Text)}};
 }
 
 void CalculatorWindow::ShowInvFaces() {

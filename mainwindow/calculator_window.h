@@ -6,6 +6,7 @@
 #include "engine/key_table.h"
 #include "mainwindow/left_click.h"
 #include "mainwindow/qt_shell.h"
+#include "mainwindow/result_speech.h"
 #include "windows/secondary_windows.h"
 #include "widgets/shaped_window.h"
 
@@ -21,7 +22,6 @@ class QScrollBar;
 
 namespace kelvo {
 
-class InputSink;
 class KeyButton;
 
 // Edges of the main window's outline, in design pixels (96 dpi).
@@ -44,8 +44,9 @@ public:
     Calculator& calculator() { return calc_; }
     SecondaryWindows& secondaryWindows() { return windows_; }
 
-    // Runs one step of the engine and then shows its state: the one way the
-    // window calls into the engine, so no caller can forget the refresh.
+    // Runs one step of the engine, shows its state and has a screen reader say
+    // what changed: the one way the window calls into the engine, so no caller
+    // can forget the refresh.
     void Drive(const std::function<void(Calculator&)>& step);
     // Runs the key of the key table that the typed character stands for.
     void InText_KeyPress(int KeyAscii);
@@ -93,6 +94,7 @@ private:
     void BuildTextBoxes();
     void BuildKeys();
     void BuildHiddenStrip();
+    void OrderTabStopsByRows();
     void Form_Load();
     void Form_Unload();
     void LineUpIndicatorRow();
@@ -120,9 +122,10 @@ private:
 
     QHash<QString, KeyButton*> keys_;
     QHash<QString, QLineEdit*> textBoxes_;
+    QList<QWidget*> strips_;  // the statistics strip's frames
     KeyButton* TempImg = nullptr;
     KeyButton* PMImg2 = nullptr;
-    InputSink* InText = nullptr;
+    ShownTexts shown_;  // as a listener last heard them
     QScrollBar* DPScroll = nullptr;
     QWidget* Label1 = nullptr;
     bool unloaded_ = false;

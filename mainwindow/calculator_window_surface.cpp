@@ -2,10 +2,11 @@
 // strip, the display and indicator boxes, the keys, and the hidden strip.
 #include "mainwindow/calculator_window.h"
 
+#include "mainwindow/accessible_names.h"
+#include "widgets/accessible_roles.h"
 #include "widgets/key_button.h"
 #include "assets/key_faces.h"
 #include "engine/key_table.h"
-#include "mainwindow/keyboard.h"
 #include "mainwindow/keypad_layout.h"
 #include "widgets/design.h"
 #include "widgets/twips.h"
@@ -16,8 +17,14 @@
 #include <QPushButton>
 #include <QScrollBar>
 
+#include <algorithm>
+
 namespace kelvo {
 namespace {
+
+// The keypad's rows stand 450 twips (30 pixels) apart; the title strip and
+// the indicator row fall into bands of the same height above them.
+constexpr int RowPitch = TruncateTwipsToPixels(450);
 
 // The window's own font is the bold one; the title-strip buttons and the
 // frames use the regular weight.
@@ -47,6 +54,21 @@ void CalculatorWindow::BuildSurface() {
     BuildTextBoxes();
     BuildKeys();
     BuildHiddenStrip();
+    OrderTabStopsByRows();
+}
+
+// Tab walks the window as it is read: row by row from the top, left to
+// right in each row.
+void CalculatorWindow::OrderTabStopsByRows() {
+    QList<QWidget*> stops;
+    for (QWidget* child : findChildren<QWidget*>())
+        if (child->focusPolicy() & Qt::TabFocus) stops.append(child);
+    const auto place = [this](const QWidget* widget) {
+        const QPoint centre = widget->mapTo(this, widget->rect().center());
+        return std::pair(centre.y() / RowPitch, centre.x());
+    };
+    std::sort(stops.begin(), stops.end(), [&](QWidget* a, QWidget* b) { return place(a) < place(b); });
+    for (qsizetype i = 1; i < stops.size(); ++i) setTabOrder(stops[i - 1], stops[i]);
 }
 
 void CalculatorWindow::BuildTitleStrip() {
@@ -59,6 +81,8 @@ void CalculatorWindow::BuildTitleStrip() {
             label->setFont(font);
             label->setGeometry(rect);
             label->setObjectName(spec.name);
+            label->setAccessibleName(AccessibleControlName(spec.name));
+            PresentAsPressableLabel(label);
             label->installEventFilter(this);
             Label1 = label;
             continue;
@@ -67,7 +91,7 @@ void CalculatorWindow::BuildTitleStrip() {
         button->setObjectName(spec.name);
         button->setFont(PlainFont());
         button->setGeometry(rect);
-        button->setFocusPolicy(Qt::ClickFocus);
+        button->setAccessibleName(AccessibleControlName(spec.name));
         const QString name = spec.name;
         if (name == "TapeCmd") connect(button, &QPushButton::clicked, this, &CalculatorWindow::TapeCmd_Click);
         if (name == "StatBtn") connect(button, &QPushButton::clicked, this, &CalculatorWindow::StatBtn_Click);
@@ -87,6 +111,7 @@ void CalculatorWindow::BuildTextBoxes() {
         QPalette palette = strip->palette();
         palette.setColor(QPalette::Window, OliveColour);
         strip->setPalette(palette);
+        HideFromAssistiveTools(strip);
     }
     for (const TextBoxSpec& spec : DisplayTextBoxes()) {
         auto* box = new QLineEdit(spec.text, this);
@@ -96,6 +121,10 @@ void CalculatorWindow::BuildTextBoxes() {
         box->setAlignment(AlignmentOf(spec.align));
         box->setToolTip(spec.toolTip);
         box->setFocusPolicy(Qt::ClickFocus);  // the Tab key skips them
+        box->setAccessibleName(AccessibleControlName(spec.name));
+        box->setAccessibleDescription(AccessibleDescription(spec.name));
+        const bool clickable = QList<QString>{"AngMTxt", "InCmTxt", "FCTxt", "MKTxt"}.contains(spec.name);
+        PresentAsStateBox(box, clickable);
         QPalette palette = box->palette();
         palette.setColor(QPalette::Base, OliveColour);
         palette.setColor(QPalette::Text, spec.textColour);
@@ -120,7 +149,8 @@ void CalculatorWindow::BuildTextBoxes() {
     DPScroll->setGeometry(TruncateTwipsToPixels(240, 1080, 375, 135));
     DPScroll->setRange(0, 15);
     DPScroll->setValue(2);
-    DPScroll->setFocusPolicy(Qt::NoFocus);
+    DPScroll->setFocusPolicy(Qt::TabFocus);
+    DPScroll->setAccessibleName(AccessibleControlName("DPScroll"));
     connect(DPScroll, &QScrollBar::valueChanged, this,
             [this](int position) { Drive([position](Calculator& calc) { calc.DPScroll_Change(position); }); });
 }
@@ -142,6 +172,7 @@ void CalculatorWindow::BuildKeys() {
         palette.setColor(QPalette::Text, FrameCaptionColour);
         frame->setPalette(palette);
         containers.insert(name, frame);
+        strips_.append(frame);
     }
 
     for (const KeySpec& spec : KeypadKeys()) {
@@ -151,6 +182,9 @@ void CalculatorWindow::BuildKeys() {
         key->setGeometry(TruncateTwipsToPixels(spec.left, spec.top, spec.width, spec.height));
         key->setFace(KeyFace(row.face));
         key->setToolTip(spec.toolTip);
+        key->setFocusPolicy(Qt::TabFocus);
+        key->setAccessibleName(AccessibleKeyName(spec.name, false));
+        key->setAccessibleDescription(AccessibleDescription(spec.name));
         keys_.insert(spec.name, key);
         connect(key, &KeyButton::characterTyped, this, &CalculatorWindow::InText_KeyPress);
         if (row.handler) connect(key, &KeyButton::clicked, this, [this, handler = row.handler] { Drive(handler); });
@@ -159,18 +193,16 @@ void CalculatorWindow::BuildKeys() {
     keys_.value("PMImg")->installEventFilter(this);
 }
 
+// The hidden strip only stores faces; it lies below every outline, so
+// assistive tools are not shown it either.
 void CalculatorWindow::BuildHiddenStrip() {
-    InText = new InputSink(this);
-    InText->setGeometry(TruncateTwipsToPixels(2535, 6630, 645, 330));
-    connect(InText, &InputSink::characterTyped, this, &CalculatorWindow::InText_KeyPress);
-    setFocusProxy(InText);
-
     QHash<QString, KeyButton*> pictures;
     for (const PictureSpec& spec : HiddenStripPictures()) {
         auto* picture = new KeyButton(this);
         picture->setObjectName(spec.name);
         picture->setGeometry(TruncateTwipsToPixels(spec.left, spec.top, spec.width, spec.height));
         if (spec.face) picture->setFace(KeyFace(spec.face));
+        HideFromAssistiveTools(picture);
         pictures.insert(spec.name, picture);
     }
     TempImg = pictures.value("TempImg");
@@ -191,6 +223,7 @@ void CalculatorWindow::BuildHiddenStrip() {
     arrow->setObjectName("EImage");
     arrow->setGeometry(TruncateTwipsToPixels(3720, 6120, 180, 180));
     arrow->setPixmap(ArrowBitmap());
+    HideFromAssistiveTools(arrow);
 }
 
 }  // namespace kelvo

@@ -3,7 +3,6 @@
 #include "mainwindow/calculator_window.h"
 
 #include "widgets/key_button.h"
-#include "mainwindow/keyboard.h"
 
 #include <utility>
 
@@ -55,12 +54,18 @@ void CalculatorWindow::ReshapeForOpenStrips() {
 
 void CalculatorWindow::ApplyOutline(const QRegion& region) {
     setMask(region);
-    // The Tab key reaches exactly the keys the outline shows.
-    for (KeyButton* key : std::as_const(keys_)) {
-        const QRect onWindow(key->mapTo(this, QPoint(0, 0)), key->size());
-        key->setFocusPolicy(region.contains(onWindow.center()) ? Qt::TabFocus : Qt::NoFocus);
+    // What the outline cuts off is hidden as well, though never seen: so Tab
+    // and assistive tools reach exactly the keys the outline shows. The
+    // focus on a key going away moves to Enter, where typing still counts.
+    QList<QWidget*> parts = strips_;
+    for (KeyButton* key : std::as_const(keys_))
+        if (key->parentWidget() == this) parts.append(key);
+    for (QWidget* part : std::as_const(parts)) {
+        const bool shown = region.contains(QRect(part->mapTo(this, QPoint(0, 0)), part->size()).center());
+        QWidget* focused = focusWidget();
+        if (!shown && focused && (part == focused || part->isAncestorOf(focused))) keys_.value("EnterImg")->setFocus();
+        part->setVisible(shown);
     }
-    if (QWidget* focused = focusWidget(); focused && focused->focusPolicy() == Qt::NoFocus) InText->setFocus();
     update();
 }
 

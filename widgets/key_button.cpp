@@ -6,9 +6,8 @@
 namespace kelvo {
 
 KeyButton::KeyButton(QWidget* parent) : QAbstractButton(parent) {
-    // A click never takes the keyboard focus away from the input box; only
-    // the Tab key brings the focus to a key, and only where the window's
-    // outline shows it (the window decides).
+    // A click never takes the keyboard focus; the window lets Tab bring it
+    // to the keys it shows.
     setFocusPolicy(Qt::NoFocus);
 }
 
@@ -30,7 +29,7 @@ void KeyButton::paintEvent(QPaintEvent*) {
     }
     QPainter painter(this);
     painter.drawPixmap(0, 0, shown_);
-    if (hasFocus()) {
+    if (hasFocus() && focusRing_) {
         painter.setRenderHint(QPainter::Antialiasing);
         painter.setPen(QPen(Qt::black, 1, Qt::DotLine));
         painter.drawRoundedRect(QRectF(rect()).adjusted(2.5, 2.5, -2.5, -2.5), height() / 3.0, height() / 3.0);
@@ -51,6 +50,15 @@ void KeyButton::keyPressEvent(QKeyEvent* event) {
     }
     // Space presses the key; the arrows move between keys.
     QAbstractButton::keyPressEvent(event);
+}
+
+// The window opens with the focus on a key and unmarked, as it always
+// looked; the dotted ring shows once the user moves the focus by keyboard.
+// Coming back to the window leaves the ring as it was.
+void KeyButton::focusInEvent(QFocusEvent* event) {
+    if (event->reason() != Qt::ActiveWindowFocusReason)
+        focusRing_ = event->reason() == Qt::TabFocusReason || event->reason() == Qt::BacktabFocusReason;
+    QAbstractButton::focusInEvent(event);
 }
 
 }  // namespace kelvo

@@ -26,9 +26,11 @@ signals:
 protected:
     void paintEvent(QPaintEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
 
 private:
     QPixmap face_;
+    bool focusRing_ = false;  // the focus came by Tab or an arrow key
     QPixmap shown_;  // face_ at the key's size in device pixels
 };
 

@@ -35,6 +35,7 @@ AboutForm::AboutForm(QWidget* owner) : QWidget(owner, Qt::Tool | Qt::FramelessWi
 
     auto* okay = new ImageButton(KeyFace("ok"), this);
     okay->setObjectName("OKayBtn");
+    okay->setAccessibleName("OK");
     okay->move(14, 70);
     connect(okay, &ImageButton::clicked, this, &QWidget::close);
 

@@ -1,5 +1,6 @@
 #include "windows/stack_form.h"
 
+#include "widgets/accessible_roles.h"
 #include "widgets/design.h"
 
 #include <QLabel>
@@ -31,21 +32,26 @@ StackForm::StackForm(QWidget* owner)
     setPalette(palette);
 
     const char* names[] = {"Label1", "Label2", "Label3", "Label4"};
-    const char* captions[] = {"X", "Y", "Z", "T"};
     for (int i = 0; i < 4; ++i) {
         const int top = 105 + 420 * i;
-        AddLabel(this, names[i], captions[i], 315, top, 225);
+        HideFromAssistiveTools(AddLabel(this, names[i], Captions[i], 315, top, 225));
         STLbl[static_cast<std::size_t>(i)] = AddLabel(this, qPrintable(QString("STLbl%1").arg(i)), "T(0)", 735, top, 2430);
     }
-    AddLabel(this, "Label5", "Last X", 105, 1785, 540);
+    HideFromAssistiveTools(AddLabel(this, "Label5", Captions[4], 105, 1785, 540));
     LastXLbl = AddLabel(this, "LastXLbl", "Label1", 735, 1785, 2430);
 }
 
+// A screen reader reads each value with its register ("X 15"), so the
+// captions beside the values are left out of its tree.
 void StackForm::SetLabels(const QString& x, const QString& y, const QString& z, const QString& t,
                           const QString& lastX) {
-    const QString values[] = {x, y, z, t};
-    for (std::size_t i = 0; i < 4; ++i) STLbl[i]->setText(values[i]);
-    LastXLbl->setText(lastX);
+    const QString values[] = {x, y, z, t, lastX};
+    for (std::size_t i = 0; i < 5; ++i) {
+        QLabel* label = i < 4 ? STLbl[i] : LastXLbl;
+        label->setText(values[i]);
+        const QString name = QString("%1 %2").arg(Captions[i], values[i]);
+        if (label->accessibleName() != name) label->setAccessibleName(name);
+    }
 }
 
 QString StackForm::StackLabel(int index) const { return STLbl[static_cast<std::size_t>(index)]->text(); }

@@ -19,6 +19,7 @@ public:
     QString LastXLabel() const;
 
 private:
+    static constexpr const char* Captions[] = {"X", "Y", "Z", "T", "Last X"};
     std::array<QLabel*, 4> STLbl{};
     QLabel* LastXLbl = nullptr;
 };

@@ -1,5 +1,6 @@
 #include "windows/statistics_form.h"
 
+#include "widgets/accessible_roles.h"
 #include "widgets/design.h"
 #include "widgets/background_drag.h"
 #include "widgets/image_button.h"
@@ -25,9 +26,18 @@ void SetTextColour(QLabel* label, const QColor& colour) {
     label->setPalette(palette);
 }
 
+// Sets a value field's text and the name a screen reader reads it by, its
+// caption and value together ("Total 5").
+void ShowValue(QLabel* label, const char* caption, const QString& value) {
+    label->setText(value);
+    const QString name = QString("%1 %2").arg(caption, value);
+    if (label->accessibleName() != name) label->setAccessibleName(name);
+}
+
 // A value field: opaque, in the platform's own control colours.
-QLabel* AddValueLabel(QWidget* parent, const char* name, int top) {
+QLabel* AddValueLabel(QWidget* parent, const char* name, const char* caption, int top) {
     QLabel* label = AddLabel(parent, name, "0", QRect(63, top, 176, 15));
+    ShowValue(label, caption, "0");
     const QPalette system = QGuiApplication::palette();
     QPalette palette = label->palette();
     palette.setColor(QPalette::Window, system.color(QPalette::Button));
@@ -61,16 +71,20 @@ StatisticsForm::StatisticsForm(QWidget* owner) : QWidget(owner, Qt::Tool | Qt::F
     const char* names[] = {"Label1", "Label2", "Label3", "Label4"};
     const char* captions[] = {"Total:", "Count:", "Average:", "Std Dev:"};
     const int widths[] = {36, 36, 43, 50};
-    for (int i = 0; i < 4; ++i)
-        SetTextColour(AddLabel(this, names[i], captions[i], QRect(7, 35 + 21 * i, widths[i], 15)), Qt::white);
+    for (int i = 0; i < 4; ++i) {
+        QLabel* label = AddLabel(this, names[i], captions[i], QRect(7, 35 + 21 * i, widths[i], 15));
+        SetTextColour(label, Qt::white);
+        HideFromAssistiveTools(label);  // the value fields carry their captions
+    }
 
-    STotalLbl = AddValueLabel(this, "STotalLbl", 35);
-    SItemsLbl = AddValueLabel(this, "SItemsLbl", 56);
-    SAvgLbl = AddValueLabel(this, "SAvgLbl", 77);
-    AddValueLabel(this, "SSDevLbl", 98);  // there is no deviation to show: it keeps "0"
+    STotalLbl = AddValueLabel(this, "STotalLbl", "Total", 35);
+    SItemsLbl = AddValueLabel(this, "SItemsLbl", "Count", 56);
+    SAvgLbl = AddValueLabel(this, "SAvgLbl", "Average", 77);
+    AddValueLabel(this, "SSDevLbl", "Standard deviation", 98);  // there is no deviation to show: it keeps "0"
 
     auto* okay = new ImageButton(KeyFace("ok"), this);
     okay->setObjectName("OKayBtn");
+    okay->setAccessibleName("OK");
     okay->move(7, 119);
     connect(okay, &ImageButton::clicked, this, &QWidget::close);
 
@@ -78,9 +92,9 @@ StatisticsForm::StatisticsForm(QWidget* owner) : QWidget(owner, Qt::Tool | Qt::F
 }
 
 void StatisticsForm::SetLabels(const QString& total, const QString& count, const QString& average) {
-    STotalLbl->setText(total);
-    SItemsLbl->setText(count);
-    SAvgLbl->setText(average);
+    ShowValue(STotalLbl, "Total", total);
+    ShowValue(SItemsLbl, "Count", count);
+    ShowValue(SAvgLbl, "Average", average);
 }
 
 QRegion StatisticsForm::ShapeStatisticsWindow(double ScaleX, double ScaleY, int OffsetX, int OffsetY) const {

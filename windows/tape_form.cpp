@@ -5,6 +5,7 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextDocumentFragment>
@@ -37,6 +38,9 @@ TapeForm::TapeForm(QWidget* owner) : QWidget(owner, Qt::Window) {
     // into it would break the columns and what Clear takes away.
     TapeRTB = new QTextEdit(this);
     TapeRTB->setObjectName("TapeRTB");
+    TapeRTB->setAccessibleName("Tape");
+    TapeRTB->verticalScrollBar()->setAccessibleName("Scroll the tape up and down");
+    TapeRTB->horizontalScrollBar()->setAccessibleName("Scroll the tape sideways");
     TapeRTB->setReadOnly(true);
     TapeRTB->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     TapeRTB->setLineWrapMode(QTextEdit::NoWrap);

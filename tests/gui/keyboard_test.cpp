@@ -26,8 +26,9 @@ private:
 private slots:
     void editingAndClipboardKeysActWhereverTheFocusIs_data() {
         QTest::addColumn<QString>("focus");
-        QTest::newRow("hidden input box") << "InText";
+        QTest::newRow("the Enter key, where the window opens") << "EnterImg";
         QTest::newRow("a key reached by Tab") << "NumberImg5";
+        QTest::newRow("a title button") << "TapeCmd";
     }
 
     void editingAndClipboardKeysActWhereverTheFocusIs() {
@@ -35,7 +36,7 @@ private slots:
         CalculatorWindow w;
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
-        QTest::keyClicks(w.findChild<QLineEdit*>("InText"), "123");
+        QTest::keyClicks(w.findChild<QWidget*>("EnterImg"), "123");
         auto* focused = w.findChild<QWidget*>(focus);
         focused->setFocus();
 
@@ -58,14 +59,13 @@ private slots:
         QCOMPARE(w.calculator().Stack[1], 1500.0);
         PressKeyWithoutText(focused, Qt::Key_Copy);
         QCOMPARE(QApplication::clipboard()->text(), QString("0.25"));
-        QCOMPARE(w.findChild<QLineEdit*>("InText")->text().contains("1,500"), false);
     }
 
     void aTextBoxKeepsItsOwnEditingKeys() {
         CalculatorWindow w;
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
-        QTest::keyClicks(w.findChild<QLineEdit*>("InText"), "45");
+        QTest::keyClicks(w.findChild<QWidget*>("EnterImg"), "45");
         auto* dpFix = w.findChild<QLineEdit*>("DPFix");
         dpFix->setFocus();
         dpFix->selectAll();

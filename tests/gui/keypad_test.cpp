@@ -138,7 +138,6 @@ private slots:
         row("SigmaTotalImg", {112, 422, 44, 33});
         row("TempImg", {299, 455, 33, 25});
         row("EImage", {248, 408, 12, 12});
-        row("InText", {169, 442, 43, 22});
     }
 
     void controlsStandAtTheirPlaces() {

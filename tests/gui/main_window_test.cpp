@@ -80,11 +80,13 @@ private slots:
         QCOMPARE(w.secondaryWindows().Stack().StackLabel(1), QString("12"));
     }
 
-    void typedKeysReachTheCalculatorThroughTheInputBox() {
+    void typedKeysReachTheCalculatorFromTheFocusedKey() {
         CalculatorWindow w;
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
-        auto* input = w.findChild<QLineEdit*>("InText");
+        QApplication::setActiveWindow(&w);
+        QWidget* input = QApplication::focusWidget();
+        QVERIFY(input);
         QTest::keyClicks(input, "12+3");
         QTest::keyClick(input, Qt::Key_Return);
         CalculatorWindow clicked;

@@ -1,0 +1,219 @@
+"""The calculator's accessibility tree as a screen reader meets it over
+AT-SPI: the start focus, named read-only state boxes, press actions, nothing
+hidden, the Tab order, names set only when they change, and the secondary
+windows.
+
+Usage: atspi_tree.py <X window id of the main window>
+Prints one "ok"/"FAIL" line a check; exits 1 when one failed.
+"""
+import subprocess
+import sys
+
+import pyatspi
+
+from atspi_client import (MAIN_WINDOW, action_names, application, descendants, find, focused, has_state, press,
+                          pump, text_of, until, window)
+
+FAILED = False
+ROW_PITCH = 30  # pixels between the keypad's rows; the title strip and indicator row share the banding
+
+
+def check(description, ok, detail=""):
+    global FAILED
+    print(("ok    " if ok else "FAIL  ") + description)
+    if not ok:
+        FAILED = True
+        if detail:
+            print("      " + str(detail))
+
+
+def keys(*arguments):
+    subprocess.run(["xdotool", *arguments], check=True)
+    pump(0.3)
+
+
+def showing(control):
+    return has_state(control, pyatspi.STATE_SHOWING)
+
+
+def named(root, name):
+    control = find(root, name)
+    if control is None:
+        raise SystemExit(f"no control named '{name}'")
+    return control
+
+
+def check_ok_closes(app, title):
+    """The window's OK is a button named so, and its press closes the window."""
+    shown = window(app, title)
+    ok = find(shown, "OK", pyatspi.ROLE_PUSH_BUTTON) if shown is not None else None
+    check(f"'{title}' has a button named OK", ok is not None)
+    if ok is not None:
+        press(ok)
+        check(f"OK closes '{title}'", until(lambda: window(app, title, wait=False) is None))
+
+
+def start_focus_and_keyboard(main):
+    start = until(lambda: focused(main))
+    check("the focus starts on the Enter key", start is not None and start.name == "Enter"
+          and start.getRole() == pyatspi.ROLE_PUSH_BUTTON, start and (start.name, start.getRoleName()))
+    keys("type", "--delay", "50", "12")
+    keys("key", "Return")
+    keys("type", "--delay", "50", "3+")
+    display = named(main, "Display")
+    check("typed 1 2 Enter 3 + shows 15.00", until(lambda: text_of(display) == "15.00"), text_of(display))
+    check("the focus stayed on Enter", focused(main).name == "Enter", focused(main).name)
+
+
+def state_boxes(main):
+    boxes = {"Display": False, "Message": False, "Decimal places": False, "Inverse": False, "Angle mode": True,
+             "Length unit": True, "Temperature unit": True, "Distance unit": True, "Register name": False}
+    for name, pressable in boxes.items():
+        box = named(main, name)
+        states = box.getState()
+        try:
+            box.queryEditableText()
+            editable_interface = True
+        except NotImplementedError:
+            editable_interface = False
+        check(f"'{name}' is read-only text", box.getRole() == pyatspi.ROLE_TEXT
+              and states.contains(pyatspi.STATE_READ_ONLY) and not states.contains(pyatspi.STATE_EDITABLE)
+              and not editable_interface and text_of(box) is not None,
+              (box.getRoleName(), [pyatspi.stateToString(s) for s in states.getStates()], editable_interface))
+        check(f"'{name}' {'has' if pressable else 'has no'} press action", ("Press" in action_names(box)) == pressable,
+              action_names(box))
+    angle = named(main, "Angle mode")
+    press(angle)
+    check("pressing 'Angle mode' switches to radians", until(lambda: text_of(angle) == "Radians"), text_of(angle))
+    press(angle)
+    until(lambda: text_of(angle) == "Degrees")
+
+    about = named(main, "About")
+    check("the title line is an About button", about.getRole() == pyatspi.ROLE_PUSH_BUTTON and press(about))
+    app = main.get_application()
+    check("pressing About opens the About window", window(app, "About Kelvo's Calculator") is not None)
+    check_ok_closes(app, "About Kelvo's Calculator")
+
+
+def nothing_hidden(main):
+    controls = list(descendants(main))
+    unnamed = [c.getRoleName() for c in controls if not c.name]
+    check("every control of the main window has a name", not unnamed, unnamed)
+    check("no picture of the hidden strip", not any(c.getRole() == pyatspi.ROLE_IMAGE for c in controls))
+    buttons = [c.name for c in controls if c.getRole() == pyatspi.ROLE_PUSH_BUTTON]
+    check("47 keys, the About line and five title buttons, no more", len(buttons) == 53, len(buttons))
+    check("no control is named '-'", "-" not in buttons and "Minimise" in buttons)
+
+    side_bar = ["Clear registers", "Roll stack down", "Clear stack"]
+    statistics = ["Statistics plus", "Statistics minus"]
+    for name in side_bar + statistics:
+        key = named(main, name)
+        check(f"'{name}' of a closed strip is not showing and has no action",
+              not showing(key) and not action_names(key), action_names(key))
+    press(named(main, "Stack"))
+    main.clear_cache()
+    for name in side_bar:
+        key = named(main, name)
+        check(f"with the side bar open, '{name}' shows and presses",
+              until(lambda: showing(key)) and "Press" in action_names(key))
+    press(named(main, "Stack"))
+    main.clear_cache()
+    check("closed again, the side bar's keys are gone", until(lambda: not showing(named(main, "Clear stack"))))
+
+
+def tab_order(main):
+    origin = main.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+
+    def place(control):
+        box = control.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+        return ((box.y - origin.y + box.height // 2) // ROW_PITCH, box.x - origin.x + box.width // 2)
+
+    main.clear_cache()
+    stops = [c for c in descendants(main) if showing(c) and has_state(c, pyatspi.STATE_FOCUSABLE)]
+    expected = [c.name for c in sorted(stops, key=place)]
+    def moved_from(name):
+        control = focused(main)
+        return control.name if control is not None and control.name != name else None
+
+    first = focused(main).name
+    walked = []
+    for _ in range(len(expected) + 5):
+        keys("key", "Tab")
+        name = until(lambda: moved_from(walked[-1] if walked else first))
+        if name is None or name == first:
+            break
+        walked.append(name)
+    if walked and walked[0] in expected:
+        start = expected.index(walked[0])
+        expected = expected[start:] + expected[:start]
+    if first in expected:
+        expected.remove(first)
+    check("Tab reaches every focusable control, row by row", walked == expected,
+          f"walked {walked}\n      layout {expected}")
+
+
+def names_change_only_with_inv(main):
+    changes = []
+
+    def listener(event):
+        if event.source.getRole() == pyatspi.ROLE_PUSH_BUTTON:
+            changes.append(event.source.name)
+
+    pyatspi.Registry.registerEventListener(listener, "object:property-change:accessible-name")
+    for name in ["Digit 4", "Enter", "Digit 5", "Plus"]:
+        press(named(main, name))
+    pump(1.0)
+    check("keys other than Inv rename nothing", not changes, changes)
+    changes.clear()
+    inverse = find(main, "Inverse", pyatspi.ROLE_PUSH_BUTTON)
+    press(inverse)
+    pump(1.0)
+    check("Inv renames the eight keys it changes", len(changes) == 8 and "Square" in changes, changes)
+    press(inverse)
+    pump(0.5)
+    pyatspi.Registry.deregisterEventListener(listener, "object:property-change:accessible-name")
+
+
+def secondary_windows(main):
+    app = main.get_application()
+    press(named(main, "Tape"))
+    tape = window(app, "Calculator - Tape")
+    check("the tape is a named window", tape is not None and tape.getRole() == pyatspi.ROLE_FRAME,
+          tape and tape.getRoleName())
+    if tape is not None:
+        text = find(tape, "Tape", pyatspi.ROLE_TEXT)
+        check("the tape text is named and holds the entries", text is not None and "15" in (text_of(text) or ""))
+        scroll_bars = [c for c in descendants(tape) if c.getRole() == pyatspi.ROLE_SCROLL_BAR]
+        check("the tape's scroll bars are named", scroll_bars and all(c.name for c in scroll_bars),
+              [c.name for c in scroll_bars])
+    press(named(main, "Stack"))
+    stack = window(app, "Stack")
+    check("the stack is a named window", stack is not None and stack.getRole() == pyatspi.ROLE_FRAME,
+          stack and stack.getRoleName())
+    if stack is not None:
+        lines = [c.name for c in descendants(stack)]
+        check("each stack value is named with its register", [n.split(" ")[0] for n in lines] == ["X", "Y", "Z", "T", "Last"]
+              and lines[0] == "X " + text_of(named(main, "Display")).split(".")[0], lines)
+    press(named(main, "Stack"))
+    press(named(main, "Statistics"))
+    statistics = window(app, "Statistics Results")
+    check("the statistics are a named window",
+          statistics is not None and statistics.getRole() == pyatspi.ROLE_FRAME, statistics and statistics.getRoleName())
+    check_ok_closes(app, "Statistics Results")
+
+
+def main():
+    subprocess.run(["xdotool", "windowfocus", "--sync", sys.argv[1]], check=True)
+    main_window = window(application(), MAIN_WINDOW)
+    check("the main window is a frame", main_window.getRole() == pyatspi.ROLE_FRAME, main_window.getRoleName())
+    start_focus_and_keyboard(main_window)
+    state_boxes(main_window)
+    nothing_hidden(main_window)
+    tab_order(main_window)
+    names_change_only_with_inv(main_window)
+    secondary_windows(main_window)
+    sys.exit(1 if FAILED else 0)
+
+
+if __name__ == "__main__":
+    main()

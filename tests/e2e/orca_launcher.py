@@ -1,0 +1,26 @@
+"""Starts the Orca screen reader for a test, logging what it would say.
+
+Usage: orca_launcher.py <log file>
+
+Orca's own start-up refuses to run while a process named "orca" of the same
+user runs anywhere on the machine, and its --replace ends those. This runs
+Orca's start-up steps without that check and under this process's own name,
+so a test disturbs no other screen reader and is ended by its process id.
+Speech goes nowhere: no speech server (and no braille) is started, and every
+utterance is still written to the log as "SPEECH OUTPUT: '...'".
+"""
+import sys
+
+from orca import debug
+
+debug.debugLevel = debug.LEVEL_ALL
+debug.eventDebugLevel = debug.LEVEL_OFF
+# Line-buffered, so what Orca said is in the file when the test stops it.
+debug.debugFile = open(sys.argv[1], "w", buffering=1)
+
+from orca import orca  # noqa: E402  (after the log is set up, as Orca does)
+
+manager = orca.getSettingsManager()
+manager.activate(None, {"speechServerFactory": None, "speechFactoryModules": [], "enableBraille": False})
+sys.path.insert(0, manager.getPrefsDir())
+sys.exit(orca.main())

@@ -1,0 +1,188 @@
+#include "widgets/accessible_roles.h"
+
+#include <QAbstractButton>
+#include <QAccessibleWidget>
+#include <QCoreApplication>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QWidget>
+
+namespace kelvo {
+namespace {
+
+// Which presentation a widget was given, kept on the widget itself so the
+// factory finds it whenever Qt first asks for the widget's interface.
+const char* const PresentationProperty = "kelvoPresentation";
+const char* const StateBox = "state box";
+const char* const PressableStateBox = "pressable state box";
+const char* const PressableLabel = "pressable label";
+const char* const Hidden = "hidden";
+
+QString PresentationOf(const QObject* object) { return object->property(PresentationProperty).toString(); }
+
+// The window reacts to these controls through their mouse events, so a press
+// from an assistive tool is a click at the control's centre. It is sent, not
+// posted through the window system, so the keyboard focus stays where it is.
+void ClickCentre(QWidget* widget) {
+    const QPointF centre = QRectF(widget->rect()).center();
+    const QPointF global = widget->mapToGlobal(centre);
+    QMouseEvent press(QEvent::MouseButtonPress, centre, global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(widget, &press);
+    QMouseEvent release(QEvent::MouseButtonRelease, centre, global, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(widget, &release);
+}
+
+class WindowAccessible : public QAccessibleWidget {
+public:
+    explicit WindowAccessible(QWidget* window) : QAccessibleWidget(window, QAccessible::Window) {}
+
+    int childCount() const override { return static_cast<int>(Children().size()); }
+    QAccessibleInterface* child(int index) const override {
+        const QList<QWidget*> children = Children();
+        if (index < 0 || index >= children.size()) return nullptr;
+        return QAccessible::queryAccessibleInterface(children.at(index));
+    }
+    int indexOfChild(const QAccessibleInterface* child) const override {
+        if (!child) return -1;
+        return static_cast<int>(Children().indexOf(qobject_cast<QWidget*>(child->object())));
+    }
+
+private:
+    QList<QWidget*> Children() const {
+        QList<QWidget*> shown;
+        for (QObject* object : widget()->children()) {
+            auto* child = qobject_cast<QWidget*>(object);
+            if (child && !child->isWindow() && PresentationOf(child) != Hidden) shown.append(child);
+        }
+        return shown;
+    }
+};
+
+// A picture key or picture button: pressable only while it is shown, so a
+// key of a strip cut out of the window's outline cannot be pressed.
+class ButtonAccessible : public QAccessibleWidget {
+public:
+    explicit ButtonAccessible(QAbstractButton* button) : QAccessibleWidget(button, QAccessible::Button) {}
+
+    QAccessible::State state() const override {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.pressed = button()->isDown();
+        return state;
+    }
+    QStringList actionNames() const override {
+        if (!Pressable()) return {};
+        return QStringList{pressAction()} + QAccessibleWidget::actionNames();
+    }
+    void doAction(const QString& action) override {
+        if (action != pressAction()) return QAccessibleWidget::doAction(action);
+        if (Pressable()) button()->click();
+    }
+
+private:
+    QAbstractButton* button() const { return static_cast<QAbstractButton*>(widget()); }
+    bool Pressable() const { return widget()->isEnabled() && widget()->isVisibleTo(widget()->window()); }
+};
+
+// A label whose click does something, presented as the button it acts as.
+class PressableLabelAccessible : public QAccessibleWidget {
+public:
+    explicit PressableLabelAccessible(QWidget* label) : QAccessibleWidget(label, QAccessible::Button) {}
+
+    QStringList actionNames() const override { return {pressAction()}; }
+    void doAction(const QString& action) override {
+        if (action == pressAction()) ClickCentre(widget());
+    }
+};
+
+// A text box that shows the calculator's state: its text, read-only.
+class StateBoxAccessible : public QAccessibleWidget, public QAccessibleTextInterface {
+public:
+    StateBoxAccessible(QLineEdit* box, bool pressable)
+        : QAccessibleWidget(box, QAccessible::EditableText), pressable_(pressable) {}
+
+    void* interface_cast(QAccessible::InterfaceType type) override {
+        if (type == QAccessible::TextInterface) return static_cast<QAccessibleTextInterface*>(this);
+        return QAccessibleWidget::interface_cast(type);
+    }
+    QAccessible::State state() const override {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.readOnly = true;
+        state.editable = false;
+        state.focusable = false;  // Tab never stops here
+        return state;
+    }
+    QStringList actionNames() const override {
+        if (!pressable_) return {};
+        return {pressAction()};
+    }
+    void doAction(const QString& action) override {
+        if (pressable_ && action == pressAction()) ClickCentre(widget());
+    }
+
+    QString text(int startOffset, int endOffset) const override {
+        return Text().mid(startOffset, endOffset - startOffset);
+    }
+    int characterCount() const override { return static_cast<int>(Text().size()); }
+    // The whole text is one run of one style, so a reader gets all of it.
+    QString attributes(int, int* startOffset, int* endOffset) const override {
+        *startOffset = 0;
+        *endOffset = characterCount();
+        return {};
+    }
+    void selection(int, int* startOffset, int* endOffset) const override { *startOffset = *endOffset = 0; }
+    int selectionCount() const override { return 0; }
+    void addSelection(int, int) override {}
+    void removeSelection(int) override {}
+    void setSelection(int, int, int) override {}
+    int cursorPosition() const override { return 0; }
+    void setCursorPosition(int) override {}
+    QRect characterRect(int) const override { return {}; }
+    int offsetAtPoint(const QPoint&) const override { return -1; }
+    void scrollToSubstring(int, int) override {}
+
+    using QAccessibleWidget::text;
+
+private:
+    QString Text() const { return static_cast<QLineEdit*>(widget())->text(); }
+    bool pressable_;
+};
+
+QAccessibleInterface* Presentation(const QString& className, QObject* object) {
+    auto* widget = qobject_cast<QWidget*>(object);
+    if (!widget) return nullptr;
+    const QString presentation = PresentationOf(widget);
+    if (auto* box = qobject_cast<QLineEdit*>(widget); box && presentation.endsWith(StateBox))
+        return new StateBoxAccessible(box, presentation == PressableStateBox);
+    if (presentation == PressableLabel) return new PressableLabelAccessible(widget);
+    // Qt's own classes keep Qt's interfaces; only this program's are given one here.
+    if (!className.startsWith(QLatin1String("kelvo::"))) return nullptr;
+    if (widget->isWindow()) return new WindowAccessible(widget);
+    if (auto* button = qobject_cast<QAbstractButton*>(widget)) return new ButtonAccessible(button);
+    return nullptr;
+}
+
+}  // namespace
+
+void InstallAccessibleRoles() {
+    static const bool installed = [] {
+        QAccessible::installFactory(Presentation);
+        return true;
+    }();
+    Q_UNUSED(installed);
+}
+
+// Qt makes a widget's interface as soon as the widget reports its first
+// change, often while it is being built, and keeps it; the one made before
+// the presentation was set is dropped, so the next request makes the right one.
+void Present(QWidget* widget, const char* presentation) {
+    widget->setProperty(PresentationProperty, QString(presentation));
+    QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(QAccessible::queryAccessibleInterface(widget)));
+}
+
+void PresentAsStateBox(QWidget* box, bool pressable) { Present(box, pressable ? PressableStateBox : StateBox); }
+
+void PresentAsPressableLabel(QWidget* label) { Present(label, PressableLabel); }
+
+void HideFromAssistiveTools(QWidget* widget) { widget->setProperty(PresentationProperty, QString(Hidden)); }
+
+}  // namespace kelvo
