@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -46,7 +47,9 @@ int main(int argc, char* argv[]) {
     QFont::insertSubstitution("Arial", "Liberation Sans");
     QFont::insertSubstitution("Courier New", "Liberation Mono");
 
-    kelvo::CalculatorWindow window;
+    const kelvo::RegisterFilePlace registers = kelvo::ChooseRegisterFilePlace(
+        line.registersFile, line.registersInDataFolder, std::getenv("XDG_DATA_HOME"), std::getenv("HOME"));
+    kelvo::CalculatorWindow window(registers);
     kelvo::CloseOnTerminationSignals(window);
     window.show();
     return QApplication::exec();
