@@ -5,6 +5,7 @@
 #include "engine/calculator_shell.h"
 #include "engine/recent_texts.h"
 #include "engine/register_entry.h"
+#include "engine/register_file_place.h"
 
 #include <array>
 #include <string>
@@ -85,6 +86,15 @@ public:
     // Writes the registers this run changed over the file as it is now. False
     // when the file could not be replaced; the old file is then intact.
     bool SaveRegisters();
+    // The register file that Form_Load reads and Form_Unload writes.
+    RegisterFilePlace RegisterFile;
+
+    // --- the clipboard (clipboard.cpp)
+    // Copies X as the stack window shows it, in full.
+    void CopyX();
+    // Enters the clipboard's number as a register recall does; a text that
+    // is not exactly one number beeps and changes nothing.
+    void PasteX();
 
     // --- unit conversions (conversions.cpp)
     void InCmTxt_Click();  // inches <> centimetres, converting X

@@ -36,6 +36,12 @@ public:
     // The digit-click request made after every digit keyed into X. It must
     // never disturb entry, whatever the sound device does.
     virtual void DigitSoundRequest() = 0;
+
+    // Put a plain text on the system clipboard.
+    virtual void SetClipboardText(const std::string& text) = 0;
+
+    // The clipboard's plain text; empty when it holds none.
+    virtual std::string ClipboardText() = 0;
 };
 
 }  // namespace kelvo

@@ -30,8 +30,8 @@ constexpr KeyRow Rows[] = {
     {"NumberImg15",   "F",      "F",          nullptr,    0,    "Digit F",             nullptr,                [](C& c) { c.NumberImg_Click(15); }},
     {"DPImg",         ".",      "point",      nullptr,    '.',  "Decimal point",       nullptr,                [](C& c) { c.DPImg_Click(); }},
     {"PMImg",         "+/-",    "plusminus",  nullptr,    0,    "Change sign",         nullptr,                [](C& c) { c.PMImg_Click(); }},
-    {"CeImg",         "Ce",     "ce",         nullptr,    0,    "Clear entry",         nullptr,                [](C& c) { c.CeImg_Click(); }},
-    {"ClrImg",        "<-",     "backspace",  nullptr,    0,    "Backspace",           nullptr,                [](C& c) { c.ClrImg_Click(); }},
+    {"CeImg",         "Ce",     "ce",         nullptr,    0,    "Clear entry",         nullptr,                [](C& c) { c.CeImg_Click(); }, "Esc; Del"},
+    {"ClrImg",        "<-",     "backspace",  nullptr,    0,    "Backspace",           nullptr,                [](C& c) { c.ClrImg_Click(); }, "Backspace"},
     {"EnterImg",      "Enter",  "enter",      nullptr,    '\r', "Enter",               nullptr,                [](C& c) { c.EnterImg_Click(); }},
     {"PlusImg",       "+",      "plus",       nullptr,    '+',  "Plus",                nullptr,                [](C& c) { c.PlusImg_Click(); }},
     {"MinusImg",      "-",      "minus",      nullptr,    '-',  "Minus",               nullptr,                [](C& c) { c.MinusImg_Click(); }},
@@ -63,6 +63,9 @@ constexpr KeyRow Rows[] = {
     {"RDImg",         "R",      "rolldown",   nullptr,    0,    "Roll stack down",     nullptr,                [](C& c) { c.RDImg_Click(); }},
     {"CStkImg",       "CStk",   "cstk",       nullptr,    0,    "Clear stack",         nullptr,                [](C& c) { c.CStkImg_Click(); }},
     {"OffImg",        "Off",    "off",        nullptr,    0,    "Off",                 nullptr,                nullptr},
+    // Keys of the keyboard alone, with no control on the window.
+    {"CopyKey",       "Copy",   nullptr,      nullptr,    0,    nullptr,               nullptr,                [](C& c) { c.CopyX(); }, "Ctrl+C; Ctrl+Ins; Copy"},
+    {"PasteKey",      "Paste",  nullptr,      nullptr,    0,    nullptr,               nullptr,                [](C& c) { c.PasteX(); }, "Ctrl+V; Shift+Ins; Paste"},
 };
 
 }  // namespace
@@ -85,6 +88,17 @@ const KeyRow* FindKey(std::string_view control) {
 
 const KeyRow* FindKeyWithLegend(std::string_view legend) {
     return FindRow([&](const KeyRow& row) { return row.legend == legend; });
+}
+
+const KeyRow* FindPressedKey(std::string_view keyName) {
+    return FindRow([&](const KeyRow& row) {
+        for (std::string_view names = row.pressedBy ? row.pressedBy : ""; !names.empty();) {
+            const auto end = names.find("; ");
+            if (names.substr(0, end) == keyName) return true;
+            names = end == std::string_view::npos ? std::string_view() : names.substr(end + 2);
+        }
+        return false;
+    });
 }
 
 const KeyRow* FindTypedKey(int code) {

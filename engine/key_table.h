@@ -22,6 +22,9 @@ struct KeyRow {
     const char* spoken;     // accessible name, what the key or box does
     const char* invSpoken;  // accessible name while Inv is on; nullptr when Inv leaves it
     KeyHandler handler;     // nullptr for a key the window handles itself (Off)
+    // Keyboard keys beyond the typed character that press it, by their names
+    // ("Backspace", "Esc; Del", "Ctrl+C"); nullptr for none.
+    const char* pressedBy = nullptr;
 };
 
 std::span<const KeyRow> KeyTable();
@@ -34,5 +37,9 @@ const KeyRow* FindKeyWithLegend(std::string_view legend);
 
 // The row whose key this character types; nullptr for a character that has none.
 const KeyRow* FindTypedKey(int code);
+
+// The row that this keyboard key, named as in the pressedBy column, presses;
+// nullptr for a key that presses none.
+const KeyRow* FindPressedKey(std::string_view keyName);
 
 }  // namespace kelvo

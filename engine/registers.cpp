@@ -111,15 +111,15 @@ void Calculator::MClrImg_Click() {
     MemoryValue = 0;
 }
 
-void Calculator::LoadRegisters() { LoadRegisterFile(RegisterFileName, Registers); }
+void Calculator::LoadRegisters() { LoadRegisterFile(RegisterFile.path, Registers); }
 
 bool Calculator::SaveRegisters() {
-    const SaveResult result = SaveRegisterFile(RegisterFileName, Registers, RegistersChanged);
+    const SaveResult result = SaveRegisterFileAt(RegisterFile, Registers, RegistersChanged);
     if (result.ok) {
         RegistersChanged.reset();
         return true;
     }
-    shell_.MessageBox("The storage registers could not be saved to " + std::string(RegisterFileName) + ":\r\n" +
+    shell_.MessageBox("The storage registers could not be saved to " + RegisterFile.path + ":\r\n" +
                           result.error + "\r\nThe previous register file was left as it was.",
                       "");
     return false;

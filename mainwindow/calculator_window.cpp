@@ -18,6 +18,8 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QKeyEvent>
+#include <QKeySequence>
 #include <QScrollBar>
 #include <QLineEdit>
 
@@ -28,13 +30,20 @@ namespace {
 
 QString Text(const std::string& s) { return QString::fromStdString(s); }
 
+// The key of the table that a keyboard key presses by its name, whether or
+// not it came from the keypad; nullptr for none.
+const KeyRow* PressedKey(const QKeyEvent& event) {
+    const QKeySequence key(QKeyCombination(event.modifiers() & ~Qt::KeypadModifier, Qt::Key(event.key())));
+    return FindPressedKey(key.toString(QKeySequence::PortableText).toStdString());
+}
+
 // The design position, where the window stands when no stored edge is usable.
 constexpr int DesignLeftTwips = 4830;
 constexpr int DesignTopTwips = 3900;
 
 }  // namespace
 
-CalculatorWindow::CalculatorWindow(QWidget* parent)
+CalculatorWindow::CalculatorWindow(const RegisterFilePlace& registers, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint),
       windows_(this),
       shell_(*this, windows_),
@@ -52,6 +61,7 @@ CalculatorWindow::CalculatorWindow(QWidget* parent)
     connect(&windows_, &SecondaryWindows::statisticsDismissed, this, [this] {
         if (StatsOpen) StatBtn_Click();
     });
+    calc_.RegisterFile = registers;
     Form_Initialize();
     BuildSurface();
     Form_Load();
@@ -225,6 +235,15 @@ void CalculatorWindow::closeEvent(QCloseEvent* event) {
     Form_Unload();
     event->accept();
     QCoreApplication::quit();
+}
+
+void CalculatorWindow::keyPressEvent(QKeyEvent* event) {
+    const KeyRow* key = PressedKey(*event);
+    if (!key) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    Drive(key->handler);
 }
 
 bool CalculatorWindow::eventFilter(QObject* watched, QEvent* event) {

@@ -36,8 +36,9 @@ class CalculatorWindow : public QWidget {
     Q_OBJECT
 public:
     // Creates the window and loads it: outline, settings, state, registers
-    // and the first display. Showing it is the caller's.
-    explicit CalculatorWindow(QWidget* parent = nullptr);
+    // and the first display, with the registers from the given file. Showing
+    // it is the caller's.
+    explicit CalculatorWindow(const RegisterFilePlace& registers = {}, QWidget* parent = nullptr);
     ~CalculatorWindow() override;
 
     Calculator& calculator() { return calc_; }
@@ -82,6 +83,9 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    // The keys that press a key of the table without typing (Backspace,
+    // Ctrl+C), from whichever control had the focus and left them unused.
+    void keyPressEvent(QKeyEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:

@@ -1,28 +1,60 @@
 #include "mainwindow/command_line.h"
 
+#include <algorithm>
 #include <cstdio>
 
 namespace kelvo {
 namespace {
 
+// A flag sets a field to true; an option with a value name takes the next
+// argument (or the text after "=") into a field.
 struct Option {
     std::string_view shortName;
     std::string_view longName;
+    std::string_view valueName;
     std::string_view description;
     bool CommandLine::*flag;
+    std::optional<std::string> CommandLine::*value;
 };
 
 constexpr Option Options[] = {
-    {"-h", "--help", "Displays help on commandline options.", &CommandLine::help},
-    {"-v", "--version", "Displays version information.", &CommandLine::version},
+    {"-h", "--help", "", "Displays help on commandline options.", &CommandLine::help, nullptr},
+    {"-v", "--version", "", "Displays version information.", &CommandLine::version, nullptr},
+    {"", "--registers", "<file>", "Keeps the storage registers in <file>.", nullptr, &CommandLine::registersFile},
+    {"", "--registers-in-data-folder", "",
+     "Keeps the storage registers in $XDG_DATA_HOME/kelvos-calculator (the desktop entry's choice).",
+     &CommandLine::registersInDataFolder, nullptr},
 };
 
+// The keys beyond a click on the keypad.
+constexpr std::string_view KeysHelp =
+    "Keys while the calculator's window has the focus:\n"
+    "  0-9 . + - * /   the keys of the same face\n"
+    "  Enter           Enter\n"
+    "  Backspace       the backspace key\n"
+    "  Escape, Delete  Ce\n"
+    "  Ctrl+C, Copy    copy X to the clipboard\n"
+    "  Ctrl+V, Paste   enter the number on the clipboard\n"
+    "  Tab, Space      move the focus over the keys, press the focused key\n\n"
+    "The storage registers are kept in CalcRegs.CARE in the current folder\n"
+    "unless an option says otherwise.\n";
+
+std::string Names(const Option& option) {
+    std::string names = option.shortName.empty() ? "    " : std::string(option.shortName) + ", ";
+    names += option.longName;
+    if (!option.valueName.empty()) names += " " + std::string(option.valueName);
+    return names;
+}
+
 std::string HelpText(std::string_view program) {
-    std::string text = "Usage: " + std::string(program) + " [options]\nAn RPN scientific calculator.\n\nOptions:\n";
+    std::string text = "Usage: " + std::string(program) + " [options]\nAn RPN scientific calculator.\n\n";
+    text += KeysHelp;
+    text += "\nOptions:\n";
+    std::size_t width = 0;
+    for (const Option& option : Options) width = std::max(width, Names(option).size());
     for (const Option& option : Options) {
-        const std::string names = std::string(option.shortName) + ", " + std::string(option.longName);
-        text += "  " + names + std::string(names.size() < 16 ? 16 - names.size() : 1, ' ') +
-                std::string(option.description) + "\n";
+        const std::string names = Names(option);
+        text += "  " + names + std::string(width + 2 - names.size(), ' ') + std::string(option.description) + "\n";
     }
     return text;
 }
@@ -31,21 +63,36 @@ std::string HelpText(std::string_view program) {
 
 CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
     CommandLine line;
-    for (const std::string& argument : arguments) {
+    for (std::size_t i = 0; i < arguments.size(); ++i) {
+        const std::string& argument = arguments[i];
+        const std::string name = argument.substr(0, argument.find('='));
         const Option* match = nullptr;
         for (const Option& option : Options)
-            if (argument == option.shortName || argument == option.longName) match = &option;
-        if (match) {
+            if (argument == option.shortName || argument == option.longName ||
+                (option.value && name == option.longName))
+                match = &option;
+        if (match && match->flag) {
             line.*(match->flag) = true;
+        } else if (match) {
+            if (name.size() < argument.size()) {
+                line.*(match->value) = argument.substr(name.size() + 1);
+            } else if (i + 1 < arguments.size()) {
+                line.*(match->value) = arguments[++i];
+            } else {
+                line.error = "Missing value after '" + argument + "'.";
+                return line;
+            }
         } else if (argument.size() > 1 && argument[0] == '-') {
-            const std::size_t name = argument.find_first_not_of('-');
-            line.error = "Unknown option '" + (name == std::string::npos ? argument : argument.substr(name)) + "'.";
+            const std::size_t start = argument.find_first_not_of('-');
+            line.error = "Unknown option '" + (start == std::string::npos ? argument : argument.substr(start)) + "'.";
             return line;
         } else {
             line.error = "unexpected argument '" + argument + "'";
             return line;
         }
     }
+    if (line.registersFile && line.registersInDataFolder)
+        line.error = "--registers and --registers-in-data-folder exclude each other";
     return line;
 }
 

@@ -1,5 +1,6 @@
 // The command line, read before any window system is touched: --help and
-// --version answer with no display at all, anything else is refused.
+// --version answer with no display at all; the register file's place is
+// noted for the window; anything else is refused.
 #pragma once
 
 #include <optional>
@@ -14,6 +15,10 @@ namespace kelvo {
 struct CommandLine {
     bool help = false;
     bool version = false;
+    // --registers-in-data-folder, which the desktop entry passes.
+    bool registersInDataFolder = false;
+    // --registers FILE.
+    std::optional<std::string> registersFile;
     // Why the line was refused (an unknown option, a stray argument); empty when understood.
     std::string error;
 };

@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -39,7 +40,9 @@ int main(int argc, char* argv[]) {
     QApplication::setApplicationName(kelvo::ApplicationName);
     QApplication::setApplicationVersion(QStringLiteral(KELVO_VERSION));
 
-    kelvo::CalculatorWindow window;
+    const kelvo::RegisterFilePlace registers = kelvo::ChooseRegisterFilePlace(
+        line.registersFile, line.registersInDataFolder, std::getenv("XDG_DATA_HOME"), std::getenv("HOME"));
+    kelvo::CalculatorWindow window(registers);
     kelvo::CloseOnTerminationSignals(window);
     window.show();
     return QApplication::exec();

@@ -5,6 +5,7 @@
 #include "windows/tape_form.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QMessageBox>
 
 namespace kelvo {
@@ -39,5 +40,9 @@ void QtShell::Beep() { QApplication::beep(); }
 // The digit click names a sound file on a drive this platform does not have;
 // the request is answered by silence, which never disturbs entry.
 void QtShell::DigitSoundRequest() {}
+
+void QtShell::SetClipboardText(const std::string& text) { QApplication::clipboard()->setText(Text(text)); }
+
+std::string QtShell::ClipboardText() { return QApplication::clipboard()->text().toStdString(); }
 
 }  // namespace kelvo

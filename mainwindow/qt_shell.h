@@ -1,5 +1,5 @@
 // The engine's outward calls carried out with Qt: the tape, stack and
-// statistics windows, message boxes and the beep.
+// statistics windows, message boxes, the beep and the clipboard.
 #pragma once
 
 #include "engine/calculator_shell.h"
@@ -22,6 +22,8 @@ public:
     void MessageBox(const std::string& text, const std::string& title) override;
     void Beep() override;
     void DigitSoundRequest() override;
+    void SetClipboardText(const std::string& text) override;
+    std::string ClipboardText() override;
 
 private:
     QWidget& mainWindow_;

@@ -38,7 +38,10 @@ void KeyButton::paintEvent(QPaintEvent*) {
 void KeyButton::keyPressEvent(QKeyEvent* event) {
     const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
     const QString text = event->text();
-    const bool character = text.size() == 1 && text.at(0).isPrint() && text.at(0) != QLatin1Char(' ');
+    // With Ctrl held a letter is a command (Ctrl+C, Ctrl+V): it goes on to the window.
+    const bool command = event->modifiers() & (Qt::ControlModifier | Qt::MetaModifier);
+    const bool character =
+        !command && text.size() == 1 && text.at(0).isPrint() && text.at(0) != QLatin1Char(' ');
     if (enter || character) {
         emit characterTyped(enter ? 13 : text.at(0).unicode());
         event->accept();

@@ -4,6 +4,7 @@
 #include "windows/stack_form.h"
 #include "windows/statistics_form.h"
 #include "windows/tape_form.h"
+#include "windows/tape_menu.h"
 #include "widgets/window_placement.h"
 
 namespace kelvo {
@@ -33,6 +34,7 @@ StackForm& SecondaryWindows::Stack() {
 TapeForm& SecondaryWindows::Tape() {
     if (!tape_) {
         tape_ = new TapeForm(mainWindow_);
+        new TapeMenu(*tape_);
         connect(tape_, &TapeForm::closed, this, &SecondaryWindows::tapeClosed);
     }
     return *tape_;

@@ -51,12 +51,14 @@ e2e_start_catcher() {
     echo "the click catcher did not start"; exit 1
 }
 
-# Starts the calculator in the work folder and waits for its main window.
-# It stands where E2E_START_TWIPS ("left top", default "4830 3900") says.
+# Starts the calculator in a folder (default: the work folder) with the
+# given arguments and waits for its main window. It stands where
+# E2E_START_TWIPS ("left top", default "4830 3900") says.
 e2e_start_calculator() {
-    local start=${E2E_START_TWIPS:-4830 3900}
+    local start=${E2E_START_TWIPS:-4830 3900} folder=${1:-$E2E_TMP/work}
+    shift $(( $# > 0 ? 1 : 0 ))
     printf '[Position]\nUserX=%s\nUserY=%s\n' "${start% *}" "${start#* }" >"$XDG_CONFIG_HOME/Kelvo's Calculator.ini"
-    (cd "$E2E_TMP/work" && exec "$E2E_CALCULATOR") >"$E2E_TMP/calculator.log" 2>&1 &
+    (cd "$folder" && exec "$E2E_CALCULATOR" "$@") >"$E2E_TMP/calculator.log" 2>&1 &
     E2E_CALCULATOR_PID=$!
     E2E_PIDS+=($E2E_CALCULATOR_PID)
     WIN=$(e2e_window "^Kelvo's Calculator$") || { echo "no main window"; cat "$E2E_TMP/calculator.log"; exit 1; }

@@ -5,6 +5,7 @@
 #include "engine/key_table.h"
 #include "tests/support/quiet_shell.h"
 #include "engine/number_text.h"
+#include "engine/pasted_number.h"
 
 #include <array>
 #include <cmath>
@@ -53,7 +54,7 @@ private:
 std::vector<const kelvo::KeyRow*> Keys;
 
 // What a byte past the keys does.
-enum Action : std::uint8_t { TypeDPFix, MoveDPScroll, TypeIntoBox, ActionCount };
+enum Action : std::uint8_t { TypeDPFix, MoveDPScroll, TypeIntoBox, Paste, ActionCount };
 
 const char* const DPFixTexts[] = {"0", "2", "15", "2.5", "abc", "-3", "20", "0.4", "7x", ""};
 
@@ -185,6 +186,21 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             c.SetDPFixText(DPFixTexts[input.next() % std::size(DPFixTexts)]);
         } else if (action == MoveDPScroll) {
             c.DPScroll_Change(input.next() % 16);
+        } else if (action == Paste) {
+            // X copied and pasted back, or a text from elsewhere on the clipboard.
+            const std::uint8_t pick = input.next();
+            if (pick == 0)
+                c.CopyX();
+            else
+                shell.clipboard = pick < std::size(TypedTexts) ? std::string(TypedTexts[pick]) : input.text(pick % 24);
+            const auto stack = c.Stack;
+            const std::string shown = c.DisplayWin.Text;
+            c.PasteX();
+            if (const auto value = kelvo::PastedNumber(shell.clipboard)) {
+                if (c.Stack[0] != *value || c.RegisterPending()) Fail(c, "a paste did not enter its number");
+            } else if (c.Stack != stack || c.DisplayWin.Text != shown) {
+                Fail(c, "a refused paste changed the calculator");
+            }
         } else {
             TextBoxState* box = Box(c, input.next());
             const std::uint8_t pick = input.next();

@@ -61,8 +61,9 @@ private slots:
             const Run run = display ? Start({option}) : Start({option}, NoDisplay());
             QCOMPARE(run.exitCode, 0);
             QVERIFY(run.out.startsWith("Usage: "));
-            QVERIFY(run.out.contains("--version"));
-            QVERIFY(run.out.contains("--help"));
+            for (const char* listed : {"--version", "--help", "--registers <file>", "--registers-in-data-folder",
+                                       "Backspace", "Escape, Delete", "Ctrl+C", "Ctrl+V"})
+                QVERIFY2(run.out.contains(listed), listed);
         }
     }
 
@@ -93,6 +94,9 @@ private slots:
         QTest::newRow("after help") << QStringList{"--help", "--bogus"} << "Unknown option 'bogus'";
         QTest::newRow("Qt's own options are not taken") << QStringList{"-platform", "xcb"} << "Unknown option 'platform'";
         QTest::newRow("dashes alone") << QStringList{"--"} << "Unknown option '--'";
+        QTest::newRow("register file without a name") << QStringList{"--registers"} << "Missing value after '--registers'";
+        QTest::newRow("two register places") << QStringList{"--registers=r", "--registers-in-data-folder"}
+                                             << "--registers and --registers-in-data-folder exclude each other";
     }
 
     void unknownInputIsRefused() {

@@ -19,9 +19,13 @@ public:
     void MessageBox(const std::string&, const std::string&) override {}
     void Beep() override {}
     void DigitSoundRequest() override {}
+    void SetClipboardText(const std::string& text) override { clipboard = text; }
+    std::string ClipboardText() override { return clipboard; }
 
     // X, Y, Z, T and Last X as the stack window last showed them.
     std::array<std::string, 5> stackLabels;
+    // What Copy put there, or a text a fuzz input pasted.
+    std::string clipboard;
 };
 
 }  // namespace kelvo::fuzz

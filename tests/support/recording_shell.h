@@ -44,6 +44,8 @@ public:
     void MessageBox(const std::string& text, const std::string& title) override { boxes.push_back({text, title}); }
     void Beep() override { ++beeps; }
     void DigitSoundRequest() override { ++digitSounds; }
+    void SetClipboardText(const std::string& text) override { clipboard = text; }
+    std::string ClipboardText() override { return clipboard; }
 
     std::vector<TapeRecord> tape;
     std::vector<std::string> stackLabels;  // X, Y, Z, T, Last X
@@ -51,6 +53,7 @@ public:
     std::vector<MessageBoxCall> boxes;
     int beeps = 0;
     int digitSounds = 0;
+    std::string clipboard;
 };
 
 // A calculator just after start-up at two decimal places, with no register

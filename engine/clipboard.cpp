@@ -1,0 +1,28 @@
+// Copy and paste of X through the system clipboard.
+#include "engine/calculator.h"
+
+#include "engine/number_text.h"
+#include "engine/pasted_number.h"
+
+namespace kelvo {
+
+// The stack window's text of X: full precision, no grouping, "." as the point,
+// so that any other program reads it back as the same number.
+void Calculator::CopyX() { shell_.SetClipboardText(GeneralText(Stack[0])); }
+
+void Calculator::PasteX() {
+    const std::optional<double> value = PastedNumber(shell_.ClipboardText());
+    if (!value) {
+        shell_.Beep();
+        return;
+    }
+    // The new value overwrites the register prompt, so a pending Sto or Rcl
+    // ends first; then the number arrives as a recalled register's value.
+    EndPendingRegister();
+    StackLift();
+    Stack[0] = *value;
+    RefreshDisplay();
+    NewEntry = true;
+}
+
+}  // namespace kelvo

@@ -1,0 +1,35 @@
+// Where the register file lives: the current folder by default, the user's
+// data folder when the desktop entry asks for it, or any file named.
+#pragma once
+
+#include "engine/register_file.h"
+
+#include <optional>
+#include <string>
+
+namespace kelvo {
+
+struct RegisterFilePlace {
+    std::string path = RegisterFileName;
+    // In the data folder the folder is made on the first save, and the folder
+    // and the file are readable and writable by their owner only.
+    bool ownerOnly = false;
+};
+
+// The data folder's register file, $XDG_DATA_HOME/kelvos-calculator/CalcRegs.CARE,
+// with ~/.local/share for a data home that is unset, empty or relative. Nothing
+// when neither gives an absolute folder.
+std::optional<std::string> DataFolderRegisterPath(const char* xdgDataHome, const char* home);
+
+// SaveRegisterFile at a place. An owner-only place gets its missing folders
+// made first, and whatever the save creates there (folders, the file, its
+// lock) is readable and writable by the owner alone.
+SaveResult SaveRegisterFileAt(const RegisterFilePlace& place, const RegisterTable& registers,
+                              const RegisterMask& changed);
+
+// The place for the command line's choice: a named file, the data folder, or
+// the current folder when neither is asked for (or no data folder is known).
+RegisterFilePlace ChooseRegisterFilePlace(const std::optional<std::string>& namedFile, bool inDataFolder,
+                                          const char* xdgDataHome, const char* home);
+
+}  // namespace kelvo

@@ -1,0 +1,113 @@
+// Where the register file lives, and the owner-only folder and file that the
+// data folder gets on its first save.
+#include "tests/support/recording_shell.h"
+#include "engine/register_file_place.h"
+#include "tests/engine/scratch_folder.h"
+
+#include <sys/stat.h>
+
+namespace kelvo::test {
+namespace {
+
+TEST(RegisterFilePlace, DataFolderFollowsXdgDataHome) {
+    struct Case {
+        const char* xdgDataHome;
+        const char* home;
+        std::optional<std::string> path;
+    };
+    const Case cases[] = {
+        {"/d", "/home/u", "/d/kelvos-calculator/CalcRegs.CARE"},
+        {"/d/", "/home/u", "/d/kelvos-calculator/CalcRegs.CARE"},
+        {nullptr, "/home/u", "/home/u/.local/share/kelvos-calculator/CalcRegs.CARE"},
+        {"", "/home/u/", "/home/u/.local/share/kelvos-calculator/CalcRegs.CARE"},
+        {"relative/data", "/home/u", "/home/u/.local/share/kelvos-calculator/CalcRegs.CARE"},
+        {"/", "/home/u", "/kelvos-calculator/CalcRegs.CARE"},
+        {nullptr, nullptr, std::nullopt},
+        {"", "relative", std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.xdgDataHome ? c.xdgDataHome : "(unset)") + " " + (c.home ? c.home : "(unset)"));
+        EXPECT_EQ(DataFolderRegisterPath(c.xdgDataHome, c.home), c.path);
+    }
+}
+
+TEST(RegisterFilePlace, NamedFileThenDataFolderThenCurrentFolder) {
+    struct Case {
+        std::optional<std::string> named;
+        bool inDataFolder;
+        const char* home;
+        std::string path;
+        bool ownerOnly;
+    };
+    const Case cases[] = {
+        {std::nullopt, false, "/home/u", "CalcRegs.CARE", false},
+        {std::nullopt, true, "/home/u", "/home/u/.local/share/kelvos-calculator/CalcRegs.CARE", true},
+        {"my.regs", false, "/home/u", "my.regs", false},
+        {"/tmp/r", true, "/home/u", "/tmp/r", false},
+        {std::nullopt, true, nullptr, "CalcRegs.CARE", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path);
+        const RegisterFilePlace place = ChooseRegisterFilePlace(c.named, c.inDataFolder, nullptr, c.home);
+        EXPECT_EQ(place.path, c.path);
+        EXPECT_EQ(place.ownerOnly, c.ownerOnly);
+    }
+}
+
+mode_t ModeOf(const fs::path& path) {
+    struct stat info {};
+    EXPECT_EQ(::stat(path.c_str(), &info), 0) << path;
+    return info.st_mode & 07777;
+}
+
+class DataFolderSave : public ::testing::Test {
+protected:
+    // A calculator that loaded from the data folder under root, stored x in
+    // register 07 and quit.
+    void RunOnce(double x) {
+        Calculator calc(shell);
+        calc.RegisterFile = ChooseRegisterFilePlace(std::nullopt, true, (root() / "data").c_str(), nullptr);
+        calc.Form_Load();
+        loaded = calc.Registers[7].Value;
+        calc.Stack[0] = x;
+        calc.StoImg_Click();
+        calc.NumberImg_Click(0);
+        calc.NumberImg_Click(7);
+        calc.Form_Unload();
+    }
+
+    const fs::path& root() const { return scratch.path(); }
+
+    ScratchFolder scratch;
+    RecordingShell shell;
+    double loaded = 0;
+};
+
+TEST_F(DataFolderSave, FirstSaveMakesOwnerOnlyFolderAndFile) {
+    const mode_t oldMask = ::umask(022);
+    RunOnce(12);
+    EXPECT_EQ(::umask(oldMask), 022u);  // the process keeps its own umask
+    const fs::path folder = root() / "data" / "kelvos-calculator";
+    EXPECT_TRUE(shell.boxes.empty());
+    EXPECT_EQ(ModeOf(root() / "data"), 0700u);
+    EXPECT_EQ(ModeOf(folder), 0700u);
+    EXPECT_EQ(ModeOf(folder / "CalcRegs.CARE"), 0600u);
+    for (const std::string& name : scratch.names("data/kelvos-calculator")) {
+        SCOPED_TRACE(name);
+        EXPECT_EQ(ModeOf(folder / name) & 077, 0u);
+    }
+    RunOnce(13);
+    EXPECT_EQ(loaded, 12);
+    EXPECT_EQ(ModeOf(folder / "CalcRegs.CARE"), 0600u);
+}
+
+TEST_F(DataFolderSave, UnmakeableFolderIsReportedWithItsName) {
+    WriteBytes(root() / "data", "a file where the folder should be");
+    RunOnce(12);
+    ASSERT_EQ(shell.boxes.size(), 1u);
+    EXPECT_NE(shell.boxes[0].text.find((root() / "data" / "kelvos-calculator").string()), std::string::npos)
+        << shell.boxes[0].text;
+}
+
+}  // namespace
+}  // namespace kelvo::test

@@ -1,0 +1,155 @@
+// The tape taken out of its window: Ctrl+C and the context menu, and Save
+// Tape As to a text file or a PDF, replacing an old file only when complete.
+#include "engine/tape_entry.h"
+#include "tests/gui/gui_fixture.h"
+#include "windows/tape_export.h"
+#include "windows/tape_form.h"
+#include "windows/tape_menu.h"
+
+#include <QClipboard>
+#include <QImage>
+#include <QMenu>
+#include <QMimeData>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTest>
+#include <QTextBlock>
+#include <QPlainTextEdit>
+
+#include <csignal>
+#include <sys/resource.h>
+
+using namespace kelvo;
+
+namespace {
+
+void FillTape(TapeForm& tape) {
+    tape.TapePrint(MakeTapeEntry("12.00", ">", false));
+    tape.TapePrint(MakeTapeEntry("-3.00", "+", true));
+    tape.TapePrint(MakeTapeEntry("9.00", "=", false));
+}
+
+const QString TapeText = ">              12.00\n+              -3.00\n=               9.00\n";
+
+QString ReadFile(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString("(unreadable)");
+}
+
+void WriteFile(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+}  // namespace
+
+class TapeExportTest : public QObject {
+    Q_OBJECT
+
+private:
+    test::IsolatedFolders folders_;
+    QString Path(const char* name) const { return folders_.workPath() + "/" + name; }
+
+private slots:
+    void ctrlCCopiesTheSelectedEntriesAsPlainText() {
+        TapeForm tape(nullptr);
+        FillTape(tape);
+        new TapeMenu(tape);
+        QTextCursor selection(tape.TapeRTB->document()->findBlockByNumber(2));
+        selection.movePosition(QTextCursor::NextBlock, QTextCursor::KeepAnchor);
+        selection.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
+        tape.TapeRTB->setTextCursor(selection);
+        QTest::keyClick(tape.TapeRTB, Qt::Key_C, Qt::ControlModifier);
+        const QMimeData* copied = QApplication::clipboard()->mimeData();
+        QCOMPARE(copied->text(), QString("+              -3.00\n=               9.00"));
+        QVERIFY(!copied->hasHtml());
+    }
+
+    void contextMenuOffersCopySelectAllAndSave() {
+        TapeForm tape(nullptr);
+        FillTape(tape);
+        new TapeMenu(tape);
+        tape.show();
+        QStringList items;
+        bool copyEnabled = true;
+        QTimer::singleShot(50, [&] {
+            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            if (!menu) return;
+            for (QAction* action : menu->actions()) {
+                if (action->isSeparator()) continue;
+                items << action->text();
+                if (action->text() == "Copy") copyEnabled = action->isEnabled();
+            }
+            menu->close();
+        });
+        emit tape.TapeRTB->customContextMenuRequested(QPoint(10, 10));
+        QCOMPARE(items, (QStringList{"Copy", "Select All", QString::fromUtf8("Save Tape As…")}));
+        QVERIFY(!copyEnabled);  // nothing selected yet
+    }
+
+    void savesPlainTextOneEntryALine() {
+        TapeForm tape(nullptr);
+        FillTape(tape);
+        QCOMPARE(SaveTape(*tape.TapeRTB->document(), Path("tape.txt")), QString());
+        QCOMPARE(ReadFile(Path("tape.txt")), TapeText);
+        tape.TClearCmd_Click();
+        QCOMPARE(SaveTape(*tape.TapeRTB->document(), Path("tape.txt")), QString());
+        QCOMPARE(ReadFile(Path("tape.txt")), QString());
+    }
+
+    void savesAPdfWithTheTapesTextAndColours() {
+        if (QStandardPaths::findExecutable("pdftotext").isEmpty()) QSKIP("poppler-utils is not installed");
+        TapeForm tape(nullptr);
+        FillTape(tape);
+        QCOMPARE(SaveTape(*tape.TapeRTB->document(), Path("tape.PDF")), QString());
+        QProcess text;
+        text.start("pdftotext", {"-layout", Path("tape.PDF"), "-"});
+        QVERIFY(text.waitForFinished());
+        const QString extracted = QString::fromUtf8(text.readAllStandardOutput());
+        QCOMPARE(extracted.simplified(), TapeText.simplified());
+
+        QProcess picture;
+        picture.start("pdftoppm", {"-r", "40", "-png", "-singlefile", Path("tape.PDF"), Path("page")});
+        QVERIFY(picture.waitForFinished());
+        const QImage page(Path("page.png"));
+        QVERIFY(!page.isNull());
+        int red = 0;
+        for (int y = 0; y < page.height(); ++y)
+            for (int x = 0; x < page.width(); ++x) {
+                const QColor c = page.pixelColor(x, y);
+                if (c.red() > 200 && c.green() < 100 && c.blue() < 100) ++red;
+            }
+        QVERIFY2(red > 0, "the negative entry is red");
+    }
+
+    void failedSaveTellsWhyAndKeepsTheOldFile() {
+        TapeForm tape(nullptr);
+        FillTape(tape);
+        auto* menu = new TapeMenu(tape);
+        const QTemporaryDir folder;
+        const QString old = folder.filePath("old.txt");
+        WriteFile(old, "the old tape\n");
+        // Writes beyond a few bytes fail, as on a full disk.
+        std::signal(SIGXFSZ, SIG_IGN);
+        rlimit previous{};
+        getrlimit(RLIMIT_FSIZE, &previous);
+        rlimit tiny = previous;
+        tiny.rlim_cur = 10;
+        setrlimit(RLIMIT_FSIZE, &tiny);
+        test::ModalBoxWatcher watcher;
+        const bool saved = menu->SaveTapeTo(old);
+        setrlimit(RLIMIT_FSIZE, &previous);
+        QVERIFY(!saved);
+        QCOMPARE(watcher.boxes.size(), 1);
+        QCOMPARE(watcher.boxes[0].text, "The tape could not be saved to " + old +
+                                            ":\nFile too large\nAny earlier file of that name was left as it was.");
+        QCOMPARE(ReadFile(old), QString("the old tape\n"));
+        QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"old.txt"});
+
+        QVERIFY(!SaveTape(*tape.TapeRTB->document(), Path("missing/tape.txt")).isEmpty());
+    }
+};
+
+QTEST_MAIN(TapeExportTest)
+#include "tape_export_test.moc"

@@ -1,0 +1,37 @@
+// The tape's context menu (Copy, Select All, Save Tape As…) and its Ctrl+C:
+// what is copied or saved is the tape's plain text, or a PDF of it.
+#pragma once
+
+#include <QObject>
+
+class QPoint;
+
+namespace kelvo {
+
+class TapeForm;
+
+class TapeMenu : public QObject {
+    Q_OBJECT
+public:
+    // Puts the menu on the tape's text box; the tape owns it.
+    explicit TapeMenu(TapeForm& tape);
+
+    // The selected entries as plain text on the clipboard; nothing selected
+    // leaves the clipboard alone.
+    void Copy();
+    // Asks for a file name and saves the whole tape there; a failure is shown
+    // in a message box with its reason.
+    void SaveTapeAs();
+    // Saves to a file chosen already; false, after the message box, on failure.
+    bool SaveTapeTo(const QString& fileName);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void ShowMenu(const QPoint& position);
+
+    TapeForm& tape_;
+};
+
+}  // namespace kelvo
