@@ -1,39 +1,69 @@
 #include "assets/key_faces.h"
 
-#include <QGuiApplication>
+#include "face_pixels.h"
 
-// The resources live in a static library; naming their initialiser here keeps
-// the linker from dropping them.
-static void InitAssets() { Q_INIT_RESOURCE(assets); }
+#include <QGuiApplication>
+#include <QHash>
+#include <QImage>
+
+#include <cstring>
 
 namespace kelvo {
 namespace {
 
-void EnsureAssets() {
-    static const bool done = (InitAssets(), true);
-    Q_UNUSED(done);
+const StoredPicture* Find(const QString& id, int scale) {
+    const QByteArray name = id.toLatin1();
+    for (std::size_t i = 0; i < StoredPictureCount; ++i) {
+        const StoredPicture& p = StoredPictures[i];
+        if (p.scale == scale && std::strcmp(p.id, name.constData()) == 0) return &p;
+    }
+    return nullptr;
+}
+
+// The pixels stay where they are in the program: the pixmap only points at
+// them, and no page of them is read until the picture is drawn (the format
+// says whether there is transparency, so nothing scans for it).
+QPixmap Wrap(const PixelBlock& block, int scale) {
+    const QImage image(kelvo_face_pixels + block.offset, block.width, block.height, block.width * 4,
+                       QImage::Format(block.format));
+    QPixmap pixmap = QPixmap::fromImage(image, Qt::NoOpaqueDetection);
+    pixmap.setDevicePixelRatio(scale);
+    return pixmap;
+}
+
+// The ready-stretched face of each face handed out, by the face's cache key.
+QHash<qint64, QPixmap>& Stretched() {
+    static QHash<qint64, QPixmap> stretched;
+    return stretched;
 }
 
 }  // namespace
 
 QPixmap KeyFace(const QString& id) {
-    EnsureAssets();
     // Faces are drawn at two device pixels per pixel too, so keys stay sharp
     // on scaled screens.
-    const bool dense = qGuiApp && qGuiApp->devicePixelRatio() > 1.0;
-    QPixmap face(QStringLiteral(":/faces/%1%2.png").arg(id, dense ? QStringLiteral("@2x") : QString()));
-    if (dense) face.setDevicePixelRatio(2.0);
+    return KeyFace(id, qGuiApp && qGuiApp->devicePixelRatio() > 1.0 ? 2 : 1);
+}
+
+QPixmap KeyFace(const QString& id, int scale) {
+    const StoredPicture* picture = Find(id, scale);
+    if (!picture) return {};
+    QPixmap face = Wrap(picture->art, scale);
+    if (picture->stretched.width) Stretched().insert(face.cacheKey(), Wrap(picture->stretched, scale));
     return face;
 }
 
-QIcon WindowIcon() {
-    EnsureAssets();
-    return QIcon(QStringLiteral(":/icon.png"));
+QPixmap StretchedFace(const QPixmap& face, const QSize& deviceSize, qreal ratio) {
+    const QPixmap ready = Stretched().value(face.cacheKey());
+    if (ready.size() == deviceSize && ready.devicePixelRatio() == ratio) return ready;
+    QPixmap stretched =
+        QPixmap::fromImage(face.toImage().scaled(deviceSize, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+    stretched.setDevicePixelRatio(ratio);
+    return stretched;
 }
 
-QPixmap ArrowBitmap() {
-    EnsureAssets();
-    return QPixmap(QStringLiteral(":/arrow.png"));
-}
+QIcon WindowIcon() { return QIcon(KeyFace("icon", 1)); }
+
+QPixmap ArrowBitmap() { return KeyFace("arrow", 1); }
 
 }  // namespace kelvo

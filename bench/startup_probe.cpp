@@ -1,7 +1,10 @@
 // Start-up time and memory of the calculator against the minimal Qt Widgets
 // window, measured alternately in the same X session. Prints figures and the
-// ratios to the floor; the bars are printed, never enforced.
-// Usage: startup_probe RUNS CALCULATOR MINIMAL_WINDOW   (DISPLAY must be set)
+// ratios to the floor, with the ratio of the instructions each executes up to
+// its first window when given (bench/instructions.sh counts them); the bars
+// are printed, never enforced.
+// Usage: startup_probe RUNS CALCULATOR MINIMAL_WINDOW [CALCULATOR_INSTR FLOOR_INSTR]
+// (DISPLAY must be set)
 #include "bench/launch.h"
 
 #include <algorithm>
@@ -75,8 +78,8 @@ void PrintRatio(const char* what, double calculator, double floor, double bar) {
 }  // namespace
 
 int main(int argc, char* argv[]) {
-    if (argc != 4) {
-        std::fprintf(stderr, "usage: %s RUNS CALCULATOR MINIMAL_WINDOW\n", argv[0]);
+    if (argc != 4 && argc != 6) {
+        std::fprintf(stderr, "usage: %s RUNS CALCULATOR MINIMAL_WINDOW [CALCULATOR_INSTR FLOOR_INSTR]\n", argv[0]);
         return 2;
     }
     const int runs = std::max(1, std::atoi(argv[1]));
@@ -108,9 +111,15 @@ int main(int argc, char* argv[]) {
         PrintRow("PSS", "MiB", Summarise(p.pss));
     }
     std::printf("calculator / floor (medians)\n");
-    PrintRatio("start-up", Summarise(programs[0].startup).median, Summarise(programs[1].startup).median, 1.3);
-    PrintRatio("RSS", Summarise(programs[0].rss).median, Summarise(programs[1].rss).median, 1.2);
-    PrintRatio("PSS", Summarise(programs[0].pss).median, Summarise(programs[1].pss).median, 1.2);
+    PrintRatio("start-up", Summarise(programs[0].startup).median, Summarise(programs[1].startup).median, 1.2);
+    PrintRatio("RSS", Summarise(programs[0].rss).median, Summarise(programs[1].rss).median, 1.1);
+    PrintRatio("PSS", Summarise(programs[0].pss).median, Summarise(programs[1].pss).median, 1.1);
+    if (argc == 6) {
+        const double calculator = std::atof(argv[4]);
+        const double floor = std::atof(argv[5]);
+        std::printf("  instructions to the window: %.1f M against %.1f M\n", calculator / 1e6, floor / 1e6);
+        PrintRatio("instr.", calculator, floor, 1.5);
+    }
     XCloseDisplay(display);
     return 0;
 }

@@ -7,7 +7,6 @@
 #include "mainwindow/termination.h"
 
 #include <QApplication>
-#include <QFont>
 
 #include <algorithm>
 #include <cstdio>
@@ -40,12 +39,6 @@ int main(int argc, char* argv[]) {
     QApplication app(qtArgumentCount, qtArguments.data());
     QApplication::setApplicationName(kelvo::ApplicationName);
     QApplication::setApplicationVersion(QStringLiteral(KELVO_VERSION));
-
-    // The design's Windows fonts, mapped to faces with the same metrics.
-    QFont::insertSubstitution(kelvo::DesignFontFamily, "Liberation Sans");
-    QFont::insertSubstitution("MS Serif", "Liberation Serif");
-    QFont::insertSubstitution("Arial", "Liberation Sans");
-    QFont::insertSubstitution("Courier New", "Liberation Mono");
 
     const kelvo::RegisterFilePlace registers = kelvo::ChooseRegisterFilePlace(
         line.registersFile, line.registersInDataFolder, std::getenv("XDG_DATA_HOME"), std::getenv("HOME"));

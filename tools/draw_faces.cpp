@@ -1,14 +1,12 @@
 // Draws the key faces, the window icon and the small arrow bitmap into
 // assets/, at one and two device pixels per pixel. Run tools/draw-faces.
 #include <QDir>
-#include <QFile>
 #include <QFontDatabase>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPainterPathStroker>
-#include <QTextStream>
 
 #include <cstdio>
 #include <functional>
@@ -374,13 +372,11 @@ int main(int argc, char* argv[]) {
     const QDir assets(QString::fromLocal8Bit(argv[2]));
     assets.mkpath("faces");
 
-    QStringList files;
     bool ok = true;
     for (const Face& face : Faces()) {
         for (int scale : {1, 2}) {
             const QString name = QString("faces/%1%2.png").arg(face.id, scale == 2 ? "@2x" : "");
             ok = Save(DrawFace(face, scale), assets.filePath(name)) && ok;
-            files << name;
         }
     }
     ok = Save(DrawIcon(48), assets.filePath("icon.png")) && ok;
@@ -389,13 +385,6 @@ int main(int argc, char* argv[]) {
     for (int size : {16, 24, 32, 48, 64, 128, 256})
         ok = Save(DrawIcon(size), assets.filePath(QString("icons/%1.png").arg(size))) && ok;
     ok = Save(DrawArrowBitmap(), assets.filePath("arrow.png")) && ok;
-    files << "icon.png" << "arrow.png";
 
-    QFile qrc(assets.filePath("assets.qrc"));
-    if (!qrc.open(QIODevice::WriteOnly | QIODevice::Text)) return 1;
-    QTextStream out(&qrc);
-    out << "<!-- Written by tools/draw-faces. -->\n<RCC>\n  <qresource prefix=\"/\">\n";
-    for (const QString& file : files) out << "    <file>" << file << "</file>\n";
-    out << "  </qresource>\n</RCC>\n";
     return ok ? 0 : 1;
 }

@@ -3,14 +3,14 @@
 namespace kelvo {
 
 QFont DesignFont(bool bold) {
-    QFont font(DesignFontFamily);
+    QFont font(SansFace);
     font.setPointSizeF(8.25);
     font.setBold(bold);
     return font;
 }
 
 QFont DisplayFont() {
-    QFont font(DesignFontFamily);
+    QFont font(SansFace);
     font.setPointSizeF(18);
     font.setBold(true);
     return font;

@@ -2,13 +2,17 @@
 #pragma once
 
 #include <QFont>
+#include <QString>
 
 namespace kelvo {
 
 inline constexpr const char* ApplicationName = "Kelvo's Calculator";
 
-// The design's Windows font; main() maps it onto an installed face.
-inline constexpr const char* DesignFontFamily = "MS Sans Serif";
+// The installed faces that stand in for the design's Windows fonts, with the
+// same metrics. Named directly, so no font lookup has to fall back.
+inline const QString SansFace = QStringLiteral("Liberation Sans");    // "MS Sans Serif" and "Arial"
+inline const QString SerifFace = QStringLiteral("Liberation Serif");  // "MS Serif"
+inline const QString MonoFace = QStringLiteral("Liberation Mono");    // "Courier New"
 
 // The surfaces' font: 8.25 point, regular or bold.
 QFont DesignFont(bool bold = false);

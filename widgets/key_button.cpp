@@ -1,5 +1,7 @@
 #include "widgets/key_button.h"
 
+#include "assets/key_faces.h"
+
 #include <QKeyEvent>
 #include <QPainter>
 
@@ -21,12 +23,9 @@ void KeyButton::paintEvent(QPaintEvent*) {
     if (face_.isNull()) return;
     const qreal ratio = devicePixelRatioF();
     const QSize device = size() * ratio;
-    if (shown_.size() != device) {
-        // Scaling once with area averaging keeps the legend sharper than
-        // stretching the face on every paint.
-        shown_ = QPixmap::fromImage(face_.toImage().scaled(device, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
-        shown_.setDevicePixelRatio(ratio);
-    }
+    // Stretched once with area averaging, which keeps the legend sharper
+    // than stretching the face on every paint.
+    if (shown_.size() != device) shown_ = StretchedFace(face_, device, ratio);
     QPainter painter(this);
     painter.drawPixmap(0, 0, shown_);
     if (hasFocus() && focusRing_) {

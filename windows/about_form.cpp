@@ -42,7 +42,7 @@ AboutForm::AboutForm(QWidget* owner) : QWidget(owner, Qt::Tool | Qt::FramelessWi
     auto* version = new QLabel(VersionText(), this);
     version->setObjectName("lblVersion");
     version->setGeometry(189, 210, 141, 29);
-    QFont font("Arial");
+    QFont font(SansFace);
     font.setPointSizeF(15.75);
     font.setItalic(true);
     version->setFont(font);

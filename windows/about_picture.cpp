@@ -2,6 +2,7 @@
 
 #include "widgets/design.h"
 
+
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
@@ -21,7 +22,7 @@ void DrawGround(QPainter& p) {
     glow.setColorAt(1.0, QColor(255, 192, 128, 0));
     p.fillRect(0, 0, 640, 480, glow);
     // Faint rows of figures, like a tape seen through a window.
-    QFont font("Courier New");
+    QFont font(MonoFace);
     font.setPixelSize(18);
     font.setBold(true);
     p.setFont(font);
@@ -44,7 +45,7 @@ void DrawCalculator(QPainter& p) {
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(160, 160, 60));
     p.drawRoundedRect(QRectF(-98, -146, 196, 56), 8, 8);
-    QFont font("Arial");
+    QFont font(SansFace);
     font.setPixelSize(34);
     font.setBold(true);
     p.setFont(font);
@@ -61,7 +62,7 @@ void DrawCalculator(QPainter& p) {
 }
 
 void DrawTitle(QPainter& p) {
-    QFont font("MS Serif");
+    QFont font(SerifFace);
     font.setPixelSize(46);
     font.setBold(true);
     font.setItalic(true);

@@ -63,7 +63,7 @@ StatisticsForm::StatisticsForm(QWidget* owner) : QWidget(owner, Qt::Tool | Qt::F
     setPalette(palette);
 
     QLabel* title = AddLabel(this, "Label5", "Statistics", QRect(63, 7, 85, 22));
-    QFont titleFont("MS Serif");
+    QFont titleFont(SerifFace);
     titleFont.setPointSizeF(13.5);
     titleFont.setBold(true);
     title->setFont(titleFont);

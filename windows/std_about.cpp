@@ -69,7 +69,7 @@ StdAbout::StdAbout(QWidget* parent, SystemInfoLocator locate)
     setObjectName("StdAbout");
     setWindowTitle(QString("About ") + ApplicationName);
     setFixedSize(RoundTwipsToPixels(5730), RoundTwipsToPixels(3555));
-    QFont font("MS Sans Serif");
+    QFont font(SansFace);
     font.setPointSizeF(8.25);
     setFont(font);
 

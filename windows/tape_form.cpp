@@ -1,7 +1,10 @@
 #include "windows/tape_form.h"
 
+#include "widgets/design.h"
+
 #include <QCloseEvent>
 #include <QMessageBox>
+#include <QPlainTextEdit>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QPushButton>
@@ -9,7 +12,6 @@
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextDocumentFragment>
-#include <QTextEdit>
 
 #include <algorithm>
 
@@ -35,16 +37,19 @@ TapeForm::TapeForm(QWidget* owner) : QWidget(owner, Qt::Window) {
     connect(TClearCmd, &QPushButton::clicked, this, &TapeForm::TClearCmd_Click);
 
     // A log the user reads, selects and prints but does not edit: typing
-    // into it would break the columns and what Clear takes away.
-    TapeRTB = new QTextEdit(this);
+    // into it would break the columns and what Clear takes away. A day's
+    // tape runs to thousands of entries, so the widget is one made for long
+    // logs (it lays out only the lines in view) and keeps no undo history.
+    TapeRTB = new QPlainTextEdit(this);
     TapeRTB->setObjectName("TapeRTB");
+    TapeRTB->setUndoRedoEnabled(false);
     TapeRTB->setAccessibleName("Tape");
     TapeRTB->verticalScrollBar()->setAccessibleName("Scroll the tape up and down");
     TapeRTB->horizontalScrollBar()->setAccessibleName("Scroll the tape sideways");
     TapeRTB->setReadOnly(true);
     TapeRTB->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-    TapeRTB->setLineWrapMode(QTextEdit::NoWrap);
-    QFont font("Courier New", 12);
+    TapeRTB->setLineWrapMode(QPlainTextEdit::NoWrap);
+    QFont font(MonoFace, 12);
     font.setBold(true);
     TapeRTB->setFont(font);
     TapeRTB->document()->setDefaultFont(font);
@@ -64,9 +69,13 @@ void TapeForm::TapePrint(const TapeEntry& entry) {
     QTextCharFormat format;
     format.setFontUnderline(entry.Underlined);
     format.setForeground(QColor(0, 0, 0));
+    // One change for the whole entry, spanning the line break: the widget
+    // then lays out no line it does not show.
+    cursor.beginEditBlock();
     cursor.insertText("\n" + QString::fromStdString(entry.Label), format);
     if (entry.Negative) format.setForeground(QColor(255, 0, 0));
     cursor.insertText(QString::fromStdString(entry.NumberColumn()), format);
+    cursor.endEditBlock();
     TapeEndPos = cursor.position();
     if (!TapeRTB->textCursor().hasSelection()) TapeRTB->setTextCursor(cursor);
 }

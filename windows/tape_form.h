@@ -7,7 +7,7 @@
 
 class QPrinter;
 class QPushButton;
-class QTextEdit;
+class QPlainTextEdit;
 
 namespace kelvo {
 
@@ -28,7 +28,7 @@ public:
     void TPrintCmd_Click();
     void TClearCmd_Click();
 
-    QTextEdit* TapeRTB = nullptr;
+    QPlainTextEdit* TapeRTB = nullptr;
 
 signals:
     // The user closed the window; its content is gone with it.

@@ -10,12 +10,12 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QTextDocumentFragment>
-#include <QTextEdit>
+#include <QPlainTextEdit>
 
 namespace kelvo {
 
 TapeMenu::TapeMenu(TapeForm& tape) : QObject(&tape), tape_(tape) {
-    QTextEdit* box = tape_.TapeRTB;
+    QPlainTextEdit* box = tape_.TapeRTB;
     box->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(box, &QWidget::customContextMenuRequested, this, &TapeMenu::ShowMenu);
     // The text box's own Ctrl+C would add the entries' formatting, which a
@@ -55,12 +55,12 @@ bool TapeMenu::SaveTapeTo(const QString& fileName) {
 }
 
 void TapeMenu::ShowMenu(const QPoint& position) {
-    QTextEdit* box = tape_.TapeRTB;
+    QPlainTextEdit* box = tape_.TapeRTB;
     QMenu menu(box);
     menu.setObjectName("TapeMenu");
     QAction* copy = menu.addAction("Copy", this, &TapeMenu::Copy);
     copy->setEnabled(box->textCursor().hasSelection());
-    menu.addAction("Select All", box, &QTextEdit::selectAll);
+    menu.addAction("Select All", box, &QPlainTextEdit::selectAll);
     menu.addSeparator();
     menu.addAction(QString::fromUtf8("Save Tape As…"), this, &TapeMenu::SaveTapeAs);
     menu.exec(box->viewport()->mapToGlobal(position));

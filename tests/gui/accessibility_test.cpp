@@ -15,7 +15,7 @@
 #include <QAccessibleInterface>
 #include <QLineEdit>
 #include <QScrollBar>
-#include <QTextEdit>
+#include <QPlainTextEdit>
 #include <QSet>
 #include <QTest>
 

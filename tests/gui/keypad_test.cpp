@@ -227,8 +227,8 @@ private slots:
         QCOMPARE(ok.size(), QSize(40, 30));
         QCOMPARE(QColor(ok.toImage().pixel(20, 4)), QColor(179, 179, 0));
         for (const char* id : {"1", "enter", "sin", "off", "ok", "plusminus_pressed", "exchange"}) {
-            const QPixmap normal(QString(":/faces/%1.png").arg(id));
-            const QPixmap dense(QString(":/faces/%1@2x.png").arg(id));
+            const QPixmap normal = KeyFace(id, 1);
+            const QPixmap dense = KeyFace(id, 2);
             QVERIFY2(!normal.isNull(), id);
             QCOMPARE(dense.size(), normal.size() * 2);
         }

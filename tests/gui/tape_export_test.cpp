@@ -14,7 +14,7 @@
 #include <QStandardPaths>
 #include <QTest>
 #include <QTextBlock>
-#include <QTextEdit>
+#include <QPlainTextEdit>
 
 #include <csignal>
 #include <sys/resource.h>

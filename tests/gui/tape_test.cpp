@@ -5,6 +5,7 @@
 #include "windows/stack_form.h"
 #include "windows/tape_form.h"
 
+#include <QImage>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QProcess>
@@ -12,14 +13,14 @@
 #include <QStandardPaths>
 #include <QTest>
 #include <QTextBlock>
-#include <QTextEdit>
+#include <QPlainTextEdit>
 
 using namespace kelvo;
 
 namespace {
 
 // The format of the character at pos of the tape's document.
-QTextCharFormat FormatAt(const QTextEdit& edit, int pos) {
+QTextCharFormat FormatAt(const QPlainTextEdit& edit, int pos) {
     QTextCursor cursor(edit.document());
     cursor.setPosition(pos + 1);
     return cursor.charFormat();
@@ -46,7 +47,7 @@ private slots:
         CalculatorWindow w;
         for (const char* key : {"NumberImg1", "NumberImg2", "EnterImg", "NumberImg3", "PlusImg"}) test::ClickChild(w, key);
 
-        const QTextEdit& tape = *w.secondaryWindows().Tape().TapeRTB;
+        const QPlainTextEdit& tape = *w.secondaryWindows().Tape().TapeRTB;
         QCOMPARE(tape.toPlainText(), QString("\n>              12.00\n+               3.00\n=              15.00"));
         const int plusLine = tape.document()->findBlockByNumber(2).position();
         for (int i = 0; i < 20; ++i) {
@@ -94,7 +95,7 @@ private slots:
         tape.TapePrint(Entry(TP, Sn, ul));
         tape.TapePrint(Entry("2.00", ">", false));
 
-        const QTextEdit& edit = *tape.TapeRTB;
+        const QPlainTextEdit& edit = *tape.TapeRTB;
         const QTextBlock block = edit.document()->findBlockByNumber(2);
         QCOMPARE(block.text(), entry);
         for (int i = 0; i < entry.size(); ++i) {
@@ -181,6 +182,48 @@ private slots:
         test::ClickChild(w, "TapeCmd");
         QVERIFY(w.secondaryWindows().Tape().isVisible());
         QCOMPARE(w.secondaryWindows().Tape().TapeRTB->toPlainText(), QString());
+    }
+
+    // The tape's look, pixel for pixel, against a picture of it taken before
+    // its widget was changed for long tapes: black and red numbers,
+    // underlined entries and a selection. KELVO_WRITE_LOOK=1 retakes it.
+    void looksAsItDid() {
+        TapeForm tape(nullptr);
+        tape.resize(225, 300);
+        for (int i = 0; i < 4; ++i) {
+            tape.TapePrint(Entry(QString("%1.00").arg(i * 7), ">", false));
+            tape.TapePrint(Entry("-3.50", "+", true));
+            tape.TapePrint(Entry(QString("1,%1.25").arg(i * 111), "=", false));
+        }
+        QTextCursor selection(tape.TapeRTB->document()->findBlockByNumber(8));
+        selection.movePosition(QTextCursor::Down, QTextCursor::KeepAnchor);
+        selection.movePosition(QTextCursor::Right, QTextCursor::KeepAnchor, 5);
+        tape.TapeRTB->setTextCursor(selection);
+        tape.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&tape));
+        const QImage shown = tape.grab().toImage();
+        const QString reference =
+            QString(KELVO_LOOK_DIR "/tape@%1x.png").arg(qRound(tape.devicePixelRatioF()));
+        if (qEnvironmentVariable("KELVO_WRITE_LOOK") == "1") QVERIFY(shown.save(reference));
+        const QImage expected = QImage(reference).convertToFormat(shown.format());
+        QCOMPARE(shown.size(), expected.size());
+        if (shown != expected) {
+            const QString actual = QString(reference).replace(".png", ".actual.png");
+            shown.save(actual);
+            QFAIL(qPrintable("the tape looks different; this run's picture: " + actual));
+        }
+    }
+
+    // However long the tape, the latest entry is in view in full.
+    void aLongTapeShowsItsLatestEntry() {
+        TapeForm tape(nullptr);
+        tape.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&tape));
+        for (int i = 0; i < 500; ++i) tape.TapePrint(Entry(QString::number(i), "=", false));
+        QCoreApplication::processEvents();
+        const QRect latest = tape.TapeRTB->cursorRect();
+        QVERIFY(tape.TapeRTB->viewport()->rect().contains(latest));
+        QCOMPARE(tape.TapeRTB->textCursor().block().text(), QString("=                499"));
     }
 
     void printWithoutAPrinterTellsTheUser() {

@@ -1,0 +1,50 @@
+# The main window's look, pixel for pixel, against pictures taken of it
+# before its start-up was made faster: at start, with the statistics strip,
+# the side bar and Inv's faces showing, and the +/- key held down.
+# Usage: look.sh <calculator> <x_probe> <scale> <reference folder>
+# With KELVO_WRITE_LOOK=1 it writes the pictures instead of comparing.
+source "$(dirname "$0")/harness.sh"
+
+scale=$3
+references=$4
+export QT_SCALE_FACTOR=$scale
+E2E_SCREEN=3000x2000x24
+E2E_START_TWIPS="9000 9000"
+e2e_start
+
+# What the window shows inside its outline; outside it the catcher window's
+# plain grey, the same every time.
+look() {
+    local name=$1 picture="$E2E_TMP/$1.png" expected="$references/$1@${scale}x.png" differing
+    xdotool sleep 0.5
+    import -window "$WIN" "$picture"
+    if [ "${KELVO_WRITE_LOOK:-}" = 1 ]; then
+        cp "$picture" "$expected"
+        return 0
+    fi
+    differing=$(compare -metric AE "$expected" "$picture" null: 2>&1)
+    [ "$differing" = 0 ] && return 0
+    echo "      $differing pixels differ; this run's picture: $references/$1@${scale}x.actual.png"
+    cp "$picture" "$references/$1@${scale}x.actual.png"
+    return 1
+}
+
+# Centres of controls in window pixels at one device pixel per pixel.
+at() { echo $(( $1 * scale )) $(( $2 * scale )); }
+
+check "at start" look start
+e2e_click "$WIN" $(at 382 14)
+e2e_click "$WIN" $(at 418 14)
+# The stack and statistics windows open over the calculator: out of the way.
+for other in $(xdotool search --onlyvisible --name . 2>/dev/null); do
+    [ "$other" = "$WIN" ] || xdotool windowmove "$other" 0 0
+done
+e2e_click "$WIN" $(at 113 152)
+check "statistics strip, side bar and Inv faces" look strips-and-inv
+pos=$(e2e_position "$WIN")
+read -r px py <<<"$(at 281 92)"
+xdotool mousemove $(( ${pos% *} + px )) $(( ${pos#* } + py )) mousedown 1
+check "+/- held down" look plusminus-pressed
+xdotool mouseup 1
+
+e2e_finish
