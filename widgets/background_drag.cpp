@@ -12,17 +12,18 @@ BackgroundDrag::BackgroundDrag(QWidget& window) : QObject(&window), window_(wind
 
 bool BackgroundDrag::eventFilter(QObject* watched, QEvent* event) {
     if (watched != &window_) return false;
-    auto* mouse = static_cast<QMouseEvent*>(event);
+    // Only mouse events are QMouseEvents: the cast waits for the type check.
     switch (event->type()) {
     // The second press of a double click starts a drag as well.
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonDblClick: {
+        auto* mouse = static_cast<QMouseEvent*>(event);
         const QWidget* under = window_.childAt(mouse->position().toPoint());
         if (!under || handles_.contains(under)) press(mouse);
         return true;
     }
     case QEvent::MouseMove:
-        if (manual_) window_.move(mouse->globalPosition().toPoint() - grabOffset_);
+        if (manual_) window_.move(static_cast<QMouseEvent*>(event)->globalPosition().toPoint() - grabOffset_);
         return true;
     case QEvent::MouseButtonRelease:
         manual_ = false;
