@@ -83,6 +83,10 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    // The background, inside the outline only: rows the outline leaves out
+    // are never written, so their share of the drawing buffer is never
+    // brought into memory.
+    void paintEvent(QPaintEvent* event) override;
     // The keys that press a key of the table without typing (Backspace,
     // Ctrl+C), from whichever control had the focus and left them unused.
     void keyPressEvent(QKeyEvent* event) override;

@@ -45,7 +45,7 @@ Qt::Alignment AlignmentOf(TextAlign align) {
 void CalculatorWindow::BuildSurface() {
     setFixedSize(LargestOutlineSize());
     setFont(WindowFont());
-    setAutoFillBackground(true);
+    setAttribute(Qt::WA_OpaquePaintEvent);
     QPalette palette = this->palette();
     palette.setColor(QPalette::Window, BackgroundColour);
     setPalette(palette);

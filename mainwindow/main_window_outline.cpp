@@ -1,8 +1,12 @@
 // The main window's outline: rounded rectangles for the keypad, the
-// statistics strip and the side bar, applied as the window's mask.
+// statistics strip and the side bar, applied as the window's mask, and the
+// background painted inside it.
 #include "mainwindow/calculator_window.h"
 
 #include "widgets/key_button.h"
+
+#include <QPaintEvent>
+#include <QPainter>
 
 #include <utility>
 
@@ -50,6 +54,11 @@ void CalculatorWindow::ReshapeForOpenStrips() {
     QRegion outline = ShapeMainWindow(1.0, 1.0, 0, 0);
     if (SideBarOpen) outline = ShapeMainWindowWithSideBar(1.0, 1.0, 0, 0);
     ApplyOutline(outline);
+}
+
+void CalculatorWindow::paintEvent(QPaintEvent* event) {
+    QPainter painter(this);
+    for (const QRect& part : event->region() & mask()) painter.fillRect(part, palette().window());
 }
 
 void CalculatorWindow::ApplyOutline(const QRegion& region) {
