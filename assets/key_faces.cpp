@@ -22,13 +22,15 @@ const StoredPicture* Find(const QString& id, int scale) {
 
 // The pixels stay where they are in the program: the pixmap only points at
 // them, and no page of them is read until the picture is drawn (the format
-// says whether there is transparency, so nothing scans for it).
+// says whether there is transparency, so nothing scans for it). Qt copies
+// pixels it holds as read-only on any change, the device pixel ratio too, so
+// the image is made over them as writable: nothing ever paints on a face,
+// and setting the ratio before the pixmap is made copies nothing.
 QPixmap Wrap(const PixelBlock& block, int scale) {
-    const QImage image(kelvo_face_pixels + block.offset, block.width, block.height, block.width * 4,
-                       QImage::Format(block.format));
-    QPixmap pixmap = QPixmap::fromImage(image, Qt::NoOpaqueDetection);
-    pixmap.setDevicePixelRatio(scale);
-    return pixmap;
+    QImage image(const_cast<uchar*>(kelvo_face_pixels + block.offset), block.width, block.height, block.width * 4,
+                 QImage::Format(block.format));
+    image.setDevicePixelRatio(scale);
+    return QPixmap::fromImage(image, Qt::NoOpaqueDetection);
 }
 
 // The ready-stretched face of each face handed out, by the face's cache key.
