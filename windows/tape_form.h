@@ -2,12 +2,12 @@
 #pragma once
 
 #include "engine/tape_entry.h"
+#include "windows/tape_view.h"
 
 #include <QWidget>
 
 class QPrinter;
 class QPushButton;
-class QPlainTextEdit;
 
 namespace kelvo {
 
@@ -28,7 +28,7 @@ public:
     void TPrintCmd_Click();
     void TClearCmd_Click();
 
-    QPlainTextEdit* TapeRTB = nullptr;
+    TapeView* TapeRTB = nullptr;
 
 signals:
     // The user closed the window; its content is gone with it.
@@ -41,8 +41,6 @@ protected:
 private:
     QPushButton* TPrintCmd = nullptr;
     QPushButton* TClearCmd = nullptr;
-    // Just after the latest entry; Clear removes everything up to here.
-    int TapeEndPos = 0;
 };
 
 }  // namespace kelvo
