@@ -1,12 +1,11 @@
 #include "windows/tape_form.h"
 
 #include "widgets/design.h"
+#include "windows/default_printer.h"
 #include "windows/tape_document.h"
 
 #include <QCloseEvent>
 #include <QMessageBox>
-#include <QPrinter>
-#include <QPrinterInfo>
 #include <QPushButton>
 #include <QScrollBar>
 
@@ -54,24 +53,23 @@ TapeForm::TapeForm(QWidget* owner) : QWidget(owner, Qt::Window) {
 
 void TapeForm::TapePrint(const TapeEntry& entry) { TapeRTB->Append(entry); }
 
-void TapeForm::PrintTape(QPrinter& printer) const {
-    const auto document = TapeRTB->HasSelection() ? SelectedTapeDocument(*TapeRTB) : TapeDocument(*TapeRTB);
-    document->print(&printer);
+std::unique_ptr<QTextDocument> TapeForm::PrintedTape() const {
+    return TapeRTB->HasSelection() ? SelectedTapeDocument(*TapeRTB) : TapeDocument(*TapeRTB);
 }
 
 // Printing goes straight to the default printer. Without one there is
 // nowhere to print to, and the user is told so rather than left guessing.
 void TapeForm::TPrintCmd_Click() {
-    const QPrinterInfo target = QPrinterInfo::defaultPrinter();
-    if (target.isNull()) {
-        QMessageBox box(QMessageBox::NoIcon, windowTitle(),
-                        "No printer is installed. Install a printer to print the tape.", QMessageBox::Ok, this);
-        box.setObjectName("NoPrinterBox");
-        box.exec();
-        return;
-    }
-    QPrinter printer(target, QPrinter::HighResolution);
-    PrintTape(printer);
+    const PrintOutcome outcome = PrintOnDefaultPrinter(*PrintedTape());
+    if (outcome == PrintOutcome::Printed) return;
+    const bool noPrinter = outcome == PrintOutcome::NoPrinter;
+    QMessageBox box(noPrinter ? QMessageBox::NoIcon : QMessageBox::Warning, windowTitle(),
+                    noPrinter ? "No printer is installed. Install a printer to print the tape."
+                              : "The tape cannot be printed: the calculator's print module (" KELVO_PRINT_MODULE_NAME
+                                ") is missing. Reinstalling Kelvo's Calculator brings it back.",
+                    QMessageBox::Ok, this);
+    box.setObjectName(noPrinter ? "NoPrinterBox" : "NoPrintModuleBox");
+    box.exec();
 }
 
 // The tape takes no typing, so its latest entry is always its end: Clear

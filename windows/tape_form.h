@@ -6,7 +6,9 @@
 
 #include <QWidget>
 
-class QPrinter;
+#include <memory>
+
+class QTextDocument;
 class QPushButton;
 
 namespace kelvo {
@@ -21,9 +23,9 @@ public:
     // whole entry underlined when the entry says so.
     void TapePrint(const TapeEntry& entry);
 
-    // The selected part of the tape, or all of it when nothing is selected,
-    // with its fonts, underlines and colours.
-    void PrintTape(QPrinter& printer) const;
+    // What Print prints: the selected part of the tape, or all of it when
+    // nothing is selected, with its fonts, underlines and colours.
+    std::unique_ptr<QTextDocument> PrintedTape() const;
 
     void TPrintCmd_Click();
     void TClearCmd_Click();

@@ -258,7 +258,7 @@ private slots:
             QPrinter printer(QPrinter::HighResolution);
             printer.setOutputFormat(QPrinter::PdfFormat);
             printer.setOutputFileName(pdf);
-            tape.PrintTape(printer);
+            tape.PrintedTape()->print(&printer);
         }
         QProcess extract;
         extract.start("pdftotext", {"-layout", pdf, "-"});
