@@ -2,6 +2,9 @@
 // complete, so a failed save never leaves half a tape behind.
 #include "windows/tape_export.h"
 
+#include "windows/tape_document.h"
+#include "windows/tape_view.h"
+
 #include <QAbstractTextDocumentLayout>
 #include <QBuffer>
 #include <QPdfWriter>
@@ -15,7 +18,7 @@ namespace {
 
 // The tape as printed (its fonts, colours and underlines), on pages without
 // the page numbers a printout gets, so the PDF's text is the tape's text.
-QByteArray TapePdf(const QTextDocument& tape) {
+QByteArray TapePdf(const TapeView& tape) {
     QBuffer bytes;
     bytes.open(QIODevice::WriteOnly);
     {
@@ -23,16 +26,15 @@ QByteArray TapePdf(const QTextDocument& tape) {
         pdf.setTitle("Calculator - Tape");
         pdf.setCreator("Kelvo's Calculator");
         pdf.setPageMargins(QMarginsF(20, 20, 20, 20), QPageLayout::Millimeter);
-        const std::unique_ptr<QTextDocument> pages(tape.clone());
+        const std::unique_ptr<QTextDocument> pages = TapeDocument(tape);
         pages->documentLayout()->setPaintDevice(&pdf);
-        pages->setDefaultFont(tape.defaultFont());
         pages->setPageSize(QSizeF(pdf.width(), pdf.height()));
         pages->print(&pdf);
     }
     return bytes.data();
 }
 
-QByteArray TapeTextFile(const QTextDocument& tape) {
+QByteArray TapeTextFile(const TapeView& tape) {
     QString text;
     for (const QString& line : TapeLines(tape.toPlainText())) text += line + '\n';
     return text.toUtf8();
@@ -42,7 +44,7 @@ QByteArray TapeTextFile(const QTextDocument& tape) {
 
 QStringList TapeLines(const QString& shownText) { return shownText.split('\n', Qt::SkipEmptyParts); }
 
-QString SaveTape(const QTextDocument& tape, const QString& fileName) {
+QString SaveTape(const TapeView& tape, const QString& fileName) {
     const QByteArray bytes =
         fileName.endsWith(".pdf", Qt::CaseInsensitive) ? TapePdf(tape) : TapeTextFile(tape);
     // Unbuffered, so that every short write is seen here: a buffered file

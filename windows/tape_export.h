@@ -5,9 +5,11 @@
 #include <QString>
 #include <QStringList>
 
-class QTextDocument;
+
 
 namespace kelvo {
+
+class TapeView;
 
 // The lines of the tape's text that hold an entry (or part of one, from a
 // selection): the empty line every tape starts with is not one.
@@ -16,6 +18,6 @@ QStringList TapeLines(const QString& shownText);
 // Writes the whole tape to a file: a PDF for a name ending in ".pdf" (in any
 // case), plain text otherwise. The file is replaced atomically; the result is
 // empty on success, else why it failed, and the old file is then untouched.
-QString SaveTape(const QTextDocument& tape, const QString& fileName);
+QString SaveTape(const TapeView& tape, const QString& fileName);
 
 }  // namespace kelvo

@@ -1,17 +1,13 @@
 #include "windows/tape_form.h"
 
 #include "widgets/design.h"
+#include "windows/default_printer.h"
+#include "windows/tape_document.h"
 
 #include <QCloseEvent>
 #include <QMessageBox>
-#include <QPlainTextEdit>
-#include <QPrinter>
-#include <QPrinterInfo>
 #include <QPushButton>
 #include <QScrollBar>
-#include <QTextCursor>
-#include <QTextDocument>
-#include <QTextDocumentFragment>
 
 #include <algorithm>
 
@@ -38,21 +34,15 @@ TapeForm::TapeForm(QWidget* owner) : QWidget(owner, Qt::Window) {
 
     // A log the user reads, selects and prints but does not edit: typing
     // into it would break the columns and what Clear takes away. A day's
-    // tape runs to thousands of entries, so the widget is one made for long
-    // logs (it lays out only the lines in view) and keeps no undo history.
-    TapeRTB = new QPlainTextEdit(this);
+    // tape runs to thousands of entries, so it is a view made for long logs.
+    TapeRTB = new TapeView(this);
     TapeRTB->setObjectName("TapeRTB");
-    TapeRTB->setUndoRedoEnabled(false);
     TapeRTB->setAccessibleName("Tape");
     TapeRTB->verticalScrollBar()->setAccessibleName("Scroll the tape up and down");
     TapeRTB->horizontalScrollBar()->setAccessibleName("Scroll the tape sideways");
-    TapeRTB->setReadOnly(true);
-    TapeRTB->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-    TapeRTB->setLineWrapMode(QPlainTextEdit::NoWrap);
     QFont font(MonoFace, 12);
     font.setBold(true);
     TapeRTB->setFont(font);
-    TapeRTB->document()->setDefaultFont(font);
     QPalette tapePalette = TapeRTB->palette();
     tapePalette.setColor(QPalette::Base, QColor(255, 255, 128));
     TapeRTB->setPalette(tapePalette);
@@ -61,60 +51,30 @@ TapeForm::TapeForm(QWidget* owner) : QWidget(owner, Qt::Window) {
     TapeRTB->setGeometry(0, TPrintCmd->height(), width(), std::max(0, height() - TPrintCmd->height()));
 }
 
-// Entries always go at the end, whatever the user has selected, so a
-// selection is never overwritten and the log keeps its order.
-void TapeForm::TapePrint(const TapeEntry& entry) {
-    QTextCursor cursor(TapeRTB->document());
-    cursor.movePosition(QTextCursor::End);
-    QTextCharFormat format;
-    format.setFontUnderline(entry.Underlined);
-    format.setForeground(QColor(0, 0, 0));
-    // One change for the whole entry, spanning the line break: the widget
-    // then lays out no line it does not show.
-    cursor.beginEditBlock();
-    cursor.insertText("\n" + QString::fromStdString(entry.Label), format);
-    if (entry.Negative) format.setForeground(QColor(255, 0, 0));
-    cursor.insertText(QString::fromStdString(entry.NumberColumn()), format);
-    cursor.endEditBlock();
-    TapeEndPos = cursor.position();
-    if (!TapeRTB->textCursor().hasSelection()) TapeRTB->setTextCursor(cursor);
-}
+void TapeForm::TapePrint(const TapeEntry& entry) { TapeRTB->Append(entry); }
 
-void TapeForm::PrintTape(QPrinter& printer) const {
-    const QTextCursor selection = TapeRTB->textCursor();
-    if (!selection.hasSelection()) {
-        TapeRTB->document()->print(&printer);
-        return;
-    }
-    QTextDocument part;
-    part.setDefaultFont(TapeRTB->document()->defaultFont());
-    QTextCursor(&part).insertFragment(selection.selection());
-    part.print(&printer);
+std::unique_ptr<QTextDocument> TapeForm::PrintedTape() const {
+    return TapeRTB->HasSelection() ? SelectedTapeDocument(*TapeRTB) : TapeDocument(*TapeRTB);
 }
 
 // Printing goes straight to the default printer. Without one there is
 // nowhere to print to, and the user is told so rather than left guessing.
 void TapeForm::TPrintCmd_Click() {
-    const QPrinterInfo target = QPrinterInfo::defaultPrinter();
-    if (target.isNull()) {
-        QMessageBox box(QMessageBox::NoIcon, windowTitle(),
-                        "No printer is installed. Install a printer to print the tape.", QMessageBox::Ok, this);
-        box.setObjectName("NoPrinterBox");
-        box.exec();
-        return;
-    }
-    QPrinter printer(target, QPrinter::HighResolution);
-    PrintTape(printer);
+    const PrintOutcome outcome = PrintOnDefaultPrinter(*PrintedTape());
+    if (outcome == PrintOutcome::Printed) return;
+    const bool noPrinter = outcome == PrintOutcome::NoPrinter;
+    QMessageBox box(noPrinter ? QMessageBox::NoIcon : QMessageBox::Warning, windowTitle(),
+                    noPrinter ? "No printer is installed. Install a printer to print the tape."
+                              : "The tape cannot be printed: the calculator's print module (" KELVO_PRINT_MODULE_NAME
+                                ") is missing. Reinstalling Kelvo's Calculator brings it back.",
+                    QMessageBox::Ok, this);
+    box.setObjectName(noPrinter ? "NoPrinterBox" : "NoPrintModuleBox");
+    box.exec();
 }
 
-// Removes the tape up to the latest entry. The position outlives a Clear, so
-// it is held to the tape's present end.
-void TapeForm::TClearCmd_Click() {
-    QTextCursor cursor(TapeRTB->document());
-    const int end = TapeRTB->document()->characterCount() - 1;
-    cursor.setPosition(std::min(TapeEndPos, end), QTextCursor::KeepAnchor);
-    cursor.removeSelectedText();
-}
+// The tape takes no typing, so its latest entry is always its end: Clear
+// empties it.
+void TapeForm::TClearCmd_Click() { TapeRTB->Clear(); }
 
 void TapeForm::resizeEvent(QResizeEvent*) {
     TapeRTB->resize(width(), std::max(0, height() - TPrintCmd->height()));

@@ -2,12 +2,14 @@
 #pragma once
 
 #include "engine/tape_entry.h"
+#include "windows/tape_view.h"
 
 #include <QWidget>
 
-class QPrinter;
+#include <memory>
+
+class QTextDocument;
 class QPushButton;
-class QPlainTextEdit;
 
 namespace kelvo {
 
@@ -21,14 +23,14 @@ public:
     // whole entry underlined when the entry says so.
     void TapePrint(const TapeEntry& entry);
 
-    // The selected part of the tape, or all of it when nothing is selected,
-    // with its fonts, underlines and colours.
-    void PrintTape(QPrinter& printer) const;
+    // What Print prints: the selected part of the tape, or all of it when
+    // nothing is selected, with its fonts, underlines and colours.
+    std::unique_ptr<QTextDocument> PrintedTape() const;
 
     void TPrintCmd_Click();
     void TClearCmd_Click();
 
-    QPlainTextEdit* TapeRTB = nullptr;
+    TapeView* TapeRTB = nullptr;
 
 signals:
     // The user closed the window; its content is gone with it.
@@ -41,8 +43,6 @@ protected:
 private:
     QPushButton* TPrintCmd = nullptr;
     QPushButton* TClearCmd = nullptr;
-    // Just after the latest entry; Clear removes everything up to here.
-    int TapeEndPos = 0;
 };
 
 }  // namespace kelvo

@@ -9,13 +9,11 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMessageBox>
-#include <QTextDocumentFragment>
-#include <QPlainTextEdit>
 
 namespace kelvo {
 
 TapeMenu::TapeMenu(TapeForm& tape) : QObject(&tape), tape_(tape) {
-    QPlainTextEdit* box = tape_.TapeRTB;
+    TapeView* box = tape_.TapeRTB;
     box->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(box, &QWidget::customContextMenuRequested, this, &TapeMenu::ShowMenu);
     // The text box's own Ctrl+C would add the entries' formatting, which a
@@ -24,9 +22,9 @@ TapeMenu::TapeMenu(TapeForm& tape) : QObject(&tape), tape_(tape) {
 }
 
 void TapeMenu::Copy() {
-    const QTextCursor selection = tape_.TapeRTB->textCursor();
-    if (!selection.hasSelection()) return;
-    QApplication::clipboard()->setText(TapeLines(selection.selection().toPlainText()).join('\n'));
+    const TapeView& box = *tape_.TapeRTB;
+    if (!box.HasSelection()) return;
+    QApplication::clipboard()->setText(TapeLines(box.SelectedText()).join('\n'));
 }
 
 void TapeMenu::SaveTapeAs() {
@@ -43,7 +41,7 @@ void TapeMenu::SaveTapeAs() {
 }
 
 bool TapeMenu::SaveTapeTo(const QString& fileName) {
-    const QString error = SaveTape(*tape_.TapeRTB->document(), fileName);
+    const QString error = SaveTape(*tape_.TapeRTB, fileName);
     if (error.isEmpty()) return true;
     QMessageBox box(QMessageBox::Warning, tape_.windowTitle(),
                     "The tape could not be saved to " + fileName + ":\n" + error +
@@ -55,12 +53,12 @@ bool TapeMenu::SaveTapeTo(const QString& fileName) {
 }
 
 void TapeMenu::ShowMenu(const QPoint& position) {
-    QPlainTextEdit* box = tape_.TapeRTB;
+    TapeView* box = tape_.TapeRTB;
     QMenu menu(box);
     menu.setObjectName("TapeMenu");
     QAction* copy = menu.addAction("Copy", this, &TapeMenu::Copy);
-    copy->setEnabled(box->textCursor().hasSelection());
-    menu.addAction("Select All", box, &QPlainTextEdit::selectAll);
+    copy->setEnabled(box->HasSelection());
+    menu.addAction("Select All", box, &TapeView::selectAll);
     menu.addSeparator();
     menu.addAction(QString::fromUtf8("Save Tape As…"), this, &TapeMenu::SaveTapeAs);
     menu.exec(box->viewport()->mapToGlobal(position));

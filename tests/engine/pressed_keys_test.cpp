@@ -25,7 +25,9 @@ TEST(PressedKeys, NamedKeysPressTheirRows) {
         SCOPED_TRACE(c.keyName);
         const KeyRow* row = FindPressedKey(c.keyName);
         EXPECT_STREQ(row ? row->control : nullptr, c.control);
-        if (row) EXPECT_NE(row->handler, nullptr);
+        if (row) {
+            EXPECT_NE(row->handler, nullptr);
+        }
     }
 }
 

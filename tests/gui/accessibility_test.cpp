@@ -15,7 +15,6 @@
 #include <QAccessibleInterface>
 #include <QLineEdit>
 #include <QScrollBar>
-#include <QPlainTextEdit>
 #include <QSet>
 #include <QTest>
 

@@ -13,8 +13,6 @@
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTest>
-#include <QTextBlock>
-#include <QPlainTextEdit>
 
 #include <csignal>
 #include <sys/resource.h>
@@ -56,10 +54,7 @@ private slots:
         TapeForm tape(nullptr);
         FillTape(tape);
         new TapeMenu(tape);
-        QTextCursor selection(tape.TapeRTB->document()->findBlockByNumber(2));
-        selection.movePosition(QTextCursor::NextBlock, QTextCursor::KeepAnchor);
-        selection.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
-        tape.TapeRTB->setTextCursor(selection);
+        tape.TapeRTB->SetSelection(tape.TapeRTB->Log().Start(2), tape.TapeRTB->Log().End(3));
         QTest::keyClick(tape.TapeRTB, Qt::Key_C, Qt::ControlModifier);
         const QMimeData* copied = QApplication::clipboard()->mimeData();
         QCOMPARE(copied->text(), QString("+              -3.00\n=               9.00"));
@@ -91,10 +86,10 @@ private slots:
     void savesPlainTextOneEntryALine() {
         TapeForm tape(nullptr);
         FillTape(tape);
-        QCOMPARE(SaveTape(*tape.TapeRTB->document(), Path("tape.txt")), QString());
+        QCOMPARE(SaveTape(*tape.TapeRTB, Path("tape.txt")), QString());
         QCOMPARE(ReadFile(Path("tape.txt")), TapeText);
         tape.TClearCmd_Click();
-        QCOMPARE(SaveTape(*tape.TapeRTB->document(), Path("tape.txt")), QString());
+        QCOMPARE(SaveTape(*tape.TapeRTB, Path("tape.txt")), QString());
         QCOMPARE(ReadFile(Path("tape.txt")), QString());
     }
 
@@ -102,7 +97,7 @@ private slots:
         if (QStandardPaths::findExecutable("pdftotext").isEmpty()) QSKIP("poppler-utils is not installed");
         TapeForm tape(nullptr);
         FillTape(tape);
-        QCOMPARE(SaveTape(*tape.TapeRTB->document(), Path("tape.PDF")), QString());
+        QCOMPARE(SaveTape(*tape.TapeRTB, Path("tape.PDF")), QString());
         QProcess text;
         text.start("pdftotext", {"-layout", Path("tape.PDF"), "-"});
         QVERIFY(text.waitForFinished());
@@ -147,7 +142,7 @@ private slots:
         QCOMPARE(ReadFile(old), QString("the old tape\n"));
         QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"old.txt"});
 
-        QVERIFY(!SaveTape(*tape.TapeRTB->document(), Path("missing/tape.txt")).isEmpty());
+        QVERIFY(!SaveTape(*tape.TapeRTB, Path("missing/tape.txt")).isEmpty());
     }
 };
 

@@ -12,18 +12,18 @@
 #include <QPushButton>
 #include <QStandardPaths>
 #include <QTest>
-#include <QTextBlock>
-#include <QPlainTextEdit>
 
 using namespace kelvo;
 
 namespace {
 
-// The format of the character at pos of the tape's document.
-QTextCharFormat FormatAt(const QPlainTextEdit& edit, int pos) {
-    QTextCursor cursor(edit.document());
-    cursor.setPosition(pos + 1);
-    return cursor.charFormat();
+// The look of the character at pos of the tape's text.
+QTextCharFormat FormatAt(const TapeView& tape, int pos) {
+    const int line = tape.Log().LineOf(pos);
+    const int column = pos - tape.Log().Start(line);
+    for (const QTextLayout::FormatRange& run : tape.Formats(line))
+        if (column >= run.start && column < run.start + run.length) return run.format;
+    return {};
 }
 
 TapeEntry Entry(const QString& TP, const QString& Sn, bool ul) {
@@ -47,9 +47,9 @@ private slots:
         CalculatorWindow w;
         for (const char* key : {"NumberImg1", "NumberImg2", "EnterImg", "NumberImg3", "PlusImg"}) test::ClickChild(w, key);
 
-        const QPlainTextEdit& tape = *w.secondaryWindows().Tape().TapeRTB;
+        const TapeView& tape = *w.secondaryWindows().Tape().TapeRTB;
         QCOMPARE(tape.toPlainText(), QString("\n>              12.00\n+               3.00\n=              15.00"));
-        const int plusLine = tape.document()->findBlockByNumber(2).position();
+        const int plusLine = tape.Log().Start(2);
         for (int i = 0; i < 20; ++i) {
             QVERIFY2(FormatAt(tape, plusLine + i).fontUnderline(), qPrintable(QString::number(i)));
             QVERIFY(!FormatAt(tape, plusLine - 21 + i).fontUnderline());
@@ -95,18 +95,17 @@ private slots:
         tape.TapePrint(Entry(TP, Sn, ul));
         tape.TapePrint(Entry("2.00", ">", false));
 
-        const QPlainTextEdit& edit = *tape.TapeRTB;
-        const QTextBlock block = edit.document()->findBlockByNumber(2);
-        QCOMPARE(block.text(), entry);
+        const TapeView& view = *tape.TapeRTB;
+        const TapeLog& log = view.Log();
+        QCOMPARE(log.LineText(2), entry);
         for (int i = 0; i < entry.size(); ++i) {
-            const QTextCharFormat format = FormatAt(edit, block.position() + i);
+            const QTextCharFormat format = FormatAt(view, log.Start(2) + i);
             QCOMPARE(format.foreground().color(), i < Sn.size() ? Black : numberColour);
             QCOMPARE(format.fontUnderline(), ul);
         }
-        const QTextBlock next = block.next();
-        for (int i = 0; i < next.length() - 1; ++i) {
-            QCOMPARE(FormatAt(edit, next.position() + i).fontUnderline(), false);
-            QCOMPARE(FormatAt(edit, next.position() + i).foreground().color(), Black);
+        for (int i = log.Start(3); i < log.End(3); ++i) {
+            QCOMPARE(FormatAt(view, i).fontUnderline(), false);
+            QCOMPARE(FormatAt(view, i).foreground().color(), Black);
         }
     }
 
@@ -114,14 +113,13 @@ private slots:
         TapeForm tape(nullptr);
         tape.TapePrint(Entry("1.00", ">", false));
         tape.TapePrint(Entry("2.00", ">", false));
-        QTextCursor selection(tape.TapeRTB->document());
-        selection.setPosition(2);
-        selection.setPosition(8, QTextCursor::KeepAnchor);
-        tape.TapeRTB->setTextCursor(selection);
+        tape.TapeRTB->SetSelection(2, 8);
         tape.TapePrint(Entry("3.00", ">", false));
+        QTest::keyClicks(tape.TapeRTB, "9+");
+        QTest::keyClick(tape.TapeRTB, Qt::Key_Backspace);
         QCOMPARE(tape.TapeRTB->toPlainText(),
                  QString("\n>               1.00\n>               2.00\n>               3.00"));
-        QVERIFY(tape.TapeRTB->isReadOnly());
+        QCOMPARE(tape.TapeRTB->SelectedText(), QString(6, QChar(' ')));
     }
 
     void clearEmptiesTheTapeAndEntriesStartAfresh() {
@@ -195,10 +193,7 @@ private slots:
             tape.TapePrint(Entry("-3.50", "+", true));
             tape.TapePrint(Entry(QString("1,%1.25").arg(i * 111), "=", false));
         }
-        QTextCursor selection(tape.TapeRTB->document()->findBlockByNumber(8));
-        selection.movePosition(QTextCursor::Down, QTextCursor::KeepAnchor);
-        selection.movePosition(QTextCursor::Right, QTextCursor::KeepAnchor, 5);
-        tape.TapeRTB->setTextCursor(selection);
+        tape.TapeRTB->SetSelection(tape.TapeRTB->Log().Start(8), tape.TapeRTB->Log().Start(9) + 5);
         tape.show();
         QVERIFY(QTest::qWaitForWindowExposed(&tape));
         const QImage shown = tape.grab().toImage();
@@ -221,9 +216,10 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&tape));
         for (int i = 0; i < 500; ++i) tape.TapePrint(Entry(QString::number(i), "=", false));
         QCoreApplication::processEvents();
-        const QRect latest = tape.TapeRTB->cursorRect();
-        QVERIFY(tape.TapeRTB->viewport()->rect().contains(latest));
-        QCOMPARE(tape.TapeRTB->textCursor().block().text(), QString("=                499"));
+        const TapeView& view = *tape.TapeRTB;
+        const QRect latest = view.CharacterRect(view.Log().Start(view.Log().Count() - 1));
+        QVERIFY(view.viewport()->rect().contains(latest));
+        QCOMPARE(view.Log().LineText(view.Log().LineOf(view.CursorPosition())), QString("=                499"));
     }
 
     void printWithoutAPrinterTellsTheUser() {
@@ -255,17 +251,14 @@ private slots:
         tape.TapePrint(Entry("3.00", "+", true));
         tape.TapePrint(Entry("15.00", "=", false));
         if (selectSecondEntry) {
-            const QTextBlock entry = tape.TapeRTB->document()->findBlockByNumber(2);
-            QTextCursor selection(entry);
-            selection.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
-            tape.TapeRTB->setTextCursor(selection);
+            tape.TapeRTB->SetSelection(tape.TapeRTB->Log().Start(2), tape.TapeRTB->Log().End(2));
         }
         const QString pdf = folders_.workPath() + "/tape.pdf";
         {
             QPrinter printer(QPrinter::HighResolution);
             printer.setOutputFormat(QPrinter::PdfFormat);
             printer.setOutputFileName(pdf);
-            tape.PrintTape(printer);
+            tape.PrintedTape()->print(&printer);
         }
         QProcess extract;
         extract.start("pdftotext", {"-layout", pdf, "-"});

@@ -1,0 +1,38 @@
+#include "windows/tape_log.h"
+
+#include <algorithm>
+#include <limits>
+
+namespace kelvo {
+
+void TapeLog::Append(const QString& label, const QString& numberColumn, bool negative, bool underlined) {
+    text_ += '\n';
+    const auto labelLength = static_cast<quint16>(std::min<qsizetype>(label.size(), std::numeric_limits<quint16>::max()));
+    entries_.append(Entry{static_cast<quint32>(text_.size()), labelLength, negative, underlined});
+    text_ += label;
+    text_ += numberColumn;
+}
+
+void TapeLog::Clear() {
+    text_ = QString();
+    entries_ = QList<Entry>();
+}
+
+int TapeLog::Start(int line) const { return line <= 0 ? 0 : static_cast<int>(entries_.at(line - 1).Start); }
+
+int TapeLog::End(int line) const {
+    return line + 1 < Count() ? Start(line + 1) - 1 : static_cast<int>(text_.size());
+}
+
+int TapeLog::LineOf(int position) const {
+    const auto after = std::upper_bound(entries_.cbegin(), entries_.cend(), position,
+                                        [](int p, const Entry& entry) { return p < static_cast<int>(entry.Start); });
+    return static_cast<int>(after - entries_.cbegin());
+}
+
+TapeLog::Look TapeLog::LookOf(int line) const {
+    const Entry& entry = entries_.at(line - 1);
+    return Look{entry.LabelLength, entry.Negative, entry.Underlined};
+}
+
+}  // namespace kelvo

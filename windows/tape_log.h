@@ -1,0 +1,46 @@
+// The tape's text kept compactly for a log of many thousand entries: one
+// string for all of it and a few bytes of look for each entry.
+#pragma once
+
+#include <QList>
+#include <QString>
+
+namespace kelvo {
+
+// The text reads as the tape shows it: an empty first line, then one line
+// per entry, lines separated by '\n'. Positions count characters of that
+// text, so a line's start, a selection and a character all share one measure.
+class TapeLog {
+public:
+    struct Look {
+        int LabelLength;  // the label prints in black, the rest in the number's colour
+        bool Negative;    // the number prints in red
+        bool Underlined;  // the whole entry is underlined
+    };
+
+    void Append(const QString& label, const QString& numberColumn, bool negative, bool underlined);
+    void Clear();
+
+    const QString& Text() const { return text_; }
+    // Lines, counting the empty first one: never fewer than one.
+    int Count() const { return static_cast<int>(entries_.size()) + 1; }
+    int Start(int line) const;
+    int End(int line) const;  // the position of the line's '\n', or the text's end
+    QString LineText(int line) const { return text_.mid(Start(line), End(line) - Start(line)); }
+    // The line holding position (a line's '\n' belongs to it).
+    int LineOf(int position) const;
+    // The look of the entry on line (from 1).
+    Look LookOf(int line) const;
+
+private:
+    struct Entry {
+        quint32 Start;
+        quint16 LabelLength;
+        bool Negative;
+        bool Underlined;
+    };
+    QString text_;
+    QList<Entry> entries_;
+};
+
+}  // namespace kelvo
