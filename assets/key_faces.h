@@ -9,7 +9,8 @@
 namespace kelvo {
 
 // The face with this id (such as "plus", "sin" or "ok") at the screen's
-// device pixel ratio; a null pixmap for an unknown id.
+// device pixel ratio; a null pixmap for an unknown id. Faces point into the
+// program's read-only pixels: draw them and copy them, never paint on one.
 QPixmap KeyFace(const QString& id);
 // The same at a density of 1 or 2 device pixels per pixel.
 QPixmap KeyFace(const QString& id, int scale);
