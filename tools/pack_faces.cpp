@@ -75,22 +75,29 @@ int main(int argc, char* argv[]) {
         if (!face.endsWith("@2x.png")) ids << "faces/" + face.chopped(4);
 
     // What a window shows at start-up lies together, so it takes few pages:
-    // the stretched faces at one density, then at the other, then the rest.
+    // the pictures that are not faces (icon, arrow) and the stretched faces
+    // at one density, then the stretched faces at the other, then the rest.
+    struct Pass {
+        bool stretched;
+        int scale;
+        bool faces;
+    };
     Packed packed;
     QHash<QString, QString> blocks;  // by "id scale kind"
-    for (bool stretched : {true, false}) {
-        for (int scale : {1, 2}) {
-            for (const QString& id : ids) {
-                const QString path = assets.filePath(scale == 2 ? id + "@2x.png" : id + ".png");
-                if (scale == 2 && !QFile::exists(path)) continue;
-                const QImage art = Loaded(path);
-                const QSize key = stretch.value(art.size() / scale);
-                const QString name = QString("%1 %2 %3").arg(id).arg(scale).arg(stretched);
-                if (!stretched)
-                    blocks[name] = packed.Add(art);
-                else if (key.isValid())
-                    blocks[name] = packed.Add(art.scaled(key * scale, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
-            }
+    for (const Pass pass : {Pass{false, 1, false}, Pass{true, 1, true}, Pass{true, 2, true}, Pass{false, 2, false},
+                            Pass{false, 1, true}, Pass{false, 2, true}}) {
+        for (const QString& id : ids) {
+            if (id.startsWith("faces/") != pass.faces) continue;
+            const int scale = pass.scale;
+            const QString path = assets.filePath(scale == 2 ? id + "@2x.png" : id + ".png");
+            if (scale == 2 && !QFile::exists(path)) continue;
+            const QImage art = Loaded(path);
+            const QSize key = stretch.value(art.size() / scale);
+            const QString name = QString("%1 %2 %3").arg(id).arg(scale).arg(pass.stretched);
+            if (!pass.stretched)
+                blocks[name] = packed.Add(art);
+            else if (key.isValid())
+                blocks[name] = packed.Add(art.scaled(key * scale, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
         }
     }
     for (const QString& id : ids) {
@@ -114,8 +121,11 @@ int main(int argc, char* argv[]) {
     QTextStream cpp(&source);
     cpp << "// Written by tools/pack_faces from the pictures in assets/.\n"
         << "#include \"face_pixels.h\"\n\n#include <iterator>\n\n"
-        << "asm(\".pushsection .rodata\\n.balign 16\\n.globl kelvo_face_pixels\\n.type kelvo_face_pixels, @object\\n"
-        << "kelvo_face_pixels:\\n.incbin \\\"" << QFileInfo(bin).absoluteFilePath() << "\\\"\\n.popsection\");\n\n"
+        // The pixels get pages of their own, so that reading the program's
+        // other constants maps none of them, nor they those.
+        << "asm(\".pushsection .rodata.kelvo_face_pixels,\\\"a\\\"\\n.balign 65536\\n.globl kelvo_face_pixels\\n"
+        << ".type kelvo_face_pixels, @object\\nkelvo_face_pixels:\\n.incbin \\\"" << QFileInfo(bin).absoluteFilePath()
+        << "\\\"\\n.balign 65536\\n.popsection\");\n\n"
         << "namespace kelvo {\n\nconst StoredPicture StoredPictures[] = {\n" << packed.rows.join('\n')
         << "\n};\nconst std::size_t StoredPictureCount = std::size(StoredPictures);\n\n}  // namespace kelvo\n";
     return 0;
