@@ -74,9 +74,12 @@ int main(int argc, char* argv[]) {
     for (const QString& face : QDir(assets.filePath("faces")).entryList({"*.png"}, QDir::Files, QDir::Name))
         if (!face.endsWith("@2x.png")) ids << "faces/" + face.chopped(4);
 
-    // What a window shows at start-up lies together, so it takes few pages:
-    // the pictures that are not faces (icon, arrow) and the stretched faces
-    // at one density, then the stretched faces at the other, then the rest.
+    // What a window reads at start-up lies together, so it takes few pages:
+    // the system maps a file in large pages, so the block ends with what a
+    // window at one density reads (icon, arrow, stretched faces), beside the
+    // program's other constants that start-up reads anyway. Before it come
+    // the stretched faces at two densities, and before those what only a
+    // key of another size reads.
     struct Pass {
         bool stretched;
         int scale;
@@ -84,8 +87,8 @@ int main(int argc, char* argv[]) {
     };
     Packed packed;
     QHash<QString, QString> blocks;  // by "id scale kind"
-    for (const Pass pass : {Pass{false, 1, false}, Pass{true, 1, true}, Pass{true, 2, true}, Pass{false, 2, false},
-                            Pass{false, 1, true}, Pass{false, 2, true}}) {
+    for (const Pass pass : {Pass{false, 2, false}, Pass{false, 1, true}, Pass{false, 2, true}, Pass{true, 2, true},
+                            Pass{false, 1, false}, Pass{true, 1, true}}) {
         for (const QString& id : ids) {
             if (id.startsWith("faces/") != pass.faces) continue;
             const int scale = pass.scale;
@@ -121,11 +124,11 @@ int main(int argc, char* argv[]) {
     QTextStream cpp(&source);
     cpp << "// Written by tools/pack_faces from the pictures in assets/.\n"
         << "#include \"face_pixels.h\"\n\n#include <iterator>\n\n"
-        // The pixels get pages of their own, so that reading the program's
-        // other constants maps none of them, nor they those.
+        // The pixels start on pages of their own, so that reading the
+        // constants before them maps none of the pictures rarely read.
         << "asm(\".pushsection .rodata.kelvo_face_pixels,\\\"a\\\"\\n.balign 65536\\n.globl kelvo_face_pixels\\n"
         << ".type kelvo_face_pixels, @object\\nkelvo_face_pixels:\\n.incbin \\\"" << QFileInfo(bin).absoluteFilePath()
-        << "\\\"\\n.balign 65536\\n.popsection\");\n\n"
+        << "\\\"\\n.popsection\");\n\n"
         << "namespace kelvo {\n\nconst StoredPicture StoredPictures[] = {\n" << packed.rows.join('\n')
         << "\n};\nconst std::size_t StoredPictureCount = std::size(StoredPictures);\n\n}  // namespace kelvo\n";
     return 0;
