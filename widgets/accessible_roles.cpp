@@ -95,19 +95,12 @@ public:
 };
 
 // A text box that shows the calculator's state: its text, read-only.
-class StateBoxAccessible : public QAccessibleWidget, public QAccessibleTextInterface {
+class StateBoxAccessible : public ReadOnlyTextAccessible {
 public:
-    StateBoxAccessible(QLineEdit* box, bool pressable)
-        : QAccessibleWidget(box, QAccessible::EditableText), pressable_(pressable) {}
+    StateBoxAccessible(QLineEdit* box, bool pressable) : ReadOnlyTextAccessible(box), pressable_(pressable) {}
 
-    void* interface_cast(QAccessible::InterfaceType type) override {
-        if (type == QAccessible::TextInterface) return static_cast<QAccessibleTextInterface*>(this);
-        return QAccessibleWidget::interface_cast(type);
-    }
     QAccessible::State state() const override {
-        QAccessible::State state = QAccessibleWidget::state();
-        state.readOnly = true;
-        state.editable = false;
+        QAccessible::State state = ReadOnlyTextAccessible::state();
         state.focusable = false;  // Tab never stops here
         return state;
     }
@@ -184,5 +177,17 @@ void PresentAsStateBox(QWidget* box, bool pressable) { Present(box, pressable ? 
 void PresentAsPressableLabel(QWidget* label) { Present(label, PressableLabel); }
 
 void HideFromAssistiveTools(QWidget* widget) { widget->setProperty(PresentationProperty, QString(Hidden)); }
+
+void* ReadOnlyTextAccessible::interface_cast(QAccessible::InterfaceType type) {
+    if (type == QAccessible::TextInterface) return static_cast<QAccessibleTextInterface*>(this);
+    return QAccessibleWidget::interface_cast(type);
+}
+
+QAccessible::State ReadOnlyTextAccessible::state() const {
+    QAccessible::State state = QAccessibleWidget::state();
+    state.readOnly = true;
+    state.editable = false;
+    return state;
+}
 
 }  // namespace kelvo

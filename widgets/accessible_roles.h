@@ -2,6 +2,8 @@
 // Qt's defaults would mislead: windows, picture keys, state boxes, click labels.
 #pragma once
 
+#include <QAccessibleWidget>
+
 class QWidget;
 
 namespace kelvo {
@@ -22,5 +24,16 @@ void PresentAsPressableLabel(QWidget* label);
 
 // Left out of the tree: controls no one can see, and bare decoration.
 void HideFromAssistiveTools(QWidget* widget);
+
+// Text a reader can read but not change; a subclass supplies the text.
+class ReadOnlyTextAccessible : public QAccessibleWidget, public QAccessibleTextInterface {
+public:
+    explicit ReadOnlyTextAccessible(QWidget* widget) : QAccessibleWidget(widget, QAccessible::EditableText) {}
+
+    void* interface_cast(QAccessible::InterfaceType type) override;
+    QAccessible::State state() const override;
+
+    using QAccessibleWidget::text;
+};
 
 }  // namespace kelvo

@@ -10,6 +10,8 @@
 #include <QList>
 #include <QTextLayout>
 
+#include <algorithm>
+
 namespace kelvo {
 
 class TapeView : public QAbstractScrollArea {

@@ -1,24 +1,17 @@
 #include "windows/tape_view_accessible.h"
 
+#include "widgets/accessible_roles.h"
 #include "windows/tape_view.h"
-
-#include <QAccessibleWidget>
 
 namespace kelvo {
 namespace {
 
-class TapeViewAccessible : public QAccessibleWidget, public QAccessibleTextInterface {
+class TapeViewAccessible : public ReadOnlyTextAccessible {
 public:
-    explicit TapeViewAccessible(TapeView* view) : QAccessibleWidget(view, QAccessible::EditableText) {}
+    explicit TapeViewAccessible(TapeView* view) : ReadOnlyTextAccessible(view) {}
 
-    void* interface_cast(QAccessible::InterfaceType type) override {
-        if (type == QAccessible::TextInterface) return static_cast<QAccessibleTextInterface*>(this);
-        return QAccessibleWidget::interface_cast(type);
-    }
     QAccessible::State state() const override {
-        QAccessible::State state = QAccessibleWidget::state();
-        state.readOnly = true;
-        state.editable = false;
+        QAccessible::State state = ReadOnlyTextAccessible::state();
         state.multiLine = true;
         state.selectableText = true;
         return state;
