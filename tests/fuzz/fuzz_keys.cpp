@@ -177,11 +177,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (choice < Keys.size()) {
             const kelvo::KeyRow& key = *Keys[choice];
             const bool keying = !c.RegisterPending();
+            const double x = c.Stack[0];
+            const int beeps = shell.beeps;
             key.handler(c);
-            // While keying, X is the number the display shows.
-            if (std::string_view(key.control).starts_with("NumberImg") && keying && !displayTyped &&
-                c.Stack[0] != ShownValue(c.DisplayWin.Text))
-                Fail(c, "X is not the number keyed");
+            // While keying, X is the number the display shows. A digit that
+            // would leave the range of numbers is refused and changes nothing:
+            // the display may then still show a converted X rounded.
+            if (std::string_view(key.control).starts_with("NumberImg") && keying && !displayTyped) {
+                if (shell.beeps != beeps) {
+                    if (c.Stack[0] != x || c.DisplayWin.Text != before) Fail(c, "a refused digit changed the entry");
+                } else if (c.Stack[0] != ShownValue(c.DisplayWin.Text)) {
+                    Fail(c, "X is not the number keyed");
+                }
+            }
         } else if (action == TypeDPFix) {
             c.SetDPFixText(DPFixTexts[input.next() % std::size(DPFixTexts)]);
         } else if (action == MoveDPScroll) {

@@ -17,7 +17,7 @@ public:
     }
     void ShowStatisticsLabels(const std::string&, const std::string&, const std::string&) override {}
     void MessageBox(const std::string&, const std::string&) override {}
-    void Beep() override {}
+    void Beep() override { ++beeps; }
     void DigitSoundRequest() override {}
     void SetClipboardText(const std::string& text) override { clipboard = text; }
     std::string ClipboardText() override { return clipboard; }
@@ -26,6 +26,8 @@ public:
     std::array<std::string, 5> stackLabels;
     // What Copy put there, or a text a fuzz input pasted.
     std::string clipboard;
+    // How often a key was refused with a beep.
+    int beeps = 0;
 };
 
 }  // namespace kelvo::fuzz
