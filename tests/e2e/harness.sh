@@ -30,10 +30,14 @@ trap e2e_cleanup EXIT
 
 # Starts Xvfb on a free display (it picks the number and writes it to us),
 # with a screen of E2E_SCREEN ("widthxheightxdepth", default 1280x800x24).
+# -noreset: by default the server resets whenever its last client leaves, and
+# a client connecting during that reset is refused. A suite without the click
+# catcher has only short-lived clients at first (the accessibility bus, the
+# calculator's own check that the display answers), so it would race it.
 e2e_start_display() {
     local pipe="$E2E_TMP/displayfd"
     mkfifo "$pipe"
-    Xvfb -displayfd 3 -screen 0 "${E2E_SCREEN:-1280x800x24}" -nolisten tcp 3>"$pipe" >/dev/null 2>&1 &
+    Xvfb -displayfd 3 -screen 0 "${E2E_SCREEN:-1280x800x24}" -nolisten tcp -noreset 3>"$pipe" >/dev/null 2>&1 &
     E2E_PIDS+=($!)
     local number
     read -r -t 10 number <"$pipe" || { echo "Xvfb did not start"; exit 1; }
