@@ -12,7 +12,8 @@
 
 namespace kelvo {
 
-FileLock::FileLock(std::string lockPath, std::chrono::milliseconds patience) : path_(std::move(lockPath)) {
+FileLock::FileLock(std::string lockPath, std::chrono::milliseconds patience, unsigned permissions)
+    : path_(std::move(lockPath)), permissions_(permissions) {
     const auto deadline = std::chrono::steady_clock::now() + patience;
     while (TryOnce() == Attempt::Busy && std::chrono::steady_clock::now() < deadline)
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
@@ -21,7 +22,7 @@ FileLock::FileLock(std::string lockPath, std::chrono::milliseconds patience) : p
 FileLock::Attempt FileLock::TryOnce() {
     // Read-only is enough for flock, so a lock file another user made in a
     // shared folder still serves; never through a link, never blocking.
-    fd_ = ::open(path_.c_str(), O_RDONLY | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, 0666);
+    fd_ = ::open(path_.c_str(), O_RDONLY | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, permissions_);
     if (fd_ < 0) return Attempt::Impossible;
     if (::flock(fd_, LOCK_EX | LOCK_NB) == 0) {
         // The holder before us removes the file it locked; the lock is only

@@ -15,7 +15,8 @@ public:
     // Waits up to `patience` for a holder to finish. When the lock cannot be
     // had (no lock file can be made, or the holder keeps it longer) the object
     // holds nothing, and the caller goes on unguarded rather than lose its work.
-    FileLock(std::string lockPath, std::chrono::milliseconds patience);
+    // A lock file made here has at most `permissions`, less the umask.
+    FileLock(std::string lockPath, std::chrono::milliseconds patience, unsigned permissions = 0666);
     ~FileLock();
     FileLock(const FileLock&) = delete;
     FileLock& operator=(const FileLock&) = delete;
@@ -25,6 +26,7 @@ private:
     Attempt TryOnce();
 
     std::string path_;
+    unsigned permissions_;
     int fd_ = -1;
     bool held_ = false;
 };

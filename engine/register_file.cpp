@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <fstream>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -144,14 +145,25 @@ std::string FileBytes(const std::string& path) {
     return bytes;
 }
 
-// The mode a new file would get: the old file's when it is a plain file,
-// otherwise what the umask leaves of rw-rw-rw-.
-mode_t ModeFor(const std::string& path) {
-    struct stat old {};
-    if (::lstat(path.c_str(), &old) == 0 && S_ISREG(old.st_mode)) return old.st_mode & 07777;
+// The process's umask. Reading it with umask() means setting it for a
+// moment, and a file another thread made in that moment would take the wrong
+// permissions; the kernel reports it without that.
+mode_t CurrentUmask() {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.rfind("Umask:", 0) == 0) return static_cast<mode_t>(std::stoul(line.substr(6), nullptr, 8) & 0777);
+    }
     const mode_t mask = ::umask(0);
     ::umask(mask);
-    return 0666 & ~mask;
+    return mask;
+}
+
+// The mode the new file gets: the old file's when it is a plain file,
+// otherwise what the umask leaves of the permissions asked for.
+mode_t ModeFor(const std::string& path, unsigned newFilePermissions) {
+    struct stat old {};
+    if (::lstat(path.c_str(), &old) == 0 && S_ISREG(old.st_mode)) return old.st_mode & 07777;
+    return static_cast<mode_t>(newFilePermissions) & ~CurrentUmask();
 }
 
 }  // namespace
@@ -186,12 +198,12 @@ void LoadRegisterFile(const std::string& path, RegisterTable& registers) {
 }
 
 SaveResult SaveRegisterFile(const std::string& path, const RegisterTable& registers, const RegisterMask& changed,
-                            std::chrono::milliseconds lockPatience) {
+                            std::chrono::milliseconds lockPatience, unsigned newFilePermissions) {
     const LinkTarget target = FollowOwnLinks(path);
     if (!target.error.empty()) return {false, target.error};
     const std::string& file = target.path;
     const std::string directory = DirectoryOf(file);
-    const FileLock lock(file + ".lock", lockPatience);
+    const FileLock lock(file + ".lock", lockPatience, newFilePermissions);
 
     // The file as another calculator may have left it since this one started;
     // registers it does not reach (or all, without a file) are this run's.
@@ -210,7 +222,7 @@ SaveResult SaveRegisterFile(const std::string& path, const RegisterTable& regist
         ::unlink(temporary.c_str());
         return result;
     };
-    if (::fchmod(fd, ModeFor(file)) != 0) return fail("cannot set the file's permissions");
+    if (::fchmod(fd, ModeFor(file, newFilePermissions)) != 0) return fail("cannot set the file's permissions");
     if (!WriteAll(fd, RegisterFileText(merged))) return fail("cannot write the registers");
     if (::fsync(fd) != 0) return fail("cannot flush the registers to disk");
     if (::close(fd) != 0) {

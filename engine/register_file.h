@@ -50,8 +50,13 @@ inline constexpr std::chrono::milliseconds RegisterLockPatience{5000};
 // file is intact. Symbolic links of the user's own (or root's) in the file's
 // place are followed to the file they name, which is replaced, the links
 // staying; through a link owned by anyone else nothing is written.
+//
+// Files the save makes (a new register file, the lock) get at most
+// `newFilePermissions`, less the umask. The save never changes the process's
+// umask, so it may run on a thread of its own beside one that makes files.
 SaveResult SaveRegisterFile(const std::string& path, const RegisterTable& registers,
                             const RegisterMask& changed = RegisterMask().set(),
-                            std::chrono::milliseconds lockPatience = RegisterLockPatience);
+                            std::chrono::milliseconds lockPatience = RegisterLockPatience,
+                            unsigned newFilePermissions = 0666);
 
 }  // namespace kelvo

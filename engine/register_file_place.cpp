@@ -34,8 +34,6 @@ std::optional<std::string> DataFolderRegisterPath(const char* xdgDataHome, const
 SaveResult SaveRegisterFileAt(const RegisterFilePlace& place, const RegisterTable& registers,
                               const RegisterMask& changed) {
     if (!place.ownerOnly) return SaveRegisterFile(place.path, registers, changed);
-    // New files take the umask's permissions; an existing file keeps its own.
-    const mode_t previousMask = ::umask(077);
     SaveResult result;
     for (auto slash = place.path.find('/', 1); slash != std::string::npos; slash = place.path.find('/', slash + 1)) {
         const std::string folder = place.path.substr(0, slash);
@@ -44,8 +42,8 @@ SaveResult SaveRegisterFileAt(const RegisterFilePlace& place, const RegisterTabl
             break;
         }
     }
-    if (result.ok) result = SaveRegisterFile(place.path, registers, changed);
-    ::umask(previousMask);
+    // New files are the owner's alone; an existing file keeps its permissions.
+    if (result.ok) result = SaveRegisterFile(place.path, registers, changed, RegisterLockPatience, 0600);
     return result;
 }
 

@@ -8,6 +8,7 @@
 #include "widgets/accessible_roles.h"
 #include "widgets/background_drag.h"
 #include "widgets/key_button.h"
+#include "widgets/notice.h"
 #include "assets/key_faces.h"
 #include "mainwindow/keypad_layout.h"
 #include "mainwindow/settings.h"
@@ -23,6 +24,7 @@
 #include <QScrollBar>
 #include <QLineEdit>
 
+#include <cstdio>
 #include <utility>
 
 namespace kelvo {
@@ -62,6 +64,11 @@ CalculatorWindow::CalculatorWindow(const RegisterFilePlace& registers, QWidget* 
         if (StatsOpen) StatBtn_Click();
     });
     calc_.RegisterFile = registers;
+    connect(&writeBehind_, &RegisterWriteBehind::failed, this, &CalculatorWindow::ShowSaveNotice);
+    writeBehind_.WriteAtExit();
+    // A logout through the session manager asks first: the registers are
+    // written then, whatever the session does to the program afterwards.
+    connect(qApp, &QGuiApplication::commitDataRequest, this, [this] { writeBehind_.WriteNow(); });
     Form_Initialize();
     BuildSurface();
     Form_Load();
@@ -125,6 +132,7 @@ TextBoxState* CalculatorWindow::EngineTextOf(const QString& boxName) {
 void CalculatorWindow::Drive(const std::function<void(Calculator&)>& step) {
     const ShownTexts before = shown_;
     step(calc_);
+    writeBehind_.NoteKey();
     ShowEngineState();
     AnnounceAtFocus(ResultSpeech(before, shown_));
 }
@@ -227,13 +235,38 @@ void CalculatorWindow::PMImg_MouseUp() {
 void CalculatorWindow::Form_Unload() {
     if (unloaded_) return;
     unloaded_ = true;
+    writeBehind_.Finish();
     Drive([](Calculator& calc) { calc.Form_Unload(); });
     windows_.CloseAll();
 }
 
+void CalculatorWindow::Unload() { Form_Unload(); }
+
+// A write that failed while keys go on is told beside the window: a box
+// would take the keyboard in the middle of typing, and the error indicator
+// would change what Ce does.
+void CalculatorWindow::ShowSaveNotice(const QString& text) {
+    std::fprintf(stderr, "%s\n", qPrintable(text));
+    if (!notice_) notice_ = new Notice(this);
+    notice_->ShowText(text);
+    AnnounceAtFocus(text);
+}
+
+void CalculatorWindow::EndForSession() {
+    shell_.ReportOnStandardError();
+    close();
+}
+
 void CalculatorWindow::closeEvent(QCloseEvent* event) {
-    Form_Unload();
     event->accept();
+    // A menu or a dialog open runs an event loop of its own on objects of
+    // the windows the unload deletes. Exiting every loop ends those first;
+    // the unload follows once the program's own loop has returned.
+    if (QApplication::activePopupWidget() || QApplication::activeModalWidget()) {
+        QCoreApplication::exit(0);
+        return;
+    }
+    Form_Unload();
     QCoreApplication::quit();
 }
 

@@ -6,6 +6,7 @@
 #include "engine/key_table.h"
 #include "mainwindow/left_click.h"
 #include "mainwindow/qt_shell.h"
+#include "mainwindow/register_write_behind.h"
 #include "mainwindow/result_speech.h"
 #include "windows/secondary_windows.h"
 #include "widgets/shaped_window.h"
@@ -50,6 +51,14 @@ public:
     void Drive(const std::function<void(Calculator&)>& step);
     // Runs the key of the key table that the typed character stands for.
     void InText_KeyPress(int KeyAscii);
+
+    // Ends the run for the session (a signal, a logout): closes the window as
+    // its close box does, with a failed save told on standard error, so
+    // nothing modal holds the session's end.
+    void EndForSession();
+    // Unloads the window unless it is unloaded already: the registers' last
+    // save, and the secondary windows closed.
+    void Unload();
 
     // The window-side key and button handlers.
     void OffImg_Click();
@@ -101,6 +110,7 @@ private:
     void OrderTabStopsByRows();
     void Form_Load();
     void Form_Unload();
+    void ShowSaveNotice(const QString& text);
     void LineUpIndicatorRow();
     void ApplyOutline(const QRegion& region);
     // The bounds of the widest and tallest outline: the window is no larger,
@@ -122,6 +132,8 @@ private:
     SecondaryWindows windows_;
     QtShell shell_;
     Calculator calc_;
+    RegisterWriteBehind writeBehind_{calc_};
+    class Notice* notice_ = nullptr;  // made on the first failed write
     QRegion WindowRegion_;
 
     QHash<QString, KeyButton*> keys_;

@@ -43,7 +43,11 @@ int main(int argc, char* argv[]) {
     const kelvo::RegisterFilePlace registers = kelvo::ChooseRegisterFilePlace(
         line.registersFile, line.registersInDataFolder, std::getenv("XDG_DATA_HOME"), std::getenv("HOME"));
     kelvo::CalculatorWindow window(registers);
-    kelvo::CloseOnTerminationSignals(window);
+    kelvo::EndOnTerminationSignals(window, [&window] { window.EndForSession(); });
     window.show();
-    return QApplication::exec();
+    const int status = QApplication::exec();
+    // However the loop ended (Off, a close, a signal, the session's end), the
+    // registers get their last save here, if the window has not yet had it.
+    window.Unload();
+    return status;
 }

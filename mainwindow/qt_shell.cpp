@@ -8,6 +8,8 @@
 #include <QClipboard>
 #include <QMessageBox>
 
+#include <cstdio>
+
 namespace kelvo {
 namespace {
 QString Text(const std::string& s) { return QString::fromStdString(s); }
@@ -28,6 +30,10 @@ void QtShell::ShowStatisticsLabels(const std::string& total, const std::string& 
 
 void QtShell::MessageBox(const std::string& text, const std::string& title) {
     QString body = Text(text);
+    if (onStandardError_) {
+        std::fprintf(stderr, "%s\n", qPrintable(body.replace("\r\n", " ")));
+        return;
+    }
     body.replace("\r\n", "\n");
     QMessageBox box(QMessageBox::NoIcon, title.empty() ? QString(ApplicationName) : Text(title), body,
                     QMessageBox::Ok, &mainWindow_);

@@ -14,6 +14,10 @@ class QtShell : public CalculatorShell {
 public:
     QtShell(QWidget& mainWindow, SecondaryWindows& windows);
 
+    // From now on a message goes to standard error instead of a box: the
+    // session is ending, and nobody may be there to answer a box.
+    void ReportOnStandardError() { onStandardError_ = true; }
+
     void TapePrint(const TapeEntry& entry) override;
     void ShowStackLabels(const std::string& x, const std::string& y, const std::string& z, const std::string& t,
                          const std::string& lastX) override;
@@ -28,6 +32,7 @@ public:
 private:
     QWidget& mainWindow_;
     SecondaryWindows& windows_;
+    bool onStandardError_ = false;
 };
 
 }  // namespace kelvo

@@ -1,13 +1,15 @@
-// Closes the main window in good order when the session or the user asks the
-// process to end (SIGTERM, SIGHUP, SIGINT), so the registers are saved.
+// Ends the run in good order when the session or the user asks the process
+// to end (SIGTERM, SIGHUP, SIGINT), so the registers are saved.
 #pragma once
 
-class QWidget;
+#include <functional>
+
+class QObject;
 
 namespace kelvo {
 
-// Installs the handlers; the window is closed from the event loop, never
-// from inside the signal handler.
-void CloseOnTerminationSignals(QWidget& window);
+// Installs the handlers; `end` runs from the event loop, never from inside
+// the signal handler. `owner` keeps the watch alive.
+void EndOnTerminationSignals(QObject& owner, std::function<void()> end);
 
 }  // namespace kelvo

@@ -138,7 +138,7 @@ private slots:
         QFile::remove("CalcRegs.CARE");
         CalculatorWindow w;
         w.show();
-        CloseOnTerminationSignals(w);
+        EndOnTerminationSignals(w, [&w] { w.EndForSession(); });
         w.calculator().Registers[3].Value = 42;
         std::raise(SIGTERM);
         QTRY_VERIFY(!w.isVisible());

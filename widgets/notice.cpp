@@ -1,0 +1,41 @@
+#include "widgets/notice.h"
+
+#include "widgets/design.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+
+namespace kelvo {
+
+// A tool-tip window: the window system neither focuses nor decorates it, so
+// typing goes on in the owner while it shows.
+Notice::Notice(QWidget* owner) : QLabel(nullptr, Qt::ToolTip | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus),
+                                 owner_(owner) {
+    setObjectName("Notice");
+    setAttribute(Qt::WA_ShowWithoutActivating);
+    setWordWrap(true);
+    setFont(DesignFont());
+    setMargin(6);
+    setStyleSheet("QLabel { background: #ffffe1; color: black; border: 1px solid #767676; }");
+    setAccessibleName("Notice");
+    hideTimer_.setSingleShot(true);
+    connect(&hideTimer_, &QTimer::timeout, this, &QWidget::hide);
+    connect(owner, &QObject::destroyed, this, &QObject::deleteLater);
+}
+
+void Notice::ShowText(const QString& text) {
+    setText(text);
+    setFixedWidth(owner_->width());
+    adjustSize();
+    const QRect frame = owner_->frameGeometry();
+    QPoint place = frame.bottomLeft() + QPoint(0, 4);
+    if (const QScreen* screen = owner_->screen(); screen && place.y() + height() > screen->availableGeometry().bottom())
+        place = frame.topLeft() - QPoint(0, height() + 4);
+    move(place);
+    show();
+    hideTimer_.start(ShownMilliseconds);
+}
+
+void Notice::mousePressEvent(QMouseEvent*) { hide(); }
+
+}  // namespace kelvo

@@ -1,0 +1,30 @@
+// A note beside a window that asks for nothing: it never takes the keyboard
+// focus, lets clicks through to nothing it covers, and goes by itself.
+#pragma once
+
+#include <QLabel>
+#include <QTimer>
+
+namespace kelvo {
+
+class Notice : public QLabel {
+    Q_OBJECT
+public:
+    // How long a notice stays unless clicked away.
+    static constexpr int ShownMilliseconds = 12000;
+
+    explicit Notice(QWidget* owner);
+
+    // Shows the text just below the owner window (above it when the screen
+    // ends there), replacing any notice shown before.
+    void ShowText(const QString& text);
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+
+private:
+    QWidget* owner_;
+    QTimer hideTimer_;
+};
+
+}  // namespace kelvo
