@@ -23,7 +23,8 @@ class CommandLineTest : public QObject {
         return environment;
     }
 
-    // Holds no folder but itself: the register files named below are in folders that do not exist.
+    // An empty folder: the register files named below are in folders under it that do not
+    // exist, and as XDG_RUNTIME_DIR it holds no Wayland display.
     QTemporaryDir scratch_;
 
     static Run Start(const QStringList& arguments,
@@ -91,18 +92,26 @@ private slots:
         QCOMPARE(run.err.count('\n'), 1);
     }
 
-    // One line on standard error, exit code 1: no abort, no core dump.
+    // One line on standard error, exit code 1: no abort, no core dump. A
+    // Wayland display with nobody behind it fails the same way whether or
+    // not Qt's Wayland plugin is installed here.
     void withoutADisplayTheWindowRefusesInOneLine_data() {
         QTest::addColumn<QString>("display");
+        QTest::addColumn<QString>("waylandDisplay");
         QTest::addColumn<QString>("reason");
-        QTest::newRow("none set") << QString() << "DISPLAY is not set";
-        QTest::newRow("no server") << ":9999" << "cannot open the display ':9999'";
+        QTest::newRow("none set") << QString() << QString() << "DISPLAY is not set";
+        QTest::newRow("no server") << ":9999" << QString() << "cannot open the display ':9999'";
+        QTest::newRow("Wayland without X") << QString() << "wayland-kelvo-gone"
+                                           << "Wayland display 'wayland-kelvo-gone'";
     }
     void withoutADisplayTheWindowRefusesInOneLine() {
         QFETCH(QString, display);
+        QFETCH(QString, waylandDisplay);
         QFETCH(QString, reason);
         QProcessEnvironment environment = NoDisplay();
         if (!display.isEmpty()) environment.insert("DISPLAY", display);
+        if (!waylandDisplay.isEmpty()) environment.insert("WAYLAND_DISPLAY", waylandDisplay);
+        environment.insert("XDG_RUNTIME_DIR", scratch_.path());
         const Run run = Start({}, environment);
         QCOMPARE(run.exitCode, 1);
         QCOMPARE(run.err.count('\n'), 1);
