@@ -7,8 +7,8 @@
 
 #include <cerrno>
 #include <cstring>
-#include <vector>
 #include <string_view>
+#include <vector>
 
 namespace kelvo {
 namespace {
