@@ -1,11 +1,14 @@
 // The register file's folder follows the XDG base directory rules.
 #include "engine/register_file_place.h"
 
+#include <pwd.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <cstring>
 #include <string_view>
+#include <vector>
 
 namespace kelvo {
 namespace {
@@ -19,16 +22,29 @@ std::string WithoutTrailingSlashes(std::string_view folder) {
 
 }  // namespace
 
-std::optional<std::string> DataFolderRegisterPath(const char* xdgDataHome, const char* home) {
+std::optional<std::string> DataFolderRegisterPath(const char* xdgDataHome, const char* home,
+                                                  const char* accountHome) {
     std::string dataHome;
     if (IsAbsolute(xdgDataHome))
         dataHome = WithoutTrailingSlashes(xdgDataHome);
     else if (IsAbsolute(home))
         dataHome = WithoutTrailingSlashes(home) + "/.local/share";
+    else if (IsAbsolute(accountHome))
+        dataHome = WithoutTrailingSlashes(accountHome) + "/.local/share";
     else
         return std::nullopt;
     if (dataHome == "/") dataHome.clear();
     return dataHome + "/kelvos-calculator/" + RegisterFileName;
+}
+
+std::string AccountHome() {
+    const long size = ::sysconf(_SC_GETPW_R_SIZE_MAX);
+    std::vector<char> buffer(size > 0 ? static_cast<std::size_t>(size) : 16384);
+    passwd entry{};
+    passwd* found = nullptr;
+    while (::getpwuid_r(::getuid(), &entry, buffer.data(), buffer.size(), &found) == ERANGE)
+        buffer.resize(buffer.size() * 2);
+    return found && found->pw_dir ? found->pw_dir : "";
 }
 
 SaveResult SaveRegisterFileAt(const RegisterFilePlace& place, const RegisterTable& registers,
@@ -48,10 +64,10 @@ SaveResult SaveRegisterFileAt(const RegisterFilePlace& place, const RegisterTabl
 }
 
 RegisterFilePlace ChooseRegisterFilePlace(const std::optional<std::string>& namedFile, bool inDataFolder,
-                                          const char* xdgDataHome, const char* home) {
+                                          const char* xdgDataHome, const char* home, const char* accountHome) {
     if (namedFile) return {*namedFile, false};
     if (inDataFolder) {
-        if (const auto path = DataFolderRegisterPath(xdgDataHome, home)) return {*path, true};
+        if (const auto path = DataFolderRegisterPath(xdgDataHome, home, accountHome)) return {*path, true};
     }
     return {};
 }

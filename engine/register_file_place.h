@@ -17,9 +17,15 @@ struct RegisterFilePlace {
 };
 
 // The data folder's register file, $XDG_DATA_HOME/kelvos-calculator/CalcRegs.CARE,
-// with ~/.local/share for a data home that is unset, empty or relative. Nothing
-// when neither gives an absolute folder.
-std::optional<std::string> DataFolderRegisterPath(const char* xdgDataHome, const char* home);
+// with ~/.local/share for a data home that is unset, empty or relative. The
+// home is $HOME, or the account's home when HOME is unset, empty or relative.
+// Nothing when none of them gives an absolute folder.
+std::optional<std::string> DataFolderRegisterPath(const char* xdgDataHome, const char* home,
+                                                  const char* accountHome);
+
+// The home folder of the account running the program, from the password
+// database; empty when the account has none.
+std::string AccountHome();
 
 // SaveRegisterFile at a place. An owner-only place gets its missing folders
 // made first, and whatever the save creates there (folders, the file, its
@@ -30,6 +36,6 @@ SaveResult SaveRegisterFileAt(const RegisterFilePlace& place, const RegisterTabl
 // The place for the command line's choice: a named file, the data folder, or
 // the current folder when neither is asked for (or no data folder is known).
 RegisterFilePlace ChooseRegisterFilePlace(const std::optional<std::string>& namedFile, bool inDataFolder,
-                                          const char* xdgDataHome, const char* home);
+                                          const char* xdgDataHome, const char* home, const char* accountHome);
 
 }  // namespace kelvo

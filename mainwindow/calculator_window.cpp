@@ -13,6 +13,7 @@
 #include "mainwindow/keypad_layout.h"
 #include "mainwindow/settings.h"
 #include "widgets/twips.h"
+#include "widgets/window_placement.h"
 #include "windows/stack_form.h"
 #include "windows/statistics_form.h"
 #include "windows/tape_form.h"
@@ -23,6 +24,7 @@
 #include <QKeySequence>
 #include <QScrollBar>
 #include <QLineEdit>
+#include <QScreen>
 
 #include <cstdio>
 #include <utility>
@@ -92,6 +94,7 @@ void CalculatorWindow::Form_Load() {
     const float left = settings.LeftTwips().value_or(DesignLeftTwips);
     const float top = settings.TopTwips().value_or(DesignTopTwips);
     move(RoundTwipsToPixels(left), RoundTwipsToPixels(top));
+    MoveOntoAScreen();
 
     Drive([&places](Calculator& calc) {
         calc.SetDPFixText(places);
@@ -101,6 +104,20 @@ void CalculatorWindow::Form_Load() {
     // The keyboard drives the calculator from any key; Enter is the one
     // most used, and a screen reader names it as the window opens.
     keys_.value("EnterImg")->setFocus();
+}
+
+// A position saved on a screen that is gone since (a monitor unplugged, a
+// smaller display) would open the window where nobody can see it or drag it
+// back. Only the window moves: the stored position changes at the next Off.
+void CalculatorWindow::MoveOntoAScreen() {
+    const QScreen* primary = QGuiApplication::primaryScreen();
+    if (primary == nullptr) return;
+    QList<QRect> screens;
+    for (const QScreen* screen : QGuiApplication::screens()) screens.append(screen->availableGeometry());
+    const QRect outline = mask().boundingRect();
+    const QRect titleLine(outline.left(), TruncateTwipsToPixels(TitleStripTop), outline.width(),
+                          TruncateTwipsToPixels(TitleStripHeight));
+    move(ReachablePosition(pos(), outline, titleLine, screens, primary->availableGeometry()));
 }
 
 // The small boxes under the display stand in one row just below it (display

@@ -112,6 +112,7 @@ private:
     void Form_Unload();
     void ShowSaveNotice(const QString& text);
     void LineUpIndicatorRow();
+    void MoveOntoAScreen();
     void ApplyOutline(const QRegion& region);
     // The bounds of the widest and tallest outline: the window is no larger,
     // so the hidden strip below lies outside it and its drawing buffer stays small.

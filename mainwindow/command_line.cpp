@@ -1,7 +1,10 @@
 #include "mainwindow/command_line.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
+#include <filesystem>
 
 namespace kelvo {
 namespace {
@@ -59,16 +62,42 @@ std::string HelpText(std::string_view program) {
     return text;
 }
 
+// Why a register file cannot be kept at the named place, or nothing. Checked
+// at start: found only at exit, the run's registers would be lost.
+std::optional<std::string> RegisterFileProblem(const std::string& file) {
+    namespace fs = std::filesystem;
+    const fs::path path(file);
+    if (!path.has_filename()) return "no file name in '" + file + "'";
+    const fs::path folder = path.has_parent_path() ? path.parent_path() : fs::path(".");
+    std::error_code error;
+    if (!fs::is_directory(folder, error)) return "no such folder: '" + folder.string() + "'";
+    return std::nullopt;
+}
+
+// Writes the help or the version; a failed write (a full disk, a closed pipe)
+// is exit code 1, so that a script does not take a blank answer for one.
+int Print(const std::string& text, const std::string& program, const char* what) {
+    std::fputs(text.c_str(), stdout);
+    if (std::fflush(stdout) == 0 && !std::ferror(stdout)) return 0;
+    const int error = errno;
+    std::fprintf(stderr, "%s: cannot write the %s: %s\n", program.c_str(), what, std::strerror(error));
+    return 1;
+}
+
 }  // namespace
 
 CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
     CommandLine line;
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         const std::string& argument = arguments[i];
+        if (argument.empty()) {
+            line.error = "unexpected empty argument ''";
+            return line;
+        }
         const std::string name = argument.substr(0, argument.find('='));
         const Option* match = nullptr;
         for (const Option& option : Options)
-            if (argument == option.shortName || argument == option.longName ||
+            if ((!option.shortName.empty() && argument == option.shortName) || argument == option.longName ||
                 (option.value && name == option.longName))
                 match = &option;
         if (match && match->flag) {
@@ -82,6 +111,10 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
                 line.error = "Missing value after '" + argument + "'.";
                 return line;
             }
+            if ((line.*(match->value))->empty()) {
+                line.error = "empty " + std::string(match->valueName) + " after '" + std::string(match->longName) + "'";
+                return line;
+            }
         } else if (argument.size() > 1 && argument[0] == '-') {
             const std::size_t start = argument.find_first_not_of('-');
             line.error = "Unknown option '" + (start == std::string::npos ? argument : argument.substr(start)) + "'.";
@@ -93,6 +126,8 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
     }
     if (line.registersFile && line.registersInDataFolder)
         line.error = "--registers and --registers-in-data-folder exclude each other";
+    else if (line.registersFile)
+        line.error = RegisterFileProblem(*line.registersFile).value_or("");
     return line;
 }
 
@@ -103,14 +138,8 @@ std::optional<int> AnswerCommandLine(const CommandLine& line, std::string_view p
                      name.c_str());
         return 2;
     }
-    if (line.help) {
-        std::fputs(HelpText(program).c_str(), stdout);
-        return 0;
-    }
-    if (line.version) {
-        std::printf("%.*s\n", static_cast<int>(versionLine.size()), versionLine.data());
-        return 0;
-    }
+    if (line.help) return Print(HelpText(program), name, "help");
+    if (line.version) return Print(std::string(versionLine) + "\n", name, "version");
     return std::nullopt;
 }
 

@@ -19,11 +19,13 @@ struct CommandLine {
     bool registersInDataFolder = false;
     // --registers FILE.
     std::optional<std::string> registersFile;
-    // Why the line was refused (an unknown option, a stray argument); empty when understood.
+    // Why the line was refused (an unknown option, a stray or empty argument, a
+    // register file in no folder); empty when understood.
     std::string error;
 };
 
-// Reads the arguments that follow the program's name.
+// Reads the arguments that follow the program's name. A named register file's
+// folder must exist already.
 CommandLine ParseCommandLine(const std::vector<std::string>& arguments);
 
 // Prints what the command line asked for: the help or the version on standard

@@ -1,5 +1,6 @@
 // Kelvo's Calculator: answers the command line, makes sure there is a display
 // to open on, and starts the main window.
+#include "engine/register_file_place.h"
 #include "mainwindow/calculator_window.h"
 #include "mainwindow/command_line.h"
 #include "mainwindow/platform_choice.h"
@@ -41,7 +42,8 @@ int main(int argc, char* argv[]) {
     QApplication::setApplicationVersion(QStringLiteral(KELVO_VERSION));
 
     const kelvo::RegisterFilePlace registers = kelvo::ChooseRegisterFilePlace(
-        line.registersFile, line.registersInDataFolder, std::getenv("XDG_DATA_HOME"), std::getenv("HOME"));
+        line.registersFile, line.registersInDataFolder, std::getenv("XDG_DATA_HOME"), std::getenv("HOME"),
+        kelvo::AccountHome().c_str());
     kelvo::CalculatorWindow window(registers);
     kelvo::EndOnTerminationSignals(window, [&window] { window.EndForSession(); });
     window.show();

@@ -7,11 +7,13 @@
 
 namespace kelvo {
 
-// The environment variables that decide it; an empty one counts as unset.
+// What decides it; an empty variable counts as unset.
 struct DisplayEnvironment {
     std::string qtPlatform;      // QT_QPA_PLATFORM, the user's own choice
     std::string display;         // DISPLAY
     std::string waylandDisplay;  // WAYLAND_DISPLAY
+    std::string runtimeFolder;   // XDG_RUNTIME_DIR, where a Wayland display's socket is
+    bool waylandPlugin = false;  // Qt's Wayland platform plugin is installed
 };
 
 DisplayEnvironment ReadDisplayEnvironment();
@@ -27,12 +29,13 @@ struct PlatformChoice {
 
 // The window's outline, its dragging and its stored position need what X
 // offers (a shaped window, absolute placement), so X is taken wherever it is
-// reachable, on a Wayland desktop through XWayland too. A platform the user
-// set in QT_QPA_PLATFORM wins.
+// reachable, on a Wayland desktop through XWayland too; Qt's Wayland platform
+// only where there is no X. A platform the user set in QT_QPA_PLATFORM wins.
 PlatformChoice ChoosePlatform(const DisplayEnvironment& environment);
 
 // Why the window cannot open, in one line, or nothing when the display it
-// needs is there. Connects to the X server when the choice needs one.
+// needs is there. Connects to the X server or the Wayland display the
+// choice needs.
 std::optional<std::string> MissingDisplay(const DisplayEnvironment& environment, const PlatformChoice& choice);
 
 }  // namespace kelvo

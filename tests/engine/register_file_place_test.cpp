@@ -4,7 +4,9 @@
 #include "engine/register_file_place.h"
 #include "tests/engine/scratch_folder.h"
 
+#include <pwd.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace kelvo::test {
 namespace {
@@ -13,22 +15,34 @@ TEST(RegisterFilePlace, DataFolderFollowsXdgDataHome) {
     struct Case {
         const char* xdgDataHome;
         const char* home;
+        const char* accountHome;
         std::optional<std::string> path;
     };
     const Case cases[] = {
-        {"/d", "/home/u", "/d/kelvos-calculator/CalcRegs.CARE"},
-        {"/d/", "/home/u", "/d/kelvos-calculator/CalcRegs.CARE"},
-        {nullptr, "/home/u", "/home/u/.local/share/kelvos-calculator/CalcRegs.CARE"},
-        {"", "/home/u/", "/home/u/.local/share/kelvos-calculator/CalcRegs.CARE"},
-        {"relative/data", "/home/u", "/home/u/.local/share/kelvos-calculator/CalcRegs.CARE"},
-        {"/", "/home/u", "/kelvos-calculator/CalcRegs.CARE"},
-        {nullptr, nullptr, std::nullopt},
-        {"", "relative", std::nullopt},
+        {"/d", "/home/u", "/home/a", "/d/kelvos-calculator/CalcRegs.CARE"},
+        {"/d/", "/home/u", nullptr, "/d/kelvos-calculator/CalcRegs.CARE"},
+        {nullptr, "/home/u", "/home/a", "/home/u/.local/share/kelvos-calculator/CalcRegs.CARE"},
+        {"", "/home/u/", nullptr, "/home/u/.local/share/kelvos-calculator/CalcRegs.CARE"},
+        {"relative/data", "/home/u", nullptr, "/home/u/.local/share/kelvos-calculator/CalcRegs.CARE"},
+        {"/", "/home/u", nullptr, "/kelvos-calculator/CalcRegs.CARE"},
+        // Without a usable HOME the password database's home is the home.
+        {nullptr, nullptr, "/home/a", "/home/a/.local/share/kelvos-calculator/CalcRegs.CARE"},
+        {"", "", "/home/a/", "/home/a/.local/share/kelvos-calculator/CalcRegs.CARE"},
+        {"", "relative", "/home/a", "/home/a/.local/share/kelvos-calculator/CalcRegs.CARE"},
+        {nullptr, nullptr, nullptr, std::nullopt},
+        {"", "relative", "", std::nullopt},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(c.xdgDataHome ? c.xdgDataHome : "(unset)") + " " + (c.home ? c.home : "(unset)"));
-        EXPECT_EQ(DataFolderRegisterPath(c.xdgDataHome, c.home), c.path);
+        SCOPED_TRACE(std::string(c.xdgDataHome ? c.xdgDataHome : "(unset)") + " " + (c.home ? c.home : "(unset)") +
+                     " " + (c.accountHome ? c.accountHome : "(none)"));
+        EXPECT_EQ(DataFolderRegisterPath(c.xdgDataHome, c.home, c.accountHome), c.path);
     }
+}
+
+TEST(RegisterFilePlace, AccountHomeIsThePasswordDatabases) {
+    const passwd* entry = ::getpwuid(::getuid());
+    if (entry == nullptr) GTEST_SKIP() << "this account has no entry in the password database";
+    EXPECT_EQ(AccountHome(), entry->pw_dir);
 }
 
 TEST(RegisterFilePlace, NamedFileThenDataFolderThenCurrentFolder) {
@@ -48,7 +62,7 @@ TEST(RegisterFilePlace, NamedFileThenDataFolderThenCurrentFolder) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.path);
-        const RegisterFilePlace place = ChooseRegisterFilePlace(c.named, c.inDataFolder, nullptr, c.home);
+        const RegisterFilePlace place = ChooseRegisterFilePlace(c.named, c.inDataFolder, nullptr, c.home, nullptr);
         EXPECT_EQ(place.path, c.path);
         EXPECT_EQ(place.ownerOnly, c.ownerOnly);
     }
@@ -66,7 +80,7 @@ protected:
     // register 07 and quit.
     void RunOnce(double x) {
         Calculator calc(shell);
-        calc.RegisterFile = ChooseRegisterFilePlace(std::nullopt, true, (root() / "data").c_str(), nullptr);
+        calc.RegisterFile = ChooseRegisterFilePlace(std::nullopt, true, (root() / "data").c_str(), nullptr, nullptr);
         calc.Form_Load();
         loaded = calc.Registers[7].Value;
         calc.Stack[0] = x;

@@ -1,7 +1,9 @@
 // The program's command line: help and version print and exit, anything
 // unknown is refused with exit code 2 before a window opens, and all of it
 // works with no display at all, where starting the window fails in one line.
+#include <QFile>
 #include <QProcess>
+#include <QTemporaryDir>
 #include <QTest>
 
 class CommandLineTest : public QObject {
@@ -21,10 +23,16 @@ class CommandLineTest : public QObject {
         return environment;
     }
 
+    // An empty folder: the register files named below are in folders under it that do not
+    // exist, and as XDG_RUNTIME_DIR it holds no Wayland display.
+    QTemporaryDir scratch_;
+
     static Run Start(const QStringList& arguments,
-                     const QProcessEnvironment& environment = QProcessEnvironment::systemEnvironment()) {
+                     const QProcessEnvironment& environment = QProcessEnvironment::systemEnvironment(),
+                     const QString& outputFile = {}) {
         QProcess process;
         process.setProcessEnvironment(environment);
+        if (!outputFile.isEmpty()) process.setStandardOutputFile(outputFile);
         process.start(KELVO_PROGRAM, arguments);
         // A window would keep the process running; these must all end on their own.
         if (!process.waitForFinished(10000)) {
@@ -67,18 +75,43 @@ private slots:
         }
     }
 
-    // One line on standard error, exit code 1: no abort, no core dump.
+    // A full disk under a redirected answer is a failure a script can see.
+    void aFailedWriteOfTheAnswerIsExitCodeOne_data() {
+        QTest::addColumn<QString>("option");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("help") << "--help" << "cannot write the help: No space left on device";
+        QTest::newRow("version") << "--version" << "cannot write the version: No space left on device";
+    }
+    void aFailedWriteOfTheAnswerIsExitCodeOne() {
+        QFETCH(QString, option);
+        QFETCH(QString, reason);
+        if (!QFile::exists("/dev/full")) QSKIP("no /dev/full here to fill");
+        const Run run = Start({option}, NoDisplay(), "/dev/full");
+        QCOMPARE(run.exitCode, 1);
+        QVERIFY2(run.err.contains(reason), qPrintable(run.err));
+        QCOMPARE(run.err.count('\n'), 1);
+    }
+
+    // One line on standard error, exit code 1: no abort, no core dump. A
+    // Wayland display with nobody behind it fails the same way whether or
+    // not Qt's Wayland plugin is installed here.
     void withoutADisplayTheWindowRefusesInOneLine_data() {
         QTest::addColumn<QString>("display");
+        QTest::addColumn<QString>("waylandDisplay");
         QTest::addColumn<QString>("reason");
-        QTest::newRow("none set") << QString() << "DISPLAY is not set";
-        QTest::newRow("no server") << ":9999" << "cannot open the display ':9999'";
+        QTest::newRow("none set") << QString() << QString() << "DISPLAY is not set";
+        QTest::newRow("no server") << ":9999" << QString() << "cannot open the display ':9999'";
+        QTest::newRow("Wayland without X") << QString() << "wayland-kelvo-gone"
+                                           << "Wayland display 'wayland-kelvo-gone'";
     }
     void withoutADisplayTheWindowRefusesInOneLine() {
         QFETCH(QString, display);
+        QFETCH(QString, waylandDisplay);
         QFETCH(QString, reason);
         QProcessEnvironment environment = NoDisplay();
         if (!display.isEmpty()) environment.insert("DISPLAY", display);
+        if (!waylandDisplay.isEmpty()) environment.insert("WAYLAND_DISPLAY", waylandDisplay);
+        environment.insert("XDG_RUNTIME_DIR", scratch_.path());
         const Run run = Start({}, environment);
         QCOMPARE(run.exitCode, 1);
         QCOMPARE(run.err.count('\n'), 1);
@@ -97,6 +130,25 @@ private slots:
         QTest::newRow("register file without a name") << QStringList{"--registers"} << "Missing value after '--registers'";
         QTest::newRow("two register places") << QStringList{"--registers=r", "--registers-in-data-folder"}
                                              << "--registers and --registers-in-data-folder exclude each other";
+        // An empty argument is nobody's short name.
+        QTest::newRow("empty argument") << QStringList{""} << "unexpected empty argument ''";
+        QTest::newRow("empty argument before a register file")
+            << QStringList{"", "--registers", "r"} << "unexpected empty argument ''";
+        QTest::newRow("empty argument after the data folder")
+            << QStringList{"--registers-in-data-folder", ""} << "unexpected empty argument ''";
+        // Registers that could not be saved at exit are refused at start.
+        QTest::newRow("empty register file") << QStringList{"--registers", ""} << "empty <file> after '--registers'";
+        QTest::newRow("empty register file after =") << QStringList{"--registers="}
+                                                     << "empty <file> after '--registers'";
+        QTest::newRow("register file that is a folder's name")
+            << QStringList{"--registers", scratch_.path() + "/"} << "no file name in '" + scratch_.path() + "/'";
+        QTest::newRow("register file in no folder") << QStringList{"--registers", scratch_.path() + "/gone/r"}
+                                                    << "no such folder: '" + scratch_.path() + "/gone'";
+        QTest::newRow("register file in no folder, after =")
+            << QStringList{"--registers=" + scratch_.path() + "/gone/r"}
+            << "no such folder: '" + scratch_.path() + "/gone'";
+        QTest::newRow("register file under a file") << QStringList{"--registers", "/dev/null/r"}
+                                                    << "no such folder: '/dev/null'";
     }
 
     void unknownInputIsRefused() {

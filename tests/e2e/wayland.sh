@@ -1,0 +1,41 @@
+# A Wayland session without X: the calculator opens on Qt's Wayland platform
+# under a private headless compositor, with its outline as the input region,
+# and ends cleanly. Skipped (77) without weston or Qt's Wayland plugin.
+# Usage: wayland.sh <calculator> <x_probe> <Qt's platform plugin folder>
+source "$(dirname "$0")/harness.sh"
+
+command -v weston >/dev/null || { echo "skip: weston is not installed"; exit 77; }
+compgen -G "$3/libqwayland-*.so" >/dev/null || { echo "skip: Qt's Wayland plugin is not installed"; exit 77; }
+
+unset DISPLAY QT_QPA_PLATFORM
+export WAYLAND_DISPLAY=wayland-kelvo
+weston --backend=headless-backend.so --use-pixman --socket="$WAYLAND_DISPLAY" --width=1280 --height=1024 \
+    --idle-time=0 >"$E2E_TMP/weston.log" 2>&1 &
+E2E_PIDS+=($!)
+for i in $(seq 100); do [ -S "$XDG_RUNTIME_DIR/$WAYLAND_DISPLAY" ] && break; sleep 0.1; done
+[ -S "$XDG_RUNTIME_DIR/$WAYLAND_DISPLAY" ] || { echo "weston did not start"; cat "$E2E_TMP/weston.log"; exit 1; }
+
+# The client library's protocol log shows what the window asked the compositor for.
+LOG="$E2E_TMP/calculator.log"
+(cd "$E2E_TMP/work" && WAYLAND_DEBUG=client exec "$E2E_CALCULATOR") >"$LOG" 2>&1 &
+CALCULATOR=$!
+E2E_PIDS+=($CALCULATOR)
+
+# Succeeds once the log has a line matching the pattern, waiting up to 10 s.
+logged() {
+    local i
+    for i in $(seq 100); do grep -qE "$1" "$LOG" && return 0; sleep 0.1; done
+    return 1
+}
+
+check "the main window is a Wayland window with the calculator's title" \
+    logged "xdg_toplevel@[0-9]+\.set_title\(\"Kelvo's Calculator\"\)"
+check "its outline is the input region" logged "wl_surface@[0-9]+\.set_input_region\(wl_region@[0-9]+\)"
+check "it is drawn" logged "wl_surface@[0-9]+\.attach\(wl_buffer@[0-9]+"
+check "nothing went to X" not grep -q "xcb" "$LOG"
+
+kill "$CALCULATOR"
+wait "$CALCULATOR"
+check "SIGTERM ends it with status 0" equals 0 "$?"
+
+e2e_finish
