@@ -269,20 +269,28 @@ void CalculatorWindow::ShowSaveNotice(const QString& text) {
     AnnounceAtFocus(text);
 }
 
+namespace {
+
+// A menu or a dialog open runs an event loop of its own, on objects of the
+// windows the unload deletes (or inside the unload itself, for the box of a
+// failed save). Exiting every loop ends those first; the unload follows once
+// the program's own loop has returned.
+bool ExitedAnInnerLoop() {
+    if (!QApplication::activePopupWidget() && !QApplication::activeModalWidget()) return false;
+    QCoreApplication::exit(0);
+    return true;
+}
+
+}  // namespace
+
 void CalculatorWindow::EndForSession() {
     shell_.ReportOnStandardError();
-    close();
+    if (!ExitedAnInnerLoop()) close();
 }
 
 void CalculatorWindow::closeEvent(QCloseEvent* event) {
     event->accept();
-    // A menu or a dialog open runs an event loop of its own on objects of
-    // the windows the unload deletes. Exiting every loop ends those first;
-    // the unload follows once the program's own loop has returned.
-    if (QApplication::activePopupWidget() || QApplication::activeModalWidget()) {
-        QCoreApplication::exit(0);
-        return;
-    }
+    if (ExitedAnInnerLoop()) return;
     Form_Unload();
     QCoreApplication::quit();
 }
