@@ -1,6 +1,8 @@
 // Repaint latency of the real window: the time from an XTest key press to the
-// first X Damage on the display's rectangle, over many presses of a digit
-// and of Enter. No hook in the program: only what the X server sees.
+// first X Damage on the display's rectangle, over many presses of a digit, of
+// Enter, and of the digit that completes "Sto 0 1", which changes a register
+// and so leaves a write of the register file pending behind it. No hook in
+// the program: only what the X server sees.
 // Usage: repaint_probe PRESSES PROGRAM X,Y,W,H   (the display's rectangle in
 // window pixels; DISPLAY must be set)
 #include "bench/launch.h"
@@ -47,6 +49,17 @@ double PressAndWait(Display* display, int damageEvent, const Rect& area, KeyCode
     return -1;
 }
 
+// Clicks the Sto key (it has no keyboard key) at its place in the window.
+void ClickSto(Display* display, Window window) {
+    int x = 0, y = 0;
+    Window child = 0;
+    XTranslateCoordinates(display, window, DefaultRootWindow(display), 113, 92, &x, &y, &child);
+    XTestFakeMotionEvent(display, -1, x, y, CurrentTime);
+    XTestFakeButtonEvent(display, 1, True, CurrentTime);
+    XTestFakeButtonEvent(display, 1, False, CurrentTime);
+    XFlush(display);
+}
+
 void Report(const char* what, std::vector<double> ms, int missed) {
     if (ms.empty()) {
         std::printf("  %-8s no repaint seen\n", what);
@@ -84,25 +97,36 @@ int main(int argc, char* argv[]) {
 
     const KeyCode digit = XKeysymToKeycode(display, XK_5);
     const KeyCode enter = XKeysymToKeycode(display, XK_Return);
-    std::vector<double> digitMs, enterMs;
-    int digitMissed = 0, enterMissed = 0;
+    const KeyCode zero = XKeysymToKeycode(display, XK_0);
+    const KeyCode one = XKeysymToKeycode(display, XK_1);
+    enum Kind { Digit, Enter, Store };
+    std::vector<double> ms[3];
+    int missed[3] = {};
     for (int i = 0; i < presses; ++i) {
-        const bool isDigit = i % 2 == 0;
+        const Kind kind = static_cast<Kind>(i % 3);
+        if (kind == Store) {
+            // Sto and the register's first digit, unmeasured; the second
+            // digit stores, and is measured.
+            ClickSto(display, run.window);
+            kelvo::bench::Idle(display, 0.02);
+            PressAndWait(display, damageEvent, area, zero);
+        }
         kelvo::bench::Idle(display, 0.02);  // the previous press's damage, drained
         XDamageSubtract(display, damage, None, None);
-        const double seconds = PressAndWait(display, damageEvent, area, isDigit ? digit : enter);
-        auto& into = isDigit ? digitMs : enterMs;
+        const KeyCode key = kind == Digit ? digit : kind == Enter ? enter : one;
+        const double seconds = PressAndWait(display, damageEvent, area, key);
         if (seconds < 0)
-            ++(isDigit ? digitMissed : enterMissed);
+            ++missed[kind];
         else
-            into.push_back(seconds * 1000);
+            ms[kind].push_back(seconds * 1000);
     }
-    std::vector<double> all = digitMs;
-    all.insert(all.end(), enterMs.begin(), enterMs.end());
+    std::vector<double> all;
+    for (const auto& kindMs : ms) all.insert(all.end(), kindMs.begin(), kindMs.end());
     std::printf("Repaint latency, key press to the display's damage (one frame at 60 Hz is 16.7 ms):\n");
-    Report("digit 5", digitMs, digitMissed);
-    Report("Enter", enterMs, enterMissed);
-    Report("all", all, digitMissed + enterMissed);
+    Report("digit 5", ms[Digit], missed[Digit]);
+    Report("Enter", ms[Enter], missed[Enter]);
+    Report("Sto 0 1", ms[Store], missed[Store]);
+    Report("all", all, missed[Digit] + missed[Enter] + missed[Store]);
     kelvo::bench::Stop(run);
     XCloseDisplay(display);
     return 0;
