@@ -86,7 +86,8 @@ public:
     // Writes the registers this run changed over the file as it is now. False
     // when the file could not be replaced; the old file is then intact.
     bool SaveRegisters();
-    // The register file that Form_Load reads and Form_Unload writes.
+    // The register file that Form_Load reads and Form_Unload writes (and
+    // the window writes within a second of each change to a register).
     RegisterFilePlace RegisterFile;
 
     // --- the clipboard (clipboard.cpp)
@@ -116,8 +117,8 @@ public:
     // --- state, in the order of the state table (the window keeps the outline
     // and which strips and windows are open)
     std::array<RegisterEntry, RegisterCount> Registers{};
-    // The registers this run has stored into since the last save: only these
-    // are written over the file, which another calculator may share. Names
+    // The registers this run has stored into since they were last written:
+    // only these are written over the file, which another calculator may share. Names
     // come only from the file, so a value is all a run can change.
     RegisterMask RegistersChanged;
     int RegNumber = 0;

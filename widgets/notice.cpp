@@ -25,12 +25,14 @@ Notice::Notice(QWidget* owner) : QLabel(nullptr, Qt::ToolTip | Qt::FramelessWind
 
 void Notice::ShowText(const QString& text) {
     setText(text);
-    setFixedWidth(owner_->width());
+    // A shaped owner shows only its outline, which may end well inside it.
+    const QRect shown = owner_->mask().isEmpty() ? owner_->rect() : owner_->mask().boundingRect();
+    const QRect outline(owner_->mapToGlobal(shown.topLeft()), shown.size());
+    setFixedWidth(outline.width());
     adjustSize();
-    const QRect frame = owner_->frameGeometry();
-    QPoint place = frame.bottomLeft() + QPoint(0, 4);
+    QPoint place = outline.bottomLeft() + QPoint(0, 4);
     if (const QScreen* screen = owner_->screen(); screen && place.y() + height() > screen->availableGeometry().bottom())
-        place = frame.topLeft() - QPoint(0, height() + 4);
+        place = outline.topLeft() - QPoint(0, height() + 4);
     move(place);
     show();
     hideTimer_.start(ShownMilliseconds);

@@ -1,5 +1,5 @@
 // A note beside a window that asks for nothing: it never takes the keyboard
-// focus, lets clicks through to nothing it covers, and goes by itself.
+// focus, covers nothing of its owner, and goes by itself.
 #pragma once
 
 #include <QLabel>
@@ -15,8 +15,8 @@ public:
 
     explicit Notice(QWidget* owner);
 
-    // Shows the text just below the owner window (above it when the screen
-    // ends there), replacing any notice shown before.
+    // Shows the text just below the owner's outline (above it when the
+    // screen ends there), replacing any notice shown before.
     void ShowText(const QString& text);
 
 protected:
