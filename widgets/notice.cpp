@@ -8,8 +8,8 @@
 namespace kelvo {
 
 // A tool-tip window: the window system neither focuses nor decorates it, so
-// typing goes on in the owner while it shows.
-Notice::Notice(QWidget* owner) : QLabel(nullptr, Qt::ToolTip | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus),
+// typing goes on in the owner while it shows. It goes with its owner.
+Notice::Notice(QWidget* owner) : QLabel(owner, Qt::ToolTip | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus),
                                  owner_(owner) {
     setObjectName("Notice");
     setAttribute(Qt::WA_ShowWithoutActivating);
@@ -20,7 +20,6 @@ Notice::Notice(QWidget* owner) : QLabel(nullptr, Qt::ToolTip | Qt::FramelessWind
     setAccessibleName("Notice");
     hideTimer_.setSingleShot(true);
     connect(&hideTimer_, &QTimer::timeout, this, &QWidget::hide);
-    connect(owner, &QObject::destroyed, this, &QObject::deleteLater);
 }
 
 void Notice::ShowText(const QString& text) {

@@ -50,7 +50,9 @@ check "SIGKILL ends the calculator" equals 137 "$ENDED"
 check "the registers stay after SIGKILL" equals "5 7" "$(register "$FILE" 1) $(register "$FILE" 2)"
 
 # The next run reads them: register 1 recalled and stored into register 3.
-e2e_start_calculator
+# Qt ends a run whose X connection broke by exit() from inside its event
+# loop, where no destructor runs: under the leak checker that is no leak.
+ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" e2e_start_calculator
 clicks "$KEY_RCL" "$KEY_0" "$KEY_1" "$KEY_STO" "$KEY_0" "$KEY_3"
 check "the next run reads the registers back" holds "$FILE" 3 5
 xkill -id "$WIN" >/dev/null
