@@ -60,6 +60,44 @@ FileDevice Yes
 SystemGroup $(id -gn)
 EOF
     if [ -n "$queue" ]; then
+        # A colour printer that takes PDF as it comes: without a description
+        # of its own a queue counts as grey, and the print would lose its red.
+        mkdir -p "$folder/conf/ppd"
+        cat >"$folder/conf/ppd/$queue.ppd" <<EOF
+*PPD-Adobe: "4.3"
+*FormatVersion: "4.3"
+*FileVersion: "1.0"
+*LanguageVersion: English
+*LanguageEncoding: ISOLatin1
+*PCFileName: "TAPE.PPD"
+*Manufacturer: "Kelvo tests"
+*Product: "(Tape)"
+*ModelName: "Tape"
+*ShortNickName: "Tape"
+*NickName: "Tape"
+*PSVersion: "(3010.000) 0"
+*LanguageLevel: "3"
+*ColorDevice: True
+*DefaultColorSpace: RGB
+*FileSystem: False
+*Throughput: "1"
+*cupsFilter2: "application/pdf application/pdf 0 -"
+*OpenUI *PageSize/Page Size: PickOne
+*DefaultPageSize: A4
+*PageSize A4/A4: "<</PageSize[595 842]>>setpagedevice"
+*CloseUI: *PageSize
+*DefaultPageRegion: A4
+*PageRegion A4/A4: "<</PageSize[595 842]>>setpagedevice"
+*DefaultImageableArea: A4
+*ImageableArea A4/A4: "18 36 577 806"
+*DefaultPaperDimension: A4
+*PaperDimension A4/A4: "595 842"
+*OpenUI *ColorModel/Colour: PickOne
+*DefaultColorModel: RGB
+*ColorModel RGB/Colour: ""
+*ColorModel Gray/Grey: ""
+*CloseUI: *ColorModel
+EOF
         cat >"$folder/conf/printers.conf" <<EOF
 <DefaultPrinter $queue>
 DeviceURI file:/dev/null
