@@ -187,11 +187,14 @@ TEST(RegisterFile, FailedSaveKeepsTheOldFile) {
 
 // Whether a save into the working folder succeeds for a user to whom the
 // folder's mode applies. Root writes into any folder, so under root the save
-// runs in a child that has become nobody and owns the folder.
+// runs in a child that has become nobody and owns the folder and its files.
 bool SavesAsAnOrdinaryUser(const fs::path& folder, const RegisterTable& table) {
     if (::geteuid() != 0) return SaveRegisterFile(RegisterFileName, table).ok;
     constexpr uid_t nobody = 65534;
-    if (::chown(folder.c_str(), nobody, nobody) != 0) {
+    bool given = ::chown(folder.c_str(), nobody, nobody) == 0;
+    for (const auto& entry : fs::directory_iterator(folder))
+        given = given && ::chown(entry.path().c_str(), nobody, nobody) == 0;
+    if (!given) {
         ADD_FAILURE() << "cannot give the folder to nobody";
         return false;
     }
