@@ -3,8 +3,11 @@
 # shape as the server sees them, clicks and drags through xdotool, checks.
 #
 # A suite sources this file with the calculator and x_probe paths as $1 and
-# $2, calls e2e_start, runs its checks with `check` and the e2e_* helpers,
-# and ends with e2e_finish. Everything it started is stopped on exit.
+# $2, calls e2e_start, runs its checks with `check` (`check_until` for a state
+# that comes in its own time) and the e2e_* helpers, and ends with
+# e2e_finish. Nothing waits a fixed time: the helpers wait until the
+# calculator has handled what was sent, or poll with a deadline. Everything
+# the suite started is stopped on exit.
 
 set -uo pipefail
 
