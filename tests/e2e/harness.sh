@@ -163,11 +163,13 @@ e2e_until() {
     return 1
 }
 
-# A click with a button (default 1) at a point of a window.
+# A click with a button (default 1) at a point of a window. The server takes
+# xdotool's moves and clicks in order, so none needs to wait for the pointer
+# (mousemove --sync would hang for 15 s where the pointer already is).
 e2e_click() {
     local win=$1 x=$2 y=$3 button=${4:-1} pos
     pos=$(e2e_position "$win")
-    xdotool mousemove --sync $(( ${pos% *} + x )) $(( ${pos#* } + y )) click "$button"
+    xdotool mousemove $(( ${pos% *} + x )) $(( ${pos#* } + y )) click "$button"
     e2e_settle
 }
 
@@ -176,7 +178,7 @@ e2e_click() {
 e2e_double_click() {
     local win=$1 x=$2 y=$3 pos
     pos=$(e2e_position "$win")
-    xdotool mousemove --sync $(( ${pos% *} + x )) $(( ${pos#* } + y )) click --repeat 2 --delay 80 1
+    xdotool mousemove $(( ${pos% *} + x )) $(( ${pos#* } + y )) click --repeat 2 --delay 80 1
     e2e_settle
 }
 
@@ -186,9 +188,9 @@ e2e_drag() {
     local win=$1 x=$2 y=$3 dx=$4 dy=$5 button=${6:-1} pos sx sy step
     pos=$(e2e_position "$win")
     sx=$(( ${pos% *} + x )); sy=$(( ${pos#* } + y ))
-    xdotool mousemove --sync "$sx" "$sy" mousedown "$button"
+    xdotool mousemove "$sx" "$sy" mousedown "$button"
     for step in 1 2 3 4; do
-        xdotool mousemove --sync $(( sx + dx * step / 4 )) $(( sy + dy * step / 4 ))
+        xdotool mousemove $(( sx + dx * step / 4 )) $(( sy + dy * step / 4 ))
     done
     xdotool mouseup "$button"
     e2e_settle
