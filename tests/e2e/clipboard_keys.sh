@@ -117,7 +117,7 @@ check "the PDF keeps the tape's underlines and red" equals "> 1.00|no|no
 = -123,443.00|yes|no
 + 2.50|no|yes
 = 57.50|no|no
-> 6.00|no|no" "$(python3 "$(dirname "$0")/printed_page.py" "$E2E_TMP/tape.pdf" | head -8)"
+> 6.00|no|no" "$(python3 "$(dirname "$0")/printed_page.py" "$E2E_TMP/tape.pdf" | sed -n 1,8p)"
 squeeze() { tr -s ' \n' ' ' | sed 's/^ //; s/ $//'; }
 check "whose text matches the tape" \
     equals "$(squeeze <<<"$tape_text")" "$(pdftotext -layout "$E2E_TMP/tape.pdf" - | tr -d '\f' | squeeze)"

@@ -30,7 +30,7 @@ check "the page shows the tape's entries, the negative red, the operands underli
 + 3.00|no|yes
 = 15.00|no|no
 - 20.00|no|yes
-= -5.00|yes|no" "$(python3 "$(dirname "$0")/printed_page.py" "$job" | head -5)"
+= -5.00|yes|no" "$(python3 "$(dirname "$0")/printed_page.py" "$job" | sed -n 1,5p)"
 check "Qt's print support is loaded once printed" print_support_loaded
 
 e2e_finish
