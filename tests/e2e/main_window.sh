@@ -42,9 +42,9 @@ e2e_click "$WIN" $STACK_BUTTON
 check_until "side bar closed" reads "8 0 475 232" e2e_shape_bounds "$WIN"
 
 e2e_drag "$WIN" $BACKGROUND 40 30
-check "a drag on the background moves the window" equals "362 290" "$(e2e_position "$WIN")"
+check_until "a drag on the background moves the window" reads "362 290" e2e_position "$WIN"
 e2e_drag "$WIN" $BACKGROUND -20 10 3
-check "so does one with the right button" equals "342 300" "$(e2e_position "$WIN")"
+check_until "so does one with the right button" reads "342 300" e2e_position "$WIN"
 e2e_drag "$WIN" $KEY_5 50 40
 e2e_drag "$WIN" $KEY_5 50 40 3
 e2e_drag "$WIN" $DISPLAY_BOX 50 40

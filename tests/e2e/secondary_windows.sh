@@ -44,7 +44,7 @@ e2e_click "$WIN" $TITLE_STRIP
 check "a second title click opens no second About" equals 1 "$(e2e_window_count "$ABOUT")"
 
 e2e_drag "$about" 200 120 600 300
-check "a drag on the picture moves About" equals "807 457" "$(e2e_position "$about")"
+check_until "a drag on the picture moves About" reads "807 457" e2e_position "$about"
 e2e_drag "$about" 250 225 -100 -100
 check "a drag on the version text does not" equals "807 457" "$(e2e_position "$about")"
 : >"$E2E_CLICKS"
@@ -75,7 +75,7 @@ check "the statistics window opens just inside the main window's corner" \
 check_rounded_outline "statistics" "$statistics" 5 0 253 153
 
 e2e_drag "$statistics" 150 135 600 300
-check "a drag on the statistics background moves it" equals "807 457" "$(e2e_position "$statistics")"
+check_until "a drag on the statistics background moves it" reads "807 457" e2e_position "$statistics"
 e2e_drag "$statistics" 150 42 -100 -100
 check "a drag on a value field does not" equals "807 457" "$(e2e_position "$statistics")"
 : >"$E2E_CLICKS"
