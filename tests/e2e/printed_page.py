@@ -7,6 +7,7 @@ Word boxes come from pdftotext, pixels from pdftoppm without smoothing.
 Usage: printed_page.py <pdf>   prints "text|red|underlined" a line, e.g.
     +  3.00|no|yes
 """
+import glob
 import html
 import re
 import subprocess
@@ -32,9 +33,8 @@ def page_pixels(pdf):
     with tempfile.TemporaryDirectory() as folder:
         subprocess.run(["pdftoppm", "-f", "1", "-l", "1", "-r", str(72 * SCALE), "-aa", "no", "-aaVector", "no",
                         pdf, folder + "/page"], check=True)
-        name = subprocess.run(["sh", "-c", "ls " + folder + "/page*.ppm"], check=True, capture_output=True,
-                              text=True).stdout.split()[0]
-        data = open(name, "rb").read()
+        with open(glob.glob(folder + "/page*.ppm")[0], "rb") as page:
+            data = page.read()
     header = re.match(rb"P6\s+(\d+)\s+(\d+)\s+255\s", data)
     width, height = int(header[1]), int(header[2])
     return width, height, data[header.end():]
