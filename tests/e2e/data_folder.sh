@@ -25,8 +25,7 @@ start_from_home() {
 }
 off() {
     e2e_click "$WIN" $KEY_OFF
-    for i in $(seq 50); do kill -0 "$E2E_CALCULATOR_PID" 2>/dev/null || return 0; sleep 0.1; done
-    return 1
+    e2e_until "the end of the calculator after Off" e2e_calculator_ended >/dev/null
 }
 # The value of register 5: the file holds each register's name, then its
 # value at the start of the next line.

@@ -3,8 +3,11 @@
 # shape as the server sees them, clicks and drags through xdotool, checks.
 #
 # A suite sources this file with the calculator and x_probe paths as $1 and
-# $2, calls e2e_start, runs its checks with `check` and the e2e_* helpers,
-# and ends with e2e_finish. Everything it started is stopped on exit.
+# $2, calls e2e_start, runs its checks with `check` (`check_until` for a state
+# that comes in its own time) and the e2e_* helpers, and ends with
+# e2e_finish. Nothing waits a fixed time: the helpers wait until the
+# calculator has handled what was sent, or poll with a deadline. Everything
+# the suite started is stopped on exit.
 
 set -uo pipefail
 
@@ -44,15 +47,22 @@ e2e_start_display() {
     export DISPLAY=":$number"
 }
 
+# e2e_start_recorder KIND: starts `x_probe KIND` recording into
+# $E2E_TMP/KIND and waits until it listens; a recorder that never does ends
+# the suite, since nothing it missed could be told from nothing happening.
+e2e_start_recorder() {
+    local kind=$1 i
+    : >"$E2E_TMP/$kind"
+    "$E2E_PROBE" "$kind" "$E2E_TMP/$kind" >"$E2E_TMP/$kind.out" &
+    E2E_PIDS+=($!)
+    for i in $(seq 100); do grep -q ready "$E2E_TMP/$kind.out" && return; sleep 0.1; done
+    echo "x_probe $kind did not get ready in 10 s"; exit 1
+}
+
 # Maps a plain window over the whole screen that records every press on it.
 e2e_start_catcher() {
-    E2E_CLICKS="$E2E_TMP/clicks"
-    : >"$E2E_CLICKS"
-    "$E2E_PROBE" catch "$E2E_CLICKS" >"$E2E_TMP/catcher.out" &
-    E2E_PIDS+=($!)
-    local i
-    for i in $(seq 50); do grep -q ready "$E2E_TMP/catcher.out" && return; sleep 0.1; done
-    echo "the click catcher did not start"; exit 1
+    e2e_start_recorder catch
+    E2E_CLICKS="$E2E_TMP/catch"
 }
 
 # Starts the calculator in a folder (default: the work folder) with the
@@ -84,6 +94,9 @@ e2e_window() {
     done
     return 1
 }
+
+# Prints "ended" once the calculator's process is gone.
+e2e_calculator_ended() { kill -0 "$E2E_CALCULATOR_PID" 2>/dev/null || echo ended; }
 
 e2e_has_window() { e2e_window "$1" >/dev/null; }
 
@@ -125,14 +138,38 @@ e2e_shape_holds() {
     e2e_shape "$1" | awk -v x="$2" -v y="$3" '$1<=x && x<$1+$3 && $2<=y && y<$2+$4 {found=1} END {exit !found}'
 }
 
-# Settles pending events: a round trip to the server and a short pause.
-e2e_settle() { xdotool sleep 0.15; }
+# Waits until the calculator has handled every event sent to it so far: a
+# ping through its event loop, which answers in turn after them. Whatever the
+# calculator does at once for them (a window shown, the clipboard taken) is
+# then done; what it does later (a new outline after a resize) needs
+# check_until. A calculator that has ended has nothing left to handle.
+e2e_settle() {
+    "$E2E_PROBE" ping "$WIN" && return 0
+    kill -0 "$E2E_CALCULATOR_PID" 2>/dev/null || return 0
+    echo "the calculator no longer answers"
+    exit 1
+}
 
-# A click with a button (default 1) at a point of a window.
+# e2e_until WHAT COMMAND...: runs the command until it succeeds with some
+# output, which it passes on; after 10 s it says what never came and fails.
+e2e_until() {
+    local what=$1 out i
+    shift
+    for i in $(seq 200); do
+        out=$("$@" 2>/dev/null) && [ -n "$out" ] && { printf '%s\n' "$out"; return 0; }
+        sleep 0.05
+    done
+    echo "      never came: $what" >&2
+    return 1
+}
+
+# A click with a button (default 1) at a point of a window. The server takes
+# xdotool's moves and clicks in order, so none needs to wait for the pointer
+# (mousemove --sync would hang for 15 s where the pointer already is).
 e2e_click() {
     local win=$1 x=$2 y=$3 button=${4:-1} pos
     pos=$(e2e_position "$win")
-    xdotool mousemove $(( ${pos% *} + x )) $(( ${pos#* } + y )) sleep 0.05 click "$button"
+    xdotool mousemove $(( ${pos% *} + x )) $(( ${pos#* } + y )) click "$button"
     e2e_settle
 }
 
@@ -141,7 +178,7 @@ e2e_click() {
 e2e_double_click() {
     local win=$1 x=$2 y=$3 pos
     pos=$(e2e_position "$win")
-    xdotool mousemove $(( ${pos% *} + x )) $(( ${pos#* } + y )) sleep 0.05 click --repeat 2 --delay 80 1
+    xdotool mousemove $(( ${pos% *} + x )) $(( ${pos#* } + y )) click --repeat 2 --delay 80 1
     e2e_settle
 }
 
@@ -151,10 +188,9 @@ e2e_drag() {
     local win=$1 x=$2 y=$3 dx=$4 dy=$5 button=${6:-1} pos sx sy step
     pos=$(e2e_position "$win")
     sx=$(( ${pos% *} + x )); sy=$(( ${pos#* } + y ))
-    xdotool mousemove --sync "$sx" "$sy" mousedown "$button"
+    xdotool mousemove "$sx" "$sy" mousedown "$button"
     for step in 1 2 3 4; do
-        xdotool mousemove --sync $(( sx + dx * step / 4 )) $(( sy + dy * step / 4 ))
-        xdotool sleep 0.05
+        xdotool mousemove $(( sx + dx * step / 4 )) $(( sy + dy * step / 4 ))
     done
     xdotool mouseup "$button"
     e2e_settle
@@ -172,6 +208,19 @@ check() {
     fi
 }
 
+# check_until DESCRIPTION COMMAND...: check for a state that comes in its
+# own time: the command is run until it succeeds, for up to 10 s; the last
+# try shows what was there instead.
+check_until() {
+    local description=$1 i
+    shift
+    for i in $(seq 100); do
+        "$@" >/dev/null 2>&1 && { echo "ok    $description"; return; }
+        sleep 0.1
+    done
+    check "$description (waited 10 s)" "$@"
+}
+
 # not COMMAND...: succeeds when the command fails.
 not() { ! "$@"; }
 
@@ -180,6 +229,13 @@ equals() {
     [ "$1" = "$2" ] && return 0
     echo "      expected '$1', got '$2'"
     return 1
+}
+
+# reads EXPECTED COMMAND...: equals, with what the command prints now.
+reads() {
+    local expected=$1
+    shift
+    equals "$expected" "$("$@")"
 }
 
 e2e_finish() {

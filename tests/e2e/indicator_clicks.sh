@@ -39,12 +39,11 @@ store "$KEY_1" "$KEY_2"
 e2e_double_click "$WIN" $ANGLE_BOX
 store "$KEY_1" "$KEY_5"
 
-# About would show within the pause that follows each gesture.
+# About shows while the calculator handles the click, so once the gesture has
+# been handled (each helper waits for that) it would be there.
 e2e_click "$WIN" $TITLE_LINE 3
-xdotool sleep 0.3
 check "a right click on the title line opens no About" equals 0 "$(e2e_window_count "$ABOUT")"
 e2e_drag "$WIN" $TITLE_LINE 0 80
-xdotool sleep 0.3
 check "nor does a press dragged off it" equals 0 "$(e2e_window_count "$ABOUT")"
 e2e_double_click "$WIN" $TITLE_LINE
 about=$(e2e_window "$ABOUT")
@@ -53,7 +52,7 @@ e2e_click "$about" 34 85
 e2e_window_gone "$ABOUT"
 
 keys "$KEY_OFF"
-for i in $(seq 50); do kill -0 "$E2E_CALCULATOR_PID" 2>/dev/null || break; sleep 0.1; done
+e2e_until "the end of the calculator after Off" e2e_calculator_ended >/dev/null || exit 1
 
 # Register N's value leads line N + 2 of the file.
 register() { sed -n "$(( 10#$1 + 2 ))p" "$E2E_TMP/work/CalcRegs.CARE" | tr -d '\r\0' | awk '{print $1}'; }

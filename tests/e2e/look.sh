@@ -1,31 +1,39 @@
 # The main window's look, pixel for pixel, against pictures taken of it
 # before its start-up was made faster: at start, with the statistics strip,
 # the side bar and Inv's faces showing, and the +/- key held down.
-# Usage: look.sh <calculator> <x_probe> <scale> <reference folder>
-# With KELVO_WRITE_LOOK=1 it writes the pictures instead of comparing.
+# Usage: look.sh <calculator> <x_probe> <scale> <reference folder> <output folder>
+# With KELVO_WRITE_LOOK=1 it writes the pictures instead of comparing; a
+# picture that differs is left in the output folder.
 source "$(dirname "$0")/harness.sh"
 
 scale=$3
 references=$4
+output=$5
 export QT_SCALE_FACTOR=$scale
 E2E_SCREEN=3000x2000x24
 E2E_START_TWIPS="9000 9000"
 e2e_start
 
 # What the window shows inside its outline; outside it the catcher window's
-# plain grey, the same every time.
+# plain grey, the same every time. The window paints in its own time, so the
+# picture is taken again until it matches, for up to 10 s.
 look() {
-    local name=$1 picture="$E2E_TMP/$1.png" expected="$references/$1@${scale}x.png" differing
-    xdotool sleep 0.5
-    import -window "$WIN" "$picture"
+    local name=$1 picture="$E2E_TMP/$1.png" expected="$references/$1@${scale}x.png" differing i
     if [ "${KELVO_WRITE_LOOK:-}" = 1 ]; then
-        cp "$picture" "$expected"
+        # Nothing to wait for but the painting: the window settles, then a pause.
+        e2e_settle
+        sleep 1
+        import -window "$WIN" "$expected"
         return 0
     fi
-    differing=$(compare -metric AE "$expected" "$picture" null: 2>&1)
-    [ "$differing" = 0 ] && return 0
-    echo "      $differing pixels differ; this run's picture: $references/$1@${scale}x.actual.png"
-    cp "$picture" "$references/$1@${scale}x.actual.png"
+    for i in $(seq 50); do
+        import -window "$WIN" "$picture"
+        differing=$(compare -metric AE "$expected" "$picture" null: 2>&1)
+        [ "$differing" = 0 ] && return 0
+        sleep 0.2
+    done
+    echo "      $differing pixels differ; this run's picture: $output/$1@${scale}x.actual.png"
+    cp "$picture" "$output/$1@${scale}x.actual.png"
     return 1
 }
 

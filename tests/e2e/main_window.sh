@@ -27,24 +27,24 @@ check "clicks outside the outline reach the window beneath" \
     equals "326 360 1,1022 360 1,622 710 1" "$(paste -sd, "$E2E_CLICKS")"
 
 e2e_click "$WIN" $STATS_BUTTON
-check "statistics outline" equals "8 0 475 350" "$(e2e_shape_bounds "$WIN")"
+check_until "statistics outline" reads "8 0 475 350" e2e_shape_bounds "$WIN"
 start=$(e2e_position "$WIN")
 e2e_drag "$WIN" $NAMED_CONSTANTS 30 30
 check "a drag in the Named Constants box does not move the window" equals "$start" "$(e2e_position "$WIN")"
 e2e_click "$WIN" $STACK_BUTTON
-check "side bar joined on" equals "8 0 605 350" "$(e2e_shape_bounds "$WIN")"
+check_until "side bar joined on" reads "8 0 605 350" e2e_shape_bounds "$WIN"
 check "gap between the columns" not e2e_shape_holds "$WIN" 485 100
 check "side bar inside" e2e_shape_holds "$WIN" 490 100
 check "Stack shows the stack window" e2e_has_window "^Stack$"
 e2e_click "$WIN" $STATS_BUTTON
-check "Stats keeps the side bar" equals "8 0 605 232" "$(e2e_shape_bounds "$WIN")"
+check_until "Stats keeps the side bar" reads "8 0 605 232" e2e_shape_bounds "$WIN"
 e2e_click "$WIN" $STACK_BUTTON
-check "side bar closed" equals "8 0 475 232" "$(e2e_shape_bounds "$WIN")"
+check_until "side bar closed" reads "8 0 475 232" e2e_shape_bounds "$WIN"
 
 e2e_drag "$WIN" $BACKGROUND 40 30
-check "a drag on the background moves the window" equals "362 290" "$(e2e_position "$WIN")"
+check_until "a drag on the background moves the window" reads "362 290" e2e_position "$WIN"
 e2e_drag "$WIN" $BACKGROUND -20 10 3
-check "so does one with the right button" equals "342 300" "$(e2e_position "$WIN")"
+check_until "so does one with the right button" reads "342 300" e2e_position "$WIN"
 e2e_drag "$WIN" $KEY_5 50 40
 e2e_drag "$WIN" $KEY_5 50 40 3
 e2e_drag "$WIN" $DISPLAY_BOX 50 40
@@ -53,8 +53,7 @@ check "a drag on a key or a text box does not" equals "342 300" "$(e2e_position 
 for key in "$KEY_1" "$KEY_2" "$KEY_ENTER" "$KEY_STO" "$KEY_0" "$KEY_5" "$KEY_OFF"; do
     e2e_click "$WIN" $key
 done
-for i in $(seq 50); do kill -0 "$E2E_CALCULATOR_PID" 2>/dev/null || break; sleep 0.1; done
-check "Off ends the program" not kill -0 "$E2E_CALCULATOR_PID" 2>/dev/null
+check "Off ends the program" e2e_until "the end of the calculator after Off" e2e_calculator_ended
 # The file holds each register's name, then its value at the start of the
 # next line: register 5's value leads line 7.
 check "keys 1 2 Enter Sto 0 5 stored 12 in register 5" \

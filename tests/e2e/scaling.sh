@@ -37,9 +37,9 @@ e2e_click "$about" 68 170
 check "its OK key closes it" e2e_window_gone "^About Kelvo's Calculator$"
 
 e2e_click "$WIN" $STATS_BUTTON
-check "Stats grows the outline by twice the strip" equals "16 0 950 700" "$(e2e_shape_bounds "$WIN")"
+check_until "Stats grows the outline by twice the strip" reads "16 0 950 700" e2e_shape_bounds "$WIN"
 e2e_click "$WIN" $STACK_BUTTON
-check "Stack joins on the side bar at twice its size" equals "16 0 1210 700" "$(e2e_shape_bounds "$WIN")"
+check_until "Stack joins on the side bar at twice its size" reads "16 0 1210 700" e2e_shape_bounds "$WIN"
 check "gap between the columns" not e2e_shape_holds "$WIN" 970 200
 check "side bar inside" e2e_shape_holds "$WIN" 980 200
 

@@ -44,7 +44,7 @@ e2e_click "$WIN" $TITLE_STRIP
 check "a second title click opens no second About" equals 1 "$(e2e_window_count "$ABOUT")"
 
 e2e_drag "$about" 200 120 600 300
-check "a drag on the picture moves About" equals "807 457" "$(e2e_position "$about")"
+check_until "a drag on the picture moves About" reads "807 457" e2e_position "$about"
 e2e_drag "$about" 250 225 -100 -100
 check "a drag on the version text does not" equals "807 457" "$(e2e_position "$about")"
 : >"$E2E_CLICKS"
@@ -69,13 +69,13 @@ e2e_click "$WIN" $STATS_BUTTON
 e2e_click "$WIN" $SIGMA_PLUS
 statistics=$(e2e_window "$STATISTICS")
 check "Stats opens the statistics window" test -n "$statistics"
-check "the main outline grows by the statistics strip" equals "8 0 475 350" "$(e2e_shape_bounds "$WIN")"
+check_until "the main outline grows by the statistics strip" reads "8 0 475 350" e2e_shape_bounds "$WIN"
 check "the statistics window opens just inside the main window's corner" \
     equals "207 157" "$(e2e_position "$statistics")"
 check_rounded_outline "statistics" "$statistics" 5 0 253 153
 
 e2e_drag "$statistics" 150 135 600 300
-check "a drag on the statistics background moves it" equals "807 457" "$(e2e_position "$statistics")"
+check_until "a drag on the statistics background moves it" reads "807 457" e2e_position "$statistics"
 e2e_drag "$statistics" 150 42 -100 -100
 check "a drag on a value field does not" equals "807 457" "$(e2e_position "$statistics")"
 : >"$E2E_CLICKS"
@@ -87,14 +87,14 @@ check "clicks outside the statistics outline reach the window beneath" \
 
 e2e_click "$statistics" 27 134
 check "OK closes the statistics window" e2e_window_gone "$STATISTICS"
-check "and closes the statistics strip" equals "8 0 475 232" "$(e2e_shape_bounds "$WIN")"
+check_until "and closes the statistics strip" reads "8 0 475 232" e2e_shape_bounds "$WIN"
 e2e_click "$WIN" $STATS_BUTTON
 statistics=$(e2e_window "$STATISTICS")
 check "one Stats press brings the statistics window back at the fixed spot" \
     equals "67 67" "$(e2e_position "$statistics")"
-check "with the statistics strip" equals "8 0 475 350" "$(e2e_shape_bounds "$WIN")"
+check_until "with the statistics strip" reads "8 0 475 350" e2e_shape_bounds "$WIN"
 e2e_click "$WIN" $STATS_BUTTON
 check "Stats again hides the window" e2e_window_gone "$STATISTICS"
-check "and closes the strip" equals "8 0 475 232" "$(e2e_shape_bounds "$WIN")"
+check_until "and closes the strip" reads "8 0 475 232" e2e_shape_bounds "$WIN"
 
 e2e_finish

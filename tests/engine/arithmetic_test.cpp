@@ -5,8 +5,6 @@
 namespace kelvo::test {
 namespace {
 
-const MessageBoxCall OverflowBox{"Overflow Error", "Math Error: Overflow"};
-
 TEST_F(CalculatorTest, TwelveEnterThreePlusFromAFreshStart) {
     Keys({"1", "2", "Enter", "3", "+"});
     EXPECT_EQ(calc.Stack, (std::array<double, 4>{15, 12, 0, 0}));
@@ -60,30 +58,6 @@ struct FailedOperationCase {
     double y;
 };
 
-TEST_F(CalculatorTest, PlusMinusTimesBeyondTheRangeShowTheOverflowBoxAndChangeNothing) {
-    const FailedOperationCase cases[] = {
-        {"+", 1e308, 1e308},
-        {"-", 1e308, -1e308},
-        {"*", 1e200, -1e200},
-    };
-    for (const auto& c : cases) {
-        calc.Stack = {c.x, c.y, 7, 9};
-        calc.LastX = 42;
-        calc.NewEntry = false;
-        shell.tape.clear();
-        shell.boxes.clear();
-        SCOPED_TRACE(std::string(c.key) + " " + GeneralText(c.y) + ", " + GeneralText(c.x));
-        Press(c.key);
-        EXPECT_EQ(shell.boxes, (std::vector<MessageBoxCall>{OverflowBox}));
-        EXPECT_EQ(calc.Stack, (std::array<double, 4>{c.x, c.y, 7, 9}));
-        EXPECT_EQ(calc.LastX, 42);
-        EXPECT_FALSE(calc.NewEntry);
-        EXPECT_EQ(shell.tape.size(), 1u);  // the operand line only
-        EXPECT_TRUE(!shell.tape.empty() && shell.tape[0].ul);
-        EXPECT_FALSE(calc.ErrorShown);
-    }
-}
-
 TEST_F(CalculatorTest, FailedDivisionShowsTheIndicatorKeepsYAndSetsLastX) {
     const FailedOperationCase cases[] = {
         {"/", 0, 5},
@@ -121,41 +95,6 @@ TEST_F(CalculatorTest, PercentTakesXPercentOfYAndKeepsY) {
     EXPECT_EQ(calc.LastX, 42);
     EXPECT_TRUE(calc.NewEntry);
     EXPECT_TRUE(shell.tape.empty());
-}
-
-TEST_F(CalculatorTest, PercentBeyondTheRangeShowsTheOverflowBoxAndKeepsX) {
-    calc.Stack = {1e300, 1e300, 0, 0};
-    calc.NewEntry = false;
-    const std::string shown = Display();
-    Keys({"%"});
-    EXPECT_EQ(shell.boxes, (std::vector<MessageBoxCall>{OverflowBox}));
-    EXPECT_EQ(X(), 1e300);
-    EXPECT_EQ(Y(), 1e300);
-    EXPECT_EQ(Display(), shown);
-    EXPECT_FALSE(calc.NewEntry);
-}
-
-TEST_F(CalculatorTest, PercentDoesNothingWhileARecallWaits) {
-    calc.Stack = {15, 200, 0, 0};
-    Keys({"Rcl", "%"});
-    EXPECT_TRUE(calc.RclMode);
-    EXPECT_EQ(Display(), "__");
-    EXPECT_EQ(Y(), 200);
-}
-
-TEST_F(CalculatorTest, ArithmeticKeysWhileARecallWaitsEndItThenOperate) {
-    for (const char* key : {"+", "-", "*", "/"}) {
-        calc.Stack = {4, 8, 0, 0};
-        calc.OutPutDisplay();
-        shell.tape.clear();
-        Keys({"Rcl", key});
-        EXPECT_FALSE(calc.RclMode) << key;
-        EXPECT_EQ(calc.MsgWin1.Text, "") << key;
-        EXPECT_FALSE(calc.DisplayLeftAligned) << key;
-        EXPECT_EQ(shell.tape.size(), 2u) << key;
-        EXPECT_EQ(calc.LastX, 4) << key;
-    }
-    EXPECT_EQ(X(), 2);
 }
 
 }  // namespace

@@ -70,22 +70,6 @@ TEST_F(CalculatorTest, RefusedPasteBeepsAndChangesNothing) {
     EXPECT_EQ(X(), 34);
 }
 
-TEST_F(CalculatorTest, PasteEndsAPendingStoOrRcl) {
-    for (const char* pending : {"Sto", "Rcl"}) {
-        SCOPED_TRACE(pending);
-        calc.CStkImg_Click();
-        Keys({"6", "Enter", pending});
-        shell.clipboard = "2.5";
-        Keys({"Paste"});
-        EXPECT_FALSE(calc.RegisterPending());
-        EXPECT_FALSE(calc.DisplayLeftAligned);
-        EXPECT_EQ(calc.MsgWin1.Text, "");
-        EXPECT_EQ(X(), 2.5);
-        EXPECT_EQ(Y(), 6);
-        EXPECT_EQ(Display(), "2.50");
-    }
-}
-
 TEST_F(CalculatorTest, RefusedPasteLeavesAPendingStoWaiting) {
     Keys({"6", "Sto", "4"});
     shell.clipboard = "x";

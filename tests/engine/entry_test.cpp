@@ -172,19 +172,6 @@ TEST_F(CalculatorTest, ThreeDigitRegisterNumberIsRefusedAndEndsThePrompt) {
     EXPECT_EQ(X(), 7);
 }
 
-TEST_F(CalculatorTest, KeysIgnoredWhileARegisterNumberIsPending) {
-    calc.Stack = {3, 2, 1, 0};
-    Keys({"Sto", ".", "Enter", "%", "Sigma+", "Sto", "Rcl"});
-    calc.SqrImg_Click();
-    calc.PiImg_Click();
-    calc.TrigImg_Click(0);
-    calc.MRImg_Click();
-    EXPECT_EQ(Display(), "__");
-    EXPECT_EQ(calc.MsgWin1.Text, "Sto");
-    EXPECT_EQ(calc.Stack, (std::array<double, 4>{3, 2, 1, 0}));
-    EXPECT_TRUE(shell.tape.empty());
-}
-
 // Ce and backspace take a mistaken Sto or Rcl back; keys that would edit the
 // prompt end the pending operation first and then act as usual.
 TEST_F(CalculatorTest, CeAndBackspaceCancelAPendingOperation) {

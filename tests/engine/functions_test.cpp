@@ -12,25 +12,34 @@ struct FunctionCase {
     bool inv;
     std::array<double, 4> stack;
     std::array<double, 4> after;
+    double tolerance;   // how far X may be from after[0]; the rest is exact
+    const char* shown;  // the display at two places
     const char* label;  // nullptr: no tape line
     bool invAfter;
     double lastX;  // LastX afterwards; it starts as 42
 };
 
+// A result of a library function is allowed a few units in the last place.
+constexpr double FewUlps = 1e-15;
+
 TEST_F(CalculatorTest, FunctionKeysComputeTapeAndLeaveInvAsTheyShould) {
     const FunctionCase cases[] = {
-        {"Sqrt", false, {16, 1, 2, 3}, {4, 1, 2, 3}, "Sqrt", false, 16},
-        {"Sqrt", true, {3, 1, 2, 3}, {9, 1, 2, 3}, "Sqr", true, 3},
-        {"1/x", false, {4, 1, 2, 3}, {0.25, 1, 2, 3}, nullptr, false, 42},
-        {"1/x", true, {1, 2, 3, 4}, {2, 1, 3, 4}, nullptr, true, 42},
-        {"y^x", false, {10, 2, 3, 4}, {1024, 2, 3, 4}, nullptr, false, 42},
-        {"y^x", true, {3, 2, 0, 0}, {8, 2, 0, 0}, nullptr, true, 42},
-        {"Log", false, {1000, 1, 0, 0}, {std::log(1000.0) / std::log(10.0), 1, 0, 0}, "Log", false, 42},
-        {"Log", true, {2, 1, 0, 0}, {100, 1, 0, 0}, "10^x", false, 42},
-        {"Ln", false, {1, 5, 0, 0}, {0, 5, 0, 0}, "Ln", false, 42},
-        {"Ln", true, {1, 5, 0, 0}, {std::exp(1.0), 5, 0, 0}, "e^x", false, 42},
+        {"Sqrt", false, {16, 1, 2, 3}, {4, 1, 2, 3}, 0, "4.00", "Sqrt", false, 16},
+        {"Sqrt", true, {3, 1, 2, 3}, {9, 1, 2, 3}, 0, "9.00", "Sqr", true, 3},
+        {"1/x", false, {4, 1, 2, 3}, {0.25, 1, 2, 3}, 0, "0.25", nullptr, false, 42},
+        {"1/x", true, {1, 2, 3, 4}, {2, 1, 3, 4}, 0, "2.00", nullptr, true, 42},
+        {"y^x", false, {10, 2, 3, 4}, {1024, 2, 3, 4}, 0, "1,024.00", nullptr, false, 42},
+        {"y^x", true, {3, 2, 0, 0}, {8, 2, 0, 0}, 0, "8.00", nullptr, true, 42},
+        {"Log", false, {1000, 1, 0, 0}, {3, 1, 0, 0}, FewUlps, "3.00", "Log", false, 42},
+        {"Log", false, {0.01, 1, 0, 0}, {-2, 1, 0, 0}, FewUlps, "-2.00", "Log", false, 42},
+        {"Log", true, {2, 1, 0, 0}, {100, 1, 0, 0}, 100 * FewUlps, "100.00", "10^x", false, 42},
+        {"Ln", false, {1, 5, 0, 0}, {0, 5, 0, 0}, 0, "0.00", "Ln", false, 42},
+        // e = 2.718281828459045235...
+        {"Ln", true, {1, 5, 0, 0}, {2.718281828459045, 5, 0, 0}, 3 * FewUlps, "2.72", "e^x", false, 42},
+        // ln 10 = 2.302585092994045684...
+        {"Ln", false, {10, 5, 0, 0}, {2.302585092994046, 5, 0, 0}, 3 * FewUlps, "2.30", "Ln", false, 42},
         // Underflow towards zero is no failure.
-        {"Ln", true, {-800, 5, 0, 0}, {0, 5, 0, 0}, "e^x", false, 42},
+        {"Ln", true, {-800, 5, 0, 0}, {0, 5, 0, 0}, 0, "0.00", "e^x", false, 42},
     };
     for (const auto& c : cases) {
         calc.Stack = c.stack;
@@ -41,14 +50,16 @@ TEST_F(CalculatorTest, FunctionKeysComputeTapeAndLeaveInvAsTheyShould) {
         Press(c.key);
         const std::string what = std::string(c.key) + (c.inv ? " with Inv" : "");
         SCOPED_TRACE(what);
-        EXPECT_EQ(calc.Stack, c.after);
+        EXPECT_NEAR(X(), c.after[0], c.tolerance);
+        EXPECT_EQ((std::array<double, 3>{calc.Stack[1], calc.Stack[2], calc.Stack[3]}),
+                  (std::array<double, 3>{c.after[1], c.after[2], c.after[3]}));
         EXPECT_EQ(calc.LastX, c.lastX);
         EXPECT_EQ(calc.InvMode, c.invAfter);
         EXPECT_EQ(calc.InvTxt.Text, c.invAfter ? "Inv" : "");
         EXPECT_TRUE(calc.NewEntry);
-        EXPECT_EQ(Display(), DisplayText(c.after[0], "2"));
+        EXPECT_EQ(Display(), c.shown);
         if (c.label)
-            EXPECT_EQ(shell.tape, (std::vector<TapeRecord>{{Display(), c.label, false}}));
+            EXPECT_EQ(shell.tape, (std::vector<TapeRecord>{{c.shown, c.label, false}}));
         else
             EXPECT_TRUE(shell.tape.empty());
     }

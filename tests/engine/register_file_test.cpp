@@ -9,6 +9,7 @@
 #include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace kelvo::test {
@@ -42,6 +43,10 @@ TEST(RegisterFile, BytesFollowTheFixedLayout) {
 TEST(RegisterFile, EveryRegisterReadsBackAsWritten) {
     RegisterTable written{};
     const double values[] = {0, 5, -0.25, 1.0 / 3, -1e20, 1e-5, 123456789012345, -2.5e-300, 1.7976931348623157e308};
+    // The file keeps 15 significant digits. The largest double's text,
+    // 1.79769313486232E+308, lies just past the range and reads as the largest.
+    const double readBack[] = {0,     5,    -0.25, 0.333333333333333, -1e20, 1e-5, 123456789012345, -2.5e-300,
+                               1.7976931348623157e308};
     for (std::size_t i = 0; i < written.size(); ++i) {
         std::string name = "Reg " + std::to_string(i) + (i % 3 == 0 ? " \xE9\xFF" : "");
         written[i] = {i % 7 == 6 ? NeverLoaded : Padded(name), values[i % std::size(values)] * (i % 2 ? -1 : 1)};
@@ -53,8 +58,7 @@ TEST(RegisterFile, EveryRegisterReadsBackAsWritten) {
     LoadRegisterFile(RegisterFileName, read);
     for (std::size_t i = 0; i < read.size(); ++i) {
         EXPECT_EQ(read[i].Name, written[i].Name) << i;
-        EXPECT_EQ(read[i].Value, LeadingValue(GeneralText(written[i].Value))) << i;
-        EXPECT_TRUE(std::isfinite(read[i].Value)) << i;
+        EXPECT_EQ(read[i].Value, readBack[i % std::size(values)] * (i % 2 ? -1 : 1)) << i;
     }
 }
 
@@ -100,9 +104,10 @@ TEST(RegisterFile, NamesWithACommaOrLeadingBlanksSurviveASaveAndALoad) {
     EXPECT_EQ(text.substr(0, 24), "\"" + Padded("Rent, home") + "\"\r\n");
     RegisterTable read{};
     ParseRegisterFileText(text, read);
+    const double readBack[] = {5, -0.25, 0.333333333333333, -1e20};  // 15 digits of each
     for (std::size_t i = 0; i < read.size(); ++i) {
         EXPECT_EQ(read[i].Name, written[i].Name) << i;
-        EXPECT_EQ(read[i].Value, LeadingValue(GeneralText(written[i].Value))) << i;
+        EXPECT_EQ(read[i].Value, i < std::size(readBack) ? readBack[i] : 0) << i;
     }
 }
 
@@ -177,13 +182,41 @@ TEST(RegisterFile, FailedSaveKeepsTheOldFile) {
     EXPECT_FALSE(tooBig.ok);
     EXPECT_FALSE(tooBig.error.empty());
     EXPECT_EQ(ReadBytes(folder.file()), old);
+    EXPECT_EQ(folder.names(), std::vector<std::string>{RegisterFileName});
+}
 
-    if (::geteuid() != 0) {
-        fs::permissions(folder.path(), fs::perms::owner_read | fs::perms::owner_exec);
-        EXPECT_FALSE(SaveRegisterFile(RegisterFileName, table).ok);
-        fs::permissions(folder.path(), fs::perms::owner_all);
-        EXPECT_EQ(ReadBytes(folder.file()), old);
+// Whether a save into the working folder succeeds for a user to whom the
+// folder's mode applies. Root writes into any folder, so under root the save
+// runs in a child that has become nobody and owns the folder and its files.
+bool SavesAsAnOrdinaryUser(const fs::path& folder, const RegisterTable& table) {
+    if (::geteuid() != 0) return SaveRegisterFile(RegisterFileName, table).ok;
+    constexpr uid_t nobody = 65534;
+    bool given = ::chown(folder.c_str(), nobody, nobody) == 0;
+    for (const auto& entry : fs::directory_iterator(folder))
+        given = given && ::chown(entry.path().c_str(), nobody, nobody) == 0;
+    if (!given) {
+        ADD_FAILURE() << "cannot give the folder to nobody";
+        return false;
     }
+    const pid_t child = ::fork();
+    if (child == 0) {
+        const bool becameNobody = ::setgid(nobody) == 0 && ::setuid(nobody) == 0;
+        ::_exit(!becameNobody ? 2 : SaveRegisterFile(RegisterFileName, table).ok ? 1 : 0);
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) != 2) << "the child could not become nobody";
+    return WIFEXITED(status) && WEXITSTATUS(status) == 1;
+}
+
+TEST(RegisterFile, ReadOnlyFolderRefusesTheSaveAndKeepsTheOldFile) {
+    ScratchFolder folder;
+    const std::string old = RegisterFileText(RegisterTable{});
+    WriteBytes(folder.file(), old);
+    fs::permissions(folder.path(), fs::perms::owner_read | fs::perms::owner_exec);
+    EXPECT_FALSE(SavesAsAnOrdinaryUser(folder.path(), FourNamedRegisters()));
+    fs::permissions(folder.path(), fs::perms::owner_all);
+    EXPECT_EQ(ReadBytes(folder.file()), old);
     EXPECT_EQ(folder.names(), std::vector<std::string>{RegisterFileName});
 }
 

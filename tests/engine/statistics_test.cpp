@@ -8,18 +8,20 @@ namespace {
 struct StatisticsCase {
     std::vector<std::pair<const char*, double>> presses;  // key and X
     std::vector<std::string> labels;                       // total, count, mean
+    const char* shown;                                     // the display afterwards: the last X
 };
 
 TEST_F(CalculatorTest, SigmaKeysKeepTotalCountAndMean) {
     const StatisticsCase cases[] = {
-        {{{"Sigma+", 2}, {"Sigma+", 3}}, {"5", "2", "2.5"}},
-        {{{"Sigma+", 1}, {"Sigma+", 1}, {"Sigma+", 1}}, {"3", "3", "1"}},
-        {{{"Sigma+", 1}, {"Sigma+", 2}, {"Sigma+", 2}}, {"5", "3", "1.66666666666667"}},
+        {{{"Sigma+", 2}, {"Sigma+", 3}}, {"5", "2", "2.5"}, "3.00"},
+        {{{"Sigma+", 1}, {"Sigma+", 1}, {"Sigma+", 1}}, {"3", "3", "1"}, "1.00"},
+        {{{"Sigma+", 1}, {"Sigma+", 2}, {"Sigma+", 2}}, {"5", "3", "1.66666666666667"}, "2.00"},
+        {{{"Sigma+", 1234.5}, {"Sigma+", -0.5}}, {"1234", "2", "617"}, "-0.50"},
         // Nothing checks that a withdrawn value was entered.
-        {{{"Sigma-", 4}}, {"-4", "-1", "4"}},
+        {{{"Sigma-", 4}}, {"-4", "-1", "4"}, "4.00"},
         // No values left: the mean is 0, not a division by zero.
-        {{{"Sigma+", 5}, {"Sigma-", 5}}, {"0", "0", "0"}},
-        {{{"Sigma-", 5}, {"Sigma+", 2}}, {"-3", "0", "0"}},
+        {{{"Sigma+", 5}, {"Sigma-", 5}}, {"0", "0", "0"}, "5.00"},
+        {{{"Sigma-", 5}, {"Sigma+", 2}}, {"-3", "0", "0"}, "2.00"},
     };
     for (const auto& c : cases) {
         calc.StatSums = {};
@@ -29,7 +31,7 @@ TEST_F(CalculatorTest, SigmaKeysKeepTotalCountAndMean) {
         }
         EXPECT_EQ(shell.statisticsLabels, c.labels) << c.labels[0];
         EXPECT_EQ(calc.Stack, (std::array<double, 4>{c.presses.back().second, 7, 8, 9})) << c.labels[0];
-        EXPECT_EQ(Display(), DisplayText(c.presses.back().second, "2")) << c.labels[0];
+        EXPECT_EQ(Display(), c.shown) << c.labels[0];
     }
     EXPECT_TRUE(shell.tape.empty());
     EXPECT_TRUE(shell.boxes.empty());
@@ -46,30 +48,6 @@ TEST_F(CalculatorTest, NumberKeyedAfterSigmaPlusReplacesX) {
     EXPECT_EQ(X(), 7);
     EXPECT_EQ(Y(), 9);
     EXPECT_EQ(Z(), 8);
-}
-
-TEST_F(CalculatorTest, SigmaRefusesATotalBeyondTheRange) {
-    calc.Stack[0] = 1.7e308;
-    Keys({"Sigma+"});
-    const auto sums = calc.StatSums;
-    shell.statisticsLabels.clear();
-    Keys({"Sigma+"});
-    EXPECT_EQ(shell.boxes, (std::vector<MessageBoxCall>{{"Overflow Error", "Math Error: Overflow"}}));
-    EXPECT_EQ(calc.StatSums, sums);
-    EXPECT_TRUE(shell.statisticsLabels.empty());
-}
-
-TEST_F(CalculatorTest, SigmaKeysDoNothingWhileARegisterNumberIsPending) {
-    calc.Stack[0] = 3;
-    calc.LiftEnabled = true;
-    for (const char* pending : {"Sto", "Rcl"}) {
-        Keys({pending, "Sigma+", "Sigma-"});
-        EXPECT_EQ(calc.StatSums, (std::array<double, 6>{})) << pending;
-        EXPECT_TRUE(shell.statisticsLabels.empty()) << pending;
-        EXPECT_TRUE(calc.LiftEnabled) << pending;
-        EXPECT_EQ(Display(), "__") << pending;
-        Keys({"Ce"});
-    }
 }
 
 }  // namespace

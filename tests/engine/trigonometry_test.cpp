@@ -34,7 +34,8 @@ TEST_F(CalculatorTest, TrigonometricKeysInBothModes) {
         {"Tan", false, false, 45, 1, 1e-14, "TAN"},
         {"Sin", true, false, 1, 0.8414709848078965, 0, ""},
         {"Cos", true, false, 0, 1, 0, ""},
-        {"Tan", true, false, 1, std::tan(1.0), 0, ""},
+        // tan 1 = 1.557407724654902230...
+        {"Tan", true, false, 1, 1.5574077246549023, 1e-15, ""},
         // The stored pi is not quite pi: sine of 180 degrees is not zero.
         {"Sin", false, false, 180, 3.2e-15, 0.1e-15, "SIN"},
         {"Tan", false, false, 90, 6.19e14, 0.01e14, "TAN"},
@@ -125,18 +126,6 @@ TEST_F(CalculatorTest, AngleBoxConvertsXBothWays) {
     EXPECT_EQ(calc.LastX, 42);
     EXPECT_FALSE(calc.NewEntry);
     EXPECT_TRUE(shell.tape.empty());
-}
-
-TEST_F(CalculatorTest, AngleBoxRefusesAResultBeyondTheRange) {
-    calc.AngMTxt.Text = "Radians";
-    calc.Stack[0] = 1e307;
-    calc.OutPutDisplay();
-    const std::string shown = Display();
-    Keys({"Angle"});
-    EXPECT_EQ(shell.boxes, (std::vector<MessageBoxCall>{{"Overflow Error", "Math Error: Overflow"}}));
-    EXPECT_EQ(calc.AngMTxt.Text, "Radians");
-    EXPECT_EQ(X(), 1e307);
-    EXPECT_EQ(Display(), shown);
 }
 
 TEST_F(CalculatorTest, AngleBoxEndsAPendingOperationThenConverts) {

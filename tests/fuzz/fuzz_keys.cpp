@@ -5,9 +5,10 @@
 #include "engine/key_table.h"
 #include "tests/support/quiet_shell.h"
 #include "engine/number_text.h"
-#include "engine/pasted_number.h"
+#include "tests/fuzz/pasted_number_check.h"
 
 #include <array>
+#include <cfloat>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -66,6 +67,7 @@ const char* const TypedTexts[] = {
     "St+",   "St/",    "Error",   "Degrees",    "Radians", "In",     "Cm",      "F",
     "C",     "Mi",     "Km",      "Nm",         "NaN",     "inf",    " 12 ",    "1D308",
     "\t-.5e-3", "1.79769313486232E+308", "4.9E-324", "0x10", "--5",  "1..2",    "E5",      "12E",
+    "1,2345", "12,3456.5", "1,234,56", "1,234.5e2\r\n", "+.5E-2", "9,999\n",
 };
 
 // The boxes the main window copies typed text into.
@@ -203,11 +205,26 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                 shell.clipboard = pick < std::size(TypedTexts) ? std::string(TypedTexts[pick]) : input.text(pick % 24);
             const auto stack = c.Stack;
             const std::string shown = c.DisplayWin.Text;
+            const int beeps = shell.beeps;
             c.PasteX();
-            if (const auto value = kelvo::PastedNumber(shell.clipboard)) {
-                if (c.Stack[0] != *value || c.RegisterPending()) Fail(c, "a paste did not enter its number");
-            } else if (c.Stack != stack || c.DisplayWin.Text != shown) {
+            // A paste that is taken ends any pending Sto or Rcl; a refused one beeps.
+            const bool taken = shell.beeps == beeps;
+            if (taken && c.RegisterPending()) Fail(c, "a paste left the register prompt waiting");
+            if (!taken && (c.Stack != stack || c.DisplayWin.Text != shown))
                 Fail(c, "a refused paste changed the calculator");
+            const kelvo::fuzz::PasteExpectation expected = kelvo::fuzz::ExpectedPaste(shell.clipboard);
+            switch (expected.kind) {
+            case kelvo::fuzz::PasteExpectation::Refused:
+                if (taken) Fail(c, "a paste outside the grammar was taken");
+                break;
+            case kelvo::fuzz::PasteExpectation::Accepted:
+                if (!taken || c.Stack[0] != expected.value) Fail(c, "a paste did not enter its number");
+                break;
+            case kelvo::fuzz::PasteExpectation::AcceptedTiny:
+                if (!taken || !(std::abs(c.Stack[0]) < DBL_MIN)) Fail(c, "a tiny paste was not taken as tiny");
+                break;
+            case kelvo::fuzz::PasteExpectation::Either:
+                break;
             }
         } else {
             TextBoxState* box = Box(c, input.next());

@@ -5,11 +5,22 @@
 #include <QApplication>
 #include <QDir>
 #include <QMessageBox>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
 #include <functional>
+
+// Skips the test function, visibly, when a tool of scripts/packages.txt is
+// missing; fails it instead where KELVO_REQUIRE_PACKAGES says they are all
+// installed (scripts/test sets it), since a missing tool is a fault there.
+#define KELVO_REQUIRE_TOOL(tool, package)                                                          \
+    do {                                                                                           \
+        if (!QStandardPaths::findExecutable(tool).isEmpty()) break;                                \
+        if (qEnvironmentVariableIsSet("KELVO_REQUIRE_PACKAGES")) QFAIL(tool " (" package ") is missing"); \
+        QSKIP(tool " (" package ") is not installed");                                             \
+    } while (false)
 
 namespace kelvo::test {
 

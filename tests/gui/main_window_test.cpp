@@ -160,10 +160,13 @@ private slots:
             QString afterOneClick;
             double xAfterOneClick;
         };
-        const Box boxes[] = {{"AngMTxt", "Radians", 10 * (3.14159265358979 / 180)},
-                             {"InCmTxt", "Cm", 10 * 2.54},
-                             {"FCTxt", "C", (10.0 - 32) / 9 * 5},
-                             {"MKTxt", "Km", 10 * 1.609344}};
+        // 10 degrees = pi/18 rad = 0.17453292519943295...; 10 in = 25.4 cm;
+        // 10 F = (10 - 32) x 5/9 C = -12.2222...; 10 mi = 16.09344 km. Each
+        // within 1e-12 of its size: the calculator's pi has 15 digits.
+        const Box boxes[] = {{"AngMTxt", "Radians", 0.17453292519943295},
+                             {"InCmTxt", "Cm", 25.4},
+                             {"FCTxt", "C", -12.222222222222222},
+                             {"MKTxt", "Km", 16.09344}};
         for (const Box& box : boxes) {
             CalculatorWindow w;
             w.show();
@@ -173,7 +176,9 @@ private slots:
             const QString before = control->text();
             Gesture(control, gesture);
             QCOMPARE(control->text(), clicked ? box.afterOneClick : before);
-            QCOMPARE(w.calculator().Stack[0], clicked ? box.xAfterOneClick : 10.0);
+            const double expected = clicked ? box.xAfterOneClick : 10.0;
+            QVERIFY2(std::abs(w.calculator().Stack[0] - expected) <= 1e-12 * std::abs(expected),
+                     qPrintable(QString("%1: %2").arg(box.name).arg(w.calculator().Stack[0], 0, 'g', 17)));
         }
     }
 

@@ -11,7 +11,6 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QProcess>
-#include <QStandardPaths>
 #include <QTest>
 
 #include <csignal>
@@ -94,7 +93,7 @@ private slots:
     }
 
     void savesAPdfWithTheTapesTextAndColours() {
-        if (QStandardPaths::findExecutable("pdftotext").isEmpty()) QSKIP("poppler-utils is not installed");
+        KELVO_REQUIRE_TOOL("pdftotext", "poppler-utils");
         TapeForm tape(nullptr);
         FillTape(tape);
         QCOMPARE(SaveTape(*tape.TapeRTB, Path("tape.PDF")), QString());

@@ -10,7 +10,6 @@
 #include <QPrinterInfo>
 #include <QProcess>
 #include <QPushButton>
-#include <QStandardPaths>
 #include <QTest>
 
 using namespace kelvo;
@@ -203,7 +202,8 @@ private slots:
         const QImage expected = QImage(reference).convertToFormat(shown.format());
         QCOMPARE(shown.size(), expected.size());
         if (shown != expected) {
-            const QString actual = QString(reference).replace(".png", ".actual.png");
+            const QString actual =
+                QString(KELVO_LOOK_OUTPUT_DIR "/tape@%1x.actual.png").arg(qRound(tape.devicePixelRatioF()));
             shown.save(actual);
             QFAIL(qPrintable("the tape looks different; this run's picture: " + actual));
         }
@@ -223,7 +223,8 @@ private slots:
     }
 
     void printWithoutAPrinterTellsTheUser() {
-        if (!QPrinterInfo::defaultPrinter().isNull()) QSKIP("this machine has a default printer");
+        // The suite runs with a print scheduler of its own that has no printer.
+        QVERIFY2(QPrinterInfo::defaultPrinter().isNull(), "a default printer where the suite's scheduler has none");
         test::ModalBoxWatcher watcher;
         TapeForm tape(nullptr);
         tape.TapePrint(Entry("1.00", ">", false));
@@ -244,7 +245,7 @@ private slots:
         QFETCH(bool, selectSecondEntry);
         QFETCH(QStringList, printed);
         QFETCH(QStringList, notPrinted);
-        if (QStandardPaths::findExecutable("pdftotext").isEmpty()) QSKIP("pdftotext (poppler-utils) is not installed");
+        KELVO_REQUIRE_TOOL("pdftotext", "poppler-utils");
 
         TapeForm tape(nullptr);
         tape.TapePrint(Entry("12.00", ">", false));

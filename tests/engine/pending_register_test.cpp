@@ -1,0 +1,162 @@
+// What every key does while a Sto or Rcl waits for its register number: one
+// row per key and pending operation, and no key left unclassified.
+#include "tests/support/recording_shell.h"
+
+#include <functional>
+#include <map>
+#include <tuple>
+
+namespace kelvo::test {
+namespace {
+
+enum class WhilePending {
+    Ignored,      // nothing at all changes
+    Keeps,        // the key acts, and the prompt still waits
+    Prompt,       // the key is a digit of the register number
+    Cancels,      // the operation is taken back and X shows again
+    EndsThenActs  // the operation ends, then the key does what it does without one
+};
+
+// The legend of each key, and what it does while a Sto and while a Rcl waits.
+using Both = std::pair<WhilePending, WhilePending>;
+const std::map<std::string, Both>& Classified() {
+    using enum WhilePending;
+    static const std::map<std::string, Both> table = {
+        {"0", {Prompt, Prompt}},          {"1", {Prompt, Prompt}},
+        {"2", {Prompt, Prompt}},          {"3", {Prompt, Prompt}},
+        {"4", {Prompt, Prompt}},          {"5", {Prompt, Prompt}},
+        {"6", {Prompt, Prompt}},          {"7", {Prompt, Prompt}},
+        {"8", {Prompt, Prompt}},          {"9", {Prompt, Prompt}},
+        {"A", {Prompt, Prompt}},          {"B", {Prompt, Prompt}},
+        {"C", {Prompt, Prompt}},          {"D", {Prompt, Prompt}},
+        {"E", {Prompt, Prompt}},          {"F", {Prompt, Prompt}},
+        {".", {Ignored, Ignored}},        {"+/-", {EndsThenActs, EndsThenActs}},
+        {"Ce", {Cancels, Cancels}},       {"<-", {Cancels, Cancels}},
+        {"Enter", {Ignored, Ignored}},
+        // During a Sto an operator chooses storage arithmetic (St+ ...).
+        {"+", {Keeps, EndsThenActs}},     {"-", {Keeps, EndsThenActs}},
+        {"*", {Keeps, EndsThenActs}},     {"/", {Keeps, EndsThenActs}},
+        {"%", {Ignored, Ignored}},        {"Sqrt", {Ignored, Ignored}},
+        {"1/x", {Ignored, Ignored}},      {"y^x", {Ignored, Ignored}},
+        {"Log", {Ignored, Ignored}},      {"Ln", {Ignored, Ignored}},
+        {"Pi", {Ignored, Ignored}},       {"Inv", {Keeps, Keeps}},
+        {"Sin", {Ignored, Ignored}},      {"Cos", {Ignored, Ignored}},
+        {"Tan", {Ignored, Ignored}},      {"Angle", {EndsThenActs, EndsThenActs}},
+        {"Sto", {Ignored, Ignored}},      {"Rcl", {Ignored, Ignored}},
+        {"ClrReg", {Keeps, Keeps}},       {"M+", {Ignored, Ignored}},
+        {"MR", {Ignored, Ignored}},       {"MC", {Ignored, Ignored}},
+        {"InCm", {EndsThenActs, EndsThenActs}},
+        {"FC", {EndsThenActs, EndsThenActs}},
+        {"MiKm", {EndsThenActs, EndsThenActs}},
+        {"Sigma+", {Ignored, Ignored}},   {"Sigma-", {Ignored, Ignored}},
+        {"R", {EndsThenActs, EndsThenActs}},
+        {"CStk", {EndsThenActs, EndsThenActs}},
+        {"Copy", {Keeps, Keeps}},
+        {"Paste", {EndsThenActs, EndsThenActs}},
+    };
+    return table;
+}
+
+// Everything a key could change, in one comparable value.
+auto Snapshot(const Calculator& c, const RecordingShell& s) {
+    std::vector<double> registers;
+    for (const RegisterEntry& r : c.Registers) registers.push_back(r.Value);
+    return std::make_tuple(c.Stack, c.LastX, c.MemoryValue, c.StatSums, registers, c.StoMode, c.RclMode,
+                           c.InvMode, c.LiftEnabled, c.NewEntry, c.DisplayWin.Text, c.DisplayLeftAligned,
+                           c.MsgWin1.Text, c.InvTxt.Text, c.AngMTxt.Text, c.InCmTxt.Text, c.FCTxt.Text,
+                           c.MKTxt.Text, c.DPFix.Text, s.tape, s.boxes, s.clipboard, s.statisticsLabels);
+}
+
+// A calculator showing X = 4 over Y = 8, with something in every store a key
+// might clear, and a number on the clipboard for Paste.
+struct Session {
+    RecordingShell shell;
+    Calculator calc{shell};
+
+    Session() {
+        calc.SetDPFixText("2");
+        calc.Form_Load();
+        calc.Stack = {4, 8, 0, 0};
+        calc.LastX = 3;
+        calc.MemoryValue = 5;
+        for (RegisterEntry& r : calc.Registers) r.Value = 7;
+        calc.LiftEnabled = true;
+        calc.NewEntry = true;
+        calc.OutPutDisplay();
+        shell.clipboard = "2.5";
+    }
+};
+
+void Check(const std::string& key, const char* pending, WhilePending expected,
+           const std::function<void(Calculator&)>& press) {
+    SCOPED_TRACE(std::string(pending) + " then " + key);
+    Session session;
+    Calculator& calc = session.calc;
+    FindKeyWithLegend(pending)->handler(calc);
+    const auto waiting = Snapshot(calc, session.shell);
+    press(calc);
+    const auto after = Snapshot(calc, session.shell);
+    switch (expected) {
+    case WhilePending::Ignored:
+        EXPECT_TRUE(after == waiting);
+        break;
+    case WhilePending::Keeps:
+        EXPECT_TRUE(calc.RegisterPending());
+        EXPECT_EQ(calc.DisplayWin.Text, "__");
+        EXPECT_EQ(calc.Stack, (std::array<double, 4>{4, 8, 0, 0}));
+        EXPECT_FALSE(after == waiting) << "the key did nothing";
+        break;
+    case WhilePending::Prompt: {
+        const int digit = std::stoi(key, nullptr, 16);
+        EXPECT_TRUE(calc.RegisterPending());
+        EXPECT_EQ(calc.DisplayWin.Text, std::to_string(digit) + "_");
+        break;
+    }
+    case WhilePending::Cancels:
+        EXPECT_FALSE(calc.RegisterPending());
+        EXPECT_EQ(calc.MsgWin1.Text, "");
+        EXPECT_FALSE(calc.DisplayLeftAligned);
+        EXPECT_EQ(calc.DisplayWin.Text, "4.00");
+        EXPECT_EQ(calc.Stack, (std::array<double, 4>{4, 8, 0, 0}));
+        EXPECT_TRUE(session.shell.tape.empty());
+        break;
+    case WhilePending::EndsThenActs: {
+        EXPECT_FALSE(calc.RegisterPending());
+        EXPECT_FALSE(calc.DisplayLeftAligned);
+        // The same key on the same calculator without the Sto or Rcl.
+        Session direct;
+        press(direct.calc);
+        EXPECT_TRUE(after == Snapshot(direct.calc, direct.shell)) << "not what the key does alone";
+        break;
+    }
+    }
+}
+
+TEST(PendingRegister, EveryKeyDoesWhatItsRowSays) {
+    for (const KeyRow& row : KeyTable()) {
+        // Off ends the program from the window; the engine has no handler for it.
+        if (!row.handler) continue;
+        const auto found = Classified().find(row.legend);
+        if (found == Classified().end()) {
+            ADD_FAILURE() << "nobody said what " << row.legend << " does while a Sto or Rcl waits";
+            continue;
+        }
+        Check(row.legend, "Sto", found->second.first, row.handler);
+        Check(row.legend, "Rcl", found->second.second, row.handler);
+    }
+}
+
+// The decimal places are no key, but they rewrite the display just the same.
+TEST(PendingRegister, ChangingTheDecimalPlacesEndsThePromptThenShowsX) {
+    const std::pair<const char*, std::function<void(Calculator&)>> changes[] = {
+        {"places typed", [](Calculator& c) { c.SetDPFixText("4"); }},
+        {"places scrolled", [](Calculator& c) { c.DPScroll_Change(4); }},
+    };
+    for (const auto& [what, change] : changes) {
+        Check(what, "Sto", WhilePending::EndsThenActs, change);
+        Check(what, "Rcl", WhilePending::EndsThenActs, change);
+    }
+}
+
+}  // namespace
+}  // namespace kelvo::test
