@@ -1,16 +1,24 @@
 // A small X client for the real-window tests: reports a window's shape as
-// the server holds it, catches clicks with a plain window underneath, and
-// counts the bells rung.
+// the server holds it, catches clicks with a plain window underneath, counts
+// the bells rung, pings a window, and plays a hung clipboard owner.
 //   x_probe shape <window>   one line "x y width height" per rectangle of the
 //                            bounding shape, relative to the window
 //   x_probe catch <file>     maps a screen-sized window and appends
 //                            "x y button" to <file> for every press on it
 //   x_probe bells <file>     appends a line "bell" to <file> for every bell
 //                            any client rings
+//   x_probe ping <window>    sends the window manager's ping to the window
+//                            and prints the milliseconds until its answer;
+//                            fails when none comes within 10 s
+//   x_probe hold <selection> owns the selection (CLIPBOARD, PRIMARY), says
+//                            "ready" and never answers a request for it
 #include <X11/XKBlib.h>
 #include <X11/Xlib.h>
 #include <X11/extensions/shape.h>
 
+#include <sys/select.h>
+
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -75,13 +83,76 @@ int Bells(Display* display, const char* path) {
     });
 }
 
+int Ping(Display* display, Window window) {
+    const Window root = DefaultRootWindow(display);
+    // The answer goes to the root window, to whoever listens there for
+    // changes of its own structure.
+    XSelectInput(display, root, StructureNotifyMask);
+    const Atom ping = XInternAtom(display, "_NET_WM_PING", False);
+    XEvent message{};
+    message.xclient.type = ClientMessage;
+    message.xclient.window = window;
+    message.xclient.message_type = XInternAtom(display, "WM_PROTOCOLS", False);
+    message.xclient.format = 32;
+    message.xclient.data.l[0] = static_cast<long>(ping);
+    message.xclient.data.l[1] = CurrentTime;
+    message.xclient.data.l[2] = static_cast<long>(window);
+    const auto sent = std::chrono::steady_clock::now();
+    XSendEvent(display, window, False, NoEventMask, &message);
+    XFlush(display);
+    const auto deadline = sent + std::chrono::seconds(10);
+    for (;;) {
+        while (XPending(display)) {
+            XEvent event;
+            XNextEvent(display, &event);
+            const bool answer = event.type == ClientMessage && event.xclient.window == root &&
+                                static_cast<Atom>(event.xclient.data.l[0]) == ping &&
+                                static_cast<Window>(event.xclient.data.l[2]) == window;
+            if (!answer) continue;
+            const auto waited = std::chrono::steady_clock::now() - sent;
+            std::printf("%lld\n",
+                        static_cast<long long>(std::chrono::duration_cast<std::chrono::milliseconds>(waited).count()));
+            return 0;
+        }
+        const auto left = deadline - std::chrono::steady_clock::now();
+        if (left <= std::chrono::steady_clock::duration::zero()) break;
+        const int fd = ConnectionNumber(display);
+        fd_set readable;
+        FD_ZERO(&readable);
+        FD_SET(fd, &readable);
+        const long long micros = std::chrono::duration_cast<std::chrono::microseconds>(left).count();
+        timeval wait{static_cast<time_t>(micros / 1000000), static_cast<suseconds_t>(micros % 1000000)};
+        select(fd + 1, &readable, nullptr, nullptr, &wait);
+    }
+    std::printf("none\n");
+    return 1;
+}
+
+int Hold(Display* display, const char* selection) {
+    const Window window = XCreateSimpleWindow(display, DefaultRootWindow(display), 0, 0, 1, 1, 0, 0, 0);
+    const Atom atom = XInternAtom(display, selection, False);
+    XSetSelectionOwner(display, atom, window, CurrentTime);
+    if (XGetSelectionOwner(display, atom) != window) {
+        std::fprintf(stderr, "x_probe: could not own %s\n", selection);
+        return 1;
+    }
+    std::printf("ready\n");
+    std::fflush(stdout);
+    for (;;) {
+        XEvent event;
+        XNextEvent(display, &event);
+    }
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
-    const bool known = argc == 3 && (std::strcmp(argv[1], "shape") == 0 || std::strcmp(argv[1], "catch") == 0 ||
-                                     std::strcmp(argv[1], "bells") == 0);
+    const char* const modes[] = {"shape", "catch", "bells", "ping", "hold"};
+    bool known = false;
+    for (const char* mode : modes) known = known || (argc == 3 && std::strcmp(argv[1], mode) == 0);
     if (!known) {
-        std::fprintf(stderr, "usage: x_probe shape <window> | x_probe catch <file> | x_probe bells <file>\n");
+        std::fprintf(stderr,
+                     "usage: x_probe shape <window> | catch <file> | bells <file> | ping <window> | hold <selection>\n");
         return 2;
     }
     Display* display = XOpenDisplay(nullptr);
@@ -94,8 +165,12 @@ int main(int argc, char* argv[]) {
         status = Shape(display, static_cast<Window>(std::strtoul(argv[2], nullptr, 0)));
     else if (std::strcmp(argv[1], "catch") == 0)
         status = Catch(display, argv[2]);
-    else
+    else if (std::strcmp(argv[1], "bells") == 0)
         status = Bells(display, argv[2]);
+    else if (std::strcmp(argv[1], "ping") == 0)
+        status = Ping(display, static_cast<Window>(std::strtoul(argv[2], nullptr, 0)));
+    else
+        status = Hold(display, argv[2]);
     XCloseDisplay(display);
     return status;
 }
