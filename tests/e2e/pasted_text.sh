@@ -1,7 +1,8 @@
 # Text pasted into the main window's boxes in a real X server: Ctrl+V, the
-# middle button with a selection set by xclip, the boxes' own menu; and
-# clipboards that must not hold the window: a 64 MB text and an owner that
-# never answers, after which the window still answers a ping at once.
+# middle button with a selection set by xclip, the boxes' own menu, drops
+# made by the drag-and-drop protocol; and clipboards that must not hold the
+# window: a 64 MB text and an owner that never answers, after which the
+# window still answers a ping at once.
 # Usage: pasted_text.sh <calculator> <x_probe>
 source "$(dirname "$0")/harness.sh"
 
@@ -14,7 +15,7 @@ E2E_PIDS+=($!)
 for i in $(seq 50); do grep -q ready "$E2E_TMP/bells.out" && break; sleep 0.1; done
 
 # Centres of controls, in window pixels.
-DISPLAY_BOX="283 40"; MESSAGE_BOX="55 40"; PLACES_BOX="27 65"
+DISPLAY_BOX="283 40"; MESSAGE_BOX="55 40"; PLACES_BOX="27 65"; PLACES_LEFT_END="17 65"
 ANGLE_BOX="169 65"; DISTANCE_BOX="251 65"
 KEY_1="329 92"; KEY_2="371 92"; KEY_4="329 122"; KEY_8="371 152"; KEY_9="413 152"; KEY_0="413 182"
 KEY_PLUS="455 92"; KEY_CE="281 152"; KEY_ENTER="305 182"; KEY_OFF="113 182"
@@ -27,6 +28,8 @@ press() { local key; for key in "$@"; do e2e_click "$WIN" $key; done; }
 set_clipboard() { printf '%s' "$1" | xclip -i -selection clipboard; e2e_settle; }
 set_selection() { printf '%s' "$1" | xclip -i -selection primary; e2e_settle; }
 bells() { wc -l <"$BELLS"; }
+# Drops a text at a point of the window: "dropped" or "refused".
+drop() { "$E2E_PROBE" drop "$WIN" $1 "$2"; }
 # Waits up to 3 s for the bells rung so far to reach a count.
 bells_reach() {
     for i in $(seq 30); do [ "$(bells)" -ge "$1" ] && return 0; sleep 0.1; done
@@ -58,6 +61,10 @@ e2e_click "$WIN" $DISPLAY_BOX 3
 keys p
 check "the display's menu pastes -4 into X" equals "-4" "$(copied_x)"
 
+check "the display takes a dropped 12.5" equals dropped "$(drop "$DISPLAY_BOX" 12.5)"
+check "into X" equals "12.5" "$(copied_x)"
+check "and refuses a dropped text that is no number" equals refused "$(drop "$DISPLAY_BOX" 12.5.6)"
+
 # --- The middle button pastes the selection: into X on the display, nowhere
 # on a box that shows state.
 set_selection "777"
@@ -71,6 +78,8 @@ e2e_click "$WIN" $DISTANCE_BOX 2
 e2e_click "$WIN" $ANGLE_BOX 2
 e2e_click "$WIN" $MESSAGE_BOX 2
 check "a middle click on Mi, the angle box or the message box beeps" bells_reach $(( before + 3 ))
+check "a drop on Mi is refused" equals refused "$(drop "$DISTANCE_BOX" 777)"
+check "a drop on the angle box is refused" equals refused "$(drop "$ANGLE_BOX" 777)"
 e2e_click "$WIN" $DISTANCE_BOX 3
 keys p Escape
 e2e_click "$WIN" $DISTANCE_BOX
@@ -79,14 +88,16 @@ press "$KEY_CE" "$KEY_1" "$KEY_8" "$KEY_0"
 e2e_click "$WIN" $ANGLE_BOX
 check "the angle box took nothing: 180 degrees are pi radians" equals "3.14159265358979" "$(copied_x)"
 
-# --- The decimal-places box takes a pasted text as it takes typing.
+# --- The decimal-places box takes a pasted or dropped text as it takes typing.
 e2e_click "$WIN" $PLACES_BOX
-set_clipboard "20"
-keys ctrl+a ctrl+v
 set_clipboard "$(printf '3\n4')"
 before=$(bells)
 keys ctrl+a ctrl+v
 check "a text with a line break inside beeps in the decimal-places box" bells_reach $(( before + 1 ))
+printf '0\n' | xclip -i -selection clipboard  # a copied line, its line break kept
+e2e_settle
+keys ctrl+a ctrl+v
+check "a 1 dropped before the pasted 0 is taken" equals dropped "$(drop "$PLACES_LEFT_END" 1)"
 
 # --- A 64 MB clipboard and a silent owner: the window answers a ping within
 # a second of Ctrl+V, beeps, and takes no memory for the text.
@@ -152,7 +163,7 @@ check "X is still 42" equals "42" "$(copied_x)"
 # The decimal places as the box left them, saved by Off.
 e2e_click "$WIN" $KEY_OFF
 for i in $(seq 50); do kill -0 "$E2E_CALCULATOR_PID" 2>/dev/null || break; sleep 0.1; done
-check "the pasted 20 became 15 decimal places, and the refused text changed nothing" \
-    grep -qx "Default=15" "$XDG_CONFIG_HOME/Kelvo's Calculator.ini"
+check "the decimal places read 10: the pasted 0 and the 1 dropped before it" \
+    grep -qx "Default=10" "$XDG_CONFIG_HOME/Kelvo's Calculator.ini"
 
 e2e_finish

@@ -12,6 +12,11 @@
 //                            fails when none comes within 10 s
 //   x_probe hold <selection> owns the selection (CLIPBOARD, PRIMARY), says
 //                            "ready" and never answers a request for it
+//   x_probe drop <window> <x> <y> <text>
+//                            drags a plain text onto a point of the window
+//                            (window coordinates) by the drag-and-drop
+//                            protocol and prints "dropped" when the window
+//                            took it, "refused" when it did not
 #include <X11/XKBlib.h>
 #include <X11/Xlib.h>
 #include <X11/extensions/shape.h>
@@ -144,15 +149,101 @@ int Hold(Display* display, const char* selection) {
     }
 }
 
+// Waits up to 10 s for the next event; false when none came.
+bool NextEvent(Display* display, XEvent& event) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (!XPending(display)) {
+        const auto left = deadline - std::chrono::steady_clock::now();
+        if (left <= std::chrono::steady_clock::duration::zero()) return false;
+        const long long micros = std::chrono::duration_cast<std::chrono::microseconds>(left).count();
+        timeval wait{static_cast<time_t>(micros / 1000000), static_cast<suseconds_t>(micros % 1000000)};
+        const int fd = ConnectionNumber(display);
+        fd_set readable;
+        FD_ZERO(&readable);
+        FD_SET(fd, &readable);
+        select(fd + 1, &readable, nullptr, nullptr, &wait);
+    }
+    XNextEvent(display, &event);
+    return true;
+}
+
+int Drop(Display* display, Window target, int x, int y, const std::string& text) {
+    const Window root = DefaultRootWindow(display);
+    const Window source = XCreateSimpleWindow(display, root, 0, 0, 1, 1, 0, 0, 0);
+    const auto atom = [display](const char* name) { return XInternAtom(display, name, False); };
+    const Atom types[] = {atom("text/plain;charset=utf-8"), atom("text/plain"), atom("UTF8_STRING")};
+    XSetSelectionOwner(display, atom("XdndSelection"), source, CurrentTime);
+    int rootX = 0, rootY = 0;
+    Window child = 0;
+    XTranslateCoordinates(display, target, root, x, y, &rootX, &rootY, &child);
+    const auto send = [&](const char* type, long l1, long l2, long l3, long l4) {
+        XEvent message{};
+        message.xclient.type = ClientMessage;
+        message.xclient.window = target;
+        message.xclient.message_type = atom(type);
+        message.xclient.format = 32;
+        message.xclient.data.l[0] = static_cast<long>(source);
+        message.xclient.data.l[1] = l1;
+        message.xclient.data.l[2] = l2;
+        message.xclient.data.l[3] = l3;
+        message.xclient.data.l[4] = l4;
+        XSendEvent(display, target, False, NoEventMask, &message);
+        XFlush(display);
+    };
+    send("XdndEnter", 5L << 24, static_cast<long>(types[0]), static_cast<long>(types[1]), static_cast<long>(types[2]));
+    send("XdndPosition", 0, (static_cast<long>(rootX) << 16) | rootY, CurrentTime,
+         static_cast<long>(atom("XdndActionCopy")));
+    bool dropped = false;
+    XEvent event;
+    while (NextEvent(display, event)) {
+        if (event.type == SelectionRequest) {
+            const XSelectionRequestEvent& request = event.xselectionrequest;
+            XEvent notify{};
+            notify.xselection.type = SelectionNotify;
+            notify.xselection.requestor = request.requestor;
+            notify.xselection.selection = request.selection;
+            notify.xselection.target = request.target;
+            notify.xselection.time = request.time;
+            notify.xselection.property = None;
+            for (const Atom type : types) {
+                if (request.target != type) continue;
+                XChangeProperty(display, request.requestor, request.property, type, 8, PropModeReplace,
+                                reinterpret_cast<const unsigned char*>(text.data()), static_cast<int>(text.size()));
+                notify.xselection.property = request.property;
+            }
+            XSendEvent(display, request.requestor, False, NoEventMask, &notify);
+            XFlush(display);
+            continue;
+        }
+        if (event.type != ClientMessage) continue;
+        const Atom type = event.xclient.message_type;
+        const bool accepted = (event.xclient.data.l[1] & 1) != 0;
+        if (type == atom("XdndStatus") && !dropped) {
+            if (!accepted) {
+                send("XdndLeave", 0, 0, 0, 0);
+                std::printf("refused\n");
+                return 0;
+            }
+            send("XdndDrop", 0, CurrentTime, 0, 0);
+            dropped = true;
+        } else if (type == atom("XdndFinished")) {
+            std::printf(accepted ? "dropped\n" : "refused\n");
+            return 0;
+        }
+    }
+    std::fprintf(stderr, "x_probe: the window did not answer the drag\n");
+    return 1;
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
     const char* const modes[] = {"shape", "catch", "bells", "ping", "hold"};
-    bool known = false;
+    bool known = argc == 6 && std::strcmp(argv[1], "drop") == 0;
     for (const char* mode : modes) known = known || (argc == 3 && std::strcmp(argv[1], mode) == 0);
     if (!known) {
-        std::fprintf(stderr,
-                     "usage: x_probe shape <window> | catch <file> | bells <file> | ping <window> | hold <selection>\n");
+        std::fprintf(stderr, "usage: x_probe shape <window> | catch <file> | bells <file> | ping <window> | "
+                             "hold <selection> | drop <window> <x> <y> <text>\n");
         return 2;
     }
     Display* display = XOpenDisplay(nullptr);
@@ -169,6 +260,9 @@ int main(int argc, char* argv[]) {
         status = Bells(display, argv[2]);
     else if (std::strcmp(argv[1], "ping") == 0)
         status = Ping(display, static_cast<Window>(std::strtoul(argv[2], nullptr, 0)));
+    else if (std::strcmp(argv[1], "drop") == 0)
+        status = Drop(display, static_cast<Window>(std::strtoul(argv[2], nullptr, 0)), std::atoi(argv[3]),
+                      std::atoi(argv[4]), argv[5]);
     else
         status = Hold(display, argv[2]);
     XCloseDisplay(display);
