@@ -159,6 +159,9 @@ for gesture in "Ctrl+V on a key" "Ctrl+V in the display" "a middle click on the 
     check "and beeps" bells_reach $before
 done
 check "X is still 42" equals "42" "$(copied_x)"
+keys ctrl+v
+press "$KEY_PLUS"
+check "a paste of the program's own copy needs no owner's answer: 42 + 42" equals "84" "$(copied_x)"
 
 # The decimal places as the box left them, saved by Off.
 e2e_click "$WIN" $KEY_OFF
