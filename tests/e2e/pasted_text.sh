@@ -101,7 +101,9 @@ check "a 1 dropped before the pasted 0 is taken" equals dropped "$(drop "$PLACES
 
 # --- A 64 MB clipboard and a silent owner: the window answers a ping within
 # a second of Ctrl+V, beeps, and takes no memory for the text.
-rss_kb() { awk '/^VmRSS/ {print $2}' "/proc/$E2E_CALCULATOR_PID/status"; }
+# The most memory the calculator has held so far: a text read and freed
+# again shows here too.
+peak_kb() { awk '/^VmHWM/ {print $2}' "/proc/$E2E_CALCULATOR_PID/status"; }
 answers_ping_within_a_second() {
     local waited
     waited=$("$E2E_PROBE" ping "$WIN") || { echo "      no answer to the ping"; return 1; }
@@ -115,7 +117,7 @@ for i in $(seq 100); do
     sleep 0.1
 done
 press "$KEY_CE" "$KEY_4" "$KEY_2"
-rss_before=$(rss_kb)
+peak_before=$(peak_kb)
 before=$(bells)
 for target in keys display; do
     if [ $target = display ]; then e2e_click "$WIN" $DISPLAY_BOX; else focus_keys; fi
@@ -124,9 +126,9 @@ for target in keys display; do
     before=$(( before + 1 ))
     check "and beeps" bells_reach $before
 done
-rss_after=$(rss_kb)
-echo "      memory before $rss_before kB, after $rss_after kB"
-check "memory grew by less than 4 MB" test $(( rss_after - rss_before )) -lt 4096
+peak_after=$(peak_kb)
+echo "      peak memory before $peak_before kB, after $peak_after kB"
+check "the peak memory grew by less than 4 MB" test $(( peak_after - peak_before )) -lt 4096
 # xclip drops requests that come while it is still sending in pieces, so the
 # one read that shows it serves again is retried.
 owner_serves() {
