@@ -96,6 +96,9 @@ public:
     // Enters the clipboard's number as a register recall does; a text that
     // is not exactly one number beeps and changes nothing.
     void PasteX();
+    // The same for a text brought to the display box: pasted, middle-clicked
+    // or dropped there. True when the text entered X.
+    bool PasteX(const std::string& text);
 
     // --- unit conversions (conversions.cpp)
     void InCmTxt_Click();  // inches <> centimetres, converting X

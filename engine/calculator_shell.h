@@ -40,7 +40,9 @@ public:
     // Put a plain text on the system clipboard.
     virtual void SetClipboardText(const std::string& text) = 0;
 
-    // The clipboard's plain text; empty when it holds none.
+    // The clipboard's plain text; empty when it holds none, when its owner
+    // does not answer in a moment, or when it is longer than any number
+    // pasted (PastedTextLimit): a paste must never hold the calculator up.
     virtual std::string ClipboardText() = 0;
 };
 

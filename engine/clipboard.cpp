@@ -10,11 +10,13 @@ namespace kelvo {
 // so that any other program reads it back as the same number.
 void Calculator::CopyX() { shell_.SetClipboardText(GeneralText(Stack[0])); }
 
-void Calculator::PasteX() {
-    const std::optional<double> value = PastedNumber(shell_.ClipboardText());
+void Calculator::PasteX() { PasteX(shell_.ClipboardText()); }
+
+bool Calculator::PasteX(const std::string& text) {
+    const std::optional<double> value = PastedNumber(text);
     if (!value) {
         shell_.Beep();
-        return;
+        return false;
     }
     // The new value overwrites the register prompt, so a pending Sto or Rcl
     // ends first; then the number arrives as a recalled register's value.
@@ -23,6 +25,7 @@ void Calculator::PasteX() {
     Stack[0] = *value;
     RefreshDisplay();
     NewEntry = true;
+    return true;
 }
 
 }  // namespace kelvo

@@ -3,6 +3,7 @@
 #include "mainwindow/calculator_window.h"
 
 #include "mainwindow/accessible_names.h"
+#include "mainwindow/box_paste.h"
 #include "widgets/accessible_roles.h"
 #include "widgets/key_button.h"
 #include "assets/key_faces.h"
@@ -113,6 +114,13 @@ void CalculatorWindow::BuildTextBoxes() {
         strip->setPalette(palette);
         HideFromAssistiveTools(strip);
     }
+    auto* paste = new BoxPasteFilter(
+        [this](const std::string& text) {
+            bool entered = false;
+            Drive([&](Calculator& calc) { entered = calc.PasteX(text); });
+            return entered;
+        },
+        this);
     for (const TextBoxSpec& spec : DisplayTextBoxes()) {
         auto* box = new QLineEdit(spec.text, this);
         box->setObjectName(spec.name);
@@ -130,6 +138,7 @@ void CalculatorWindow::BuildTextBoxes() {
         palette.setColor(QPalette::Text, spec.textColour);
         box->setPalette(palette);
         box->installEventFilter(this);
+        paste->Watch(box, spec.paste);
         textBoxes_.insert(spec.name, box);
 
         const QString name = spec.name;

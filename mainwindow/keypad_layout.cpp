@@ -95,15 +95,15 @@ const std::vector<TextBoxSpec>& DisplayTextBoxes() {
     const QColor maroon(128, 0, 0);
     const QColor yellow(255, 255, 0);
     static const std::vector<TextBoxSpec> boxes = {
-        {"MsgWin1", 225, 360, 1200, 495, "Msgs", black, true, TextAlign::Left, ""},
-        {"DisplayWin", 1410, 360, 5685, 500, "Numbers", black, true, TextAlign::Right, ""},
-        {"DPFix", 225, 840, 375, 250, "4", maroon, false, TextAlign::Centre, "Sets number of decimal places  0 to 15"},
-        {"InvTxt", 1710, 855, 435, 255, "", maroon, false, TextAlign::Centre, ""},
-        {"AngMTxt", 2115, 855, 855, 255, "Degrees", maroon, false, TextAlign::Centre, "Degrees <> Radians"},
-        {"InCmTxt", 2970, 855, 330, 250, "In", yellow, false, TextAlign::Centre, "Inches <> Centimeters"},
-        {"FCTxt", 3285, 855, 330, 250, "F", yellow, false, TextAlign::Centre, "Fahrenheit <> Celsius"},
-        {"MKTxt", 3600, 855, 330, 250, "Mi", yellow, false, TextAlign::Centre, "Miles > Kilometers > Nautical Miles"},
-        {"RegNameTxt", 4185, 855, 2745, 250, "", black, false, TextAlign::Left, ""},
+        {"MsgWin1", 225, 360, 1200, 495, "Msgs", black, true, TextAlign::Left, "", BoxPaste::Refused},
+        {"DisplayWin", 1410, 360, 5685, 500, "Numbers", black, true, TextAlign::Right, "", BoxPaste::IntoX},
+        {"DPFix", 225, 840, 375, 250, "4", maroon, false, TextAlign::Centre, "Sets number of decimal places  0 to 15", BoxPaste::AsTyped},
+        {"InvTxt", 1710, 855, 435, 255, "", maroon, false, TextAlign::Centre, "", BoxPaste::Refused},
+        {"AngMTxt", 2115, 855, 855, 255, "Degrees", maroon, false, TextAlign::Centre, "Degrees <> Radians", BoxPaste::Refused},
+        {"InCmTxt", 2970, 855, 330, 250, "In", yellow, false, TextAlign::Centre, "Inches <> Centimeters", BoxPaste::Refused},
+        {"FCTxt", 3285, 855, 330, 250, "F", yellow, false, TextAlign::Centre, "Fahrenheit <> Celsius", BoxPaste::Refused},
+        {"MKTxt", 3600, 855, 330, 250, "Mi", yellow, false, TextAlign::Centre, "Miles > Kilometers > Nautical Miles", BoxPaste::Refused},
+        {"RegNameTxt", 4185, 855, 2745, 250, "", black, false, TextAlign::Left, "", BoxPaste::AsTyped},
     };
     return boxes;
 }

@@ -34,6 +34,10 @@ const std::vector<PictureSpec>& HiddenStripPictures();
 
 enum class TextAlign { Left, Centre, Right };
 
+// What a text box makes of a text pasted, middle-clicked or dropped into it:
+// a number for X, a text taken as if typed, or nothing at all.
+enum class BoxPaste { IntoX, AsTyped, Refused };
+
 // A text box of the display area and indicator row, at its design place
 // (before the start-up moves) with its design text.
 struct TextBoxSpec {
@@ -44,6 +48,7 @@ struct TextBoxSpec {
     bool largeFont;  // 18 pt bold instead of the window's font
     TextAlign align;
     const char* toolTip;
+    BoxPaste paste;
 };
 const std::vector<TextBoxSpec>& DisplayTextBoxes();
 

@@ -1,6 +1,7 @@
 #include "mainwindow/qt_shell.h"
 
 #include "windows/secondary_windows.h"
+#include "mainwindow/pasted_text.h"
 #include "mainwindow/settings.h"
 #include "windows/tape_form.h"
 
@@ -49,6 +50,6 @@ void QtShell::DigitSoundRequest() {}
 
 void QtShell::SetClipboardText(const std::string& text) { QApplication::clipboard()->setText(Text(text)); }
 
-std::string QtShell::ClipboardText() { return QApplication::clipboard()->text().toStdString(); }
+std::string QtShell::ClipboardText() { return ReadPastedText(QClipboard::Clipboard).value_or(std::string()); }
 
 }  // namespace kelvo

@@ -144,7 +144,7 @@ e2e_shape_holds() {
 # then done; what it does later (a new outline after a resize) needs
 # check_until. A calculator that has ended has nothing left to handle.
 e2e_settle() {
-    "$E2E_PROBE" ping "$WIN" && return 0
+    "$E2E_PROBE" ping "$WIN" >/dev/null && return 0
     kill -0 "$E2E_CALCULATOR_PID" 2>/dev/null || return 0
     echo "the calculator no longer answers"
     exit 1

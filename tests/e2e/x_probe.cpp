@@ -1,22 +1,30 @@
 // A small X client for the real-window tests: reports a window's shape as
 // the server holds it, catches clicks with a plain window underneath, counts
-// the bells rung, and waits until a window's program has caught up.
+// the bells rung and the windows iconified, pings a window, and plays a
+// hung clipboard owner.
 //   x_probe shape <window>   one line "x y width height" per rectangle of the
 //                            bounding shape, relative to the window
-//   x_probe ping <window>    sends the window manager's ping to the window and
-//                            waits up to 5 s for its program to answer: the
-//                            program has then handled every event sent before
 //   x_probe catch <file>     maps a screen-sized window and appends
 //                            "x y button" to <file> for every press on it
 //   x_probe bells <file>     appends a line "bell" to <file> for every bell
 //                            any client rings
+//   x_probe ping <window>    sends the window manager's ping to the window
+//                            and prints the milliseconds until its answer;
+//                            fails when none comes within 10 s
+//   x_probe hold <selection> owns the selection (CLIPBOARD, PRIMARY), says
+//                            "ready" and never answers a request for it
 //   x_probe iconify <file>   appends "iconify <window>" to <file> for every
 //                            window that asks the window manager to iconify it
+//   x_probe drop <window> <x> <y> <text>
+//                            drags a plain text onto a point of the window
+//                            (window coordinates) by the drag-and-drop
+//                            protocol and prints "dropped" when the window
+//                            took it, "refused" when it did not
 #include <X11/XKBlib.h>
 #include <X11/Xlib.h>
 #include <X11/extensions/shape.h>
 
-#include <poll.h>
+#include <sys/select.h>
 
 #include <chrono>
 #include <cstdio>
@@ -33,41 +41,6 @@ int Shape(Display* display, Window window) {
     for (int i = 0; i < count; ++i) std::printf("%d %d %d %d\n", rects[i].x, rects[i].y, rects[i].width, rects[i].height);
     if (rects) XFree(rects);
     return 0;
-}
-
-// The answer to _NET_WM_PING comes back to the root window with the ping's
-// own timestamp, after the program's event loop reached the ping.
-int Ping(Display* display, Window window) {
-    const Window root = DefaultRootWindow(display);
-    // Qt sends its answer for StructureNotify listeners, others for SubstructureNotify ones.
-    XSelectInput(display, root, StructureNotifyMask | SubstructureNotifyMask);
-    const Atom protocols = XInternAtom(display, "WM_PROTOCOLS", False);
-    const Atom ping = XInternAtom(display, "_NET_WM_PING", False);
-    const long stamp = static_cast<long>(std::chrono::steady_clock::now().time_since_epoch().count() & 0x7fffffff);
-    XEvent event{};
-    event.xclient.type = ClientMessage;
-    event.xclient.window = window;
-    event.xclient.message_type = protocols;
-    event.xclient.format = 32;
-    event.xclient.data.l[0] = static_cast<long>(ping);
-    event.xclient.data.l[1] = stamp;
-    event.xclient.data.l[2] = static_cast<long>(window);
-    XSendEvent(display, window, False, NoEventMask, &event);
-    XFlush(display);
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-    while (std::chrono::steady_clock::now() < deadline) {
-        while (XPending(display)) {
-            XEvent answer;
-            XNextEvent(display, &answer);
-            if (answer.type == ClientMessage && answer.xclient.message_type == protocols &&
-                static_cast<Atom>(answer.xclient.data.l[0]) == ping && answer.xclient.data.l[1] == stamp)
-                return 0;
-        }
-        pollfd connection{ConnectionNumber(display), POLLIN, 0};
-        ::poll(&connection, 1, 50);
-    }
-    std::fprintf(stderr, "x_probe: window 0x%lx did not answer a ping within 5 s\n", window);
-    return 1;
 }
 
 // Says "ready", then appends to the file the line that `describe` gives for
@@ -118,6 +91,154 @@ int Bells(Display* display, const char* path) {
     });
 }
 
+int Ping(Display* display, Window window) {
+    const Window root = DefaultRootWindow(display);
+    // The answer goes to the root window, to whoever listens there for
+    // changes of its own structure.
+    XSelectInput(display, root, StructureNotifyMask);
+    const Atom ping = XInternAtom(display, "_NET_WM_PING", False);
+    XEvent message{};
+    message.xclient.type = ClientMessage;
+    message.xclient.window = window;
+    message.xclient.message_type = XInternAtom(display, "WM_PROTOCOLS", False);
+    message.xclient.format = 32;
+    message.xclient.data.l[0] = static_cast<long>(ping);
+    message.xclient.data.l[1] = CurrentTime;
+    message.xclient.data.l[2] = static_cast<long>(window);
+    const auto sent = std::chrono::steady_clock::now();
+    XSendEvent(display, window, False, NoEventMask, &message);
+    XFlush(display);
+    const auto deadline = sent + std::chrono::seconds(10);
+    for (;;) {
+        while (XPending(display)) {
+            XEvent event;
+            XNextEvent(display, &event);
+            const bool answer = event.type == ClientMessage && event.xclient.window == root &&
+                                static_cast<Atom>(event.xclient.data.l[0]) == ping &&
+                                static_cast<Window>(event.xclient.data.l[2]) == window;
+            if (!answer) continue;
+            const auto waited = std::chrono::steady_clock::now() - sent;
+            std::printf("%lld\n",
+                        static_cast<long long>(std::chrono::duration_cast<std::chrono::milliseconds>(waited).count()));
+            return 0;
+        }
+        const auto left = deadline - std::chrono::steady_clock::now();
+        if (left <= std::chrono::steady_clock::duration::zero()) break;
+        const int fd = ConnectionNumber(display);
+        fd_set readable;
+        FD_ZERO(&readable);
+        FD_SET(fd, &readable);
+        const long long micros = std::chrono::duration_cast<std::chrono::microseconds>(left).count();
+        timeval wait{static_cast<time_t>(micros / 1000000), static_cast<suseconds_t>(micros % 1000000)};
+        select(fd + 1, &readable, nullptr, nullptr, &wait);
+    }
+    std::printf("none\n");
+    return 1;
+}
+
+int Hold(Display* display, const char* selection) {
+    const Window window = XCreateSimpleWindow(display, DefaultRootWindow(display), 0, 0, 1, 1, 0, 0, 0);
+    const Atom atom = XInternAtom(display, selection, False);
+    XSetSelectionOwner(display, atom, window, CurrentTime);
+    if (XGetSelectionOwner(display, atom) != window) {
+        std::fprintf(stderr, "x_probe: could not own %s\n", selection);
+        return 1;
+    }
+    std::printf("ready\n");
+    std::fflush(stdout);
+    for (;;) {
+        XEvent event;
+        XNextEvent(display, &event);
+    }
+}
+
+// Waits up to 10 s for the next event; false when none came.
+bool NextEvent(Display* display, XEvent& event) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (!XPending(display)) {
+        const auto left = deadline - std::chrono::steady_clock::now();
+        if (left <= std::chrono::steady_clock::duration::zero()) return false;
+        const long long micros = std::chrono::duration_cast<std::chrono::microseconds>(left).count();
+        timeval wait{static_cast<time_t>(micros / 1000000), static_cast<suseconds_t>(micros % 1000000)};
+        const int fd = ConnectionNumber(display);
+        fd_set readable;
+        FD_ZERO(&readable);
+        FD_SET(fd, &readable);
+        select(fd + 1, &readable, nullptr, nullptr, &wait);
+    }
+    XNextEvent(display, &event);
+    return true;
+}
+
+int Drop(Display* display, Window target, int x, int y, const std::string& text) {
+    const Window root = DefaultRootWindow(display);
+    const Window source = XCreateSimpleWindow(display, root, 0, 0, 1, 1, 0, 0, 0);
+    const auto atom = [display](const char* name) { return XInternAtom(display, name, False); };
+    const Atom types[] = {atom("text/plain;charset=utf-8"), atom("text/plain"), atom("UTF8_STRING")};
+    XSetSelectionOwner(display, atom("XdndSelection"), source, CurrentTime);
+    int rootX = 0, rootY = 0;
+    Window child = 0;
+    XTranslateCoordinates(display, target, root, x, y, &rootX, &rootY, &child);
+    const auto send = [&](const char* type, long l1, long l2, long l3, long l4) {
+        XEvent message{};
+        message.xclient.type = ClientMessage;
+        message.xclient.window = target;
+        message.xclient.message_type = atom(type);
+        message.xclient.format = 32;
+        message.xclient.data.l[0] = static_cast<long>(source);
+        message.xclient.data.l[1] = l1;
+        message.xclient.data.l[2] = l2;
+        message.xclient.data.l[3] = l3;
+        message.xclient.data.l[4] = l4;
+        XSendEvent(display, target, False, NoEventMask, &message);
+        XFlush(display);
+    };
+    send("XdndEnter", 5L << 24, static_cast<long>(types[0]), static_cast<long>(types[1]), static_cast<long>(types[2]));
+    send("XdndPosition", 0, (static_cast<long>(rootX) << 16) | rootY, CurrentTime,
+         static_cast<long>(atom("XdndActionCopy")));
+    bool dropped = false;
+    XEvent event;
+    while (NextEvent(display, event)) {
+        if (event.type == SelectionRequest) {
+            const XSelectionRequestEvent& request = event.xselectionrequest;
+            XEvent notify{};
+            notify.xselection.type = SelectionNotify;
+            notify.xselection.requestor = request.requestor;
+            notify.xselection.selection = request.selection;
+            notify.xselection.target = request.target;
+            notify.xselection.time = request.time;
+            notify.xselection.property = None;
+            for (const Atom type : types) {
+                if (request.target != type) continue;
+                XChangeProperty(display, request.requestor, request.property, type, 8, PropModeReplace,
+                                reinterpret_cast<const unsigned char*>(text.data()), static_cast<int>(text.size()));
+                notify.xselection.property = request.property;
+            }
+            XSendEvent(display, request.requestor, False, NoEventMask, &notify);
+            XFlush(display);
+            continue;
+        }
+        if (event.type != ClientMessage) continue;
+        const Atom type = event.xclient.message_type;
+        const bool accepted = (event.xclient.data.l[1] & 1) != 0;
+        if (type == atom("XdndStatus") && !dropped) {
+            if (!accepted) {
+                send("XdndLeave", 0, 0, 0, 0);
+                std::printf("refused\n");
+                return 0;
+            }
+            send("XdndDrop", 0, CurrentTime, 0, 0);
+            dropped = true;
+        } else if (type == atom("XdndFinished")) {
+            std::printf(accepted ? "dropped\n" : "refused\n");
+            return 0;
+        }
+    }
+    std::fprintf(stderr, "x_probe: the window did not answer the drag\n");
+    return 1;
+}
+
+
 // A program minimises its window by asking the window manager: WM_CHANGE_STATE
 // to IconicState, sent to the root window. There is no window manager here, so
 // the request itself is what shows that the window was minimised.
@@ -145,6 +266,18 @@ int main(int argc, char* argv[]) {
                      "x_probe iconify <file>\n");
         return 2;
     }
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+    const char* const modes[] = {"shape", "catch", "bells", "iconify", "ping", "hold"};
+    bool known = argc == 6 && std::strcmp(argv[1], "drop") == 0;
+    for (const char* mode : modes) known = known || (argc == 3 && std::strcmp(argv[1], mode) == 0);
+    if (!known) {
+        std::fprintf(stderr, "usage: x_probe shape <window> | catch <file> | bells <file> | iconify <file> | ping <window> | "
+                             "hold <selection> | drop <window> <x> <y> <text>\n");
+        return 2;
+    }
     Display* display = XOpenDisplay(nullptr);
     if (!display) {
         std::fprintf(stderr, "x_probe: no X display\n");
@@ -153,14 +286,19 @@ int main(int argc, char* argv[]) {
     int status = 0;
     if (std::strcmp(argv[1], "shape") == 0)
         status = Shape(display, static_cast<Window>(std::strtoul(argv[2], nullptr, 0)));
-    else if (std::strcmp(argv[1], "ping") == 0)
-        status = Ping(display, static_cast<Window>(std::strtoul(argv[2], nullptr, 0)));
     else if (std::strcmp(argv[1], "catch") == 0)
         status = Catch(display, argv[2]);
+    else if (std::strcmp(argv[1], "bells") == 0)
+        status = Bells(display, argv[2]);
     else if (std::strcmp(argv[1], "iconify") == 0)
         status = Iconify(display, argv[2]);
+    else if (std::strcmp(argv[1], "ping") == 0)
+        status = Ping(display, static_cast<Window>(std::strtoul(argv[2], nullptr, 0)));
+    else if (std::strcmp(argv[1], "drop") == 0)
+        status = Drop(display, static_cast<Window>(std::strtoul(argv[2], nullptr, 0)), std::atoi(argv[3]),
+                      std::atoi(argv[4]), argv[5]);
     else
-        status = Bells(display, argv[2]);
+        status = Hold(display, argv[2]);
     XCloseDisplay(display);
     return status;
 }

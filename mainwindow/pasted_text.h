@@ -1,0 +1,17 @@
+// The text a paste brings from the clipboard or the primary selection, read
+// so that no other program can hold the window or fill its memory.
+#pragma once
+
+#include <QClipboard>
+
+#include <optional>
+#include <string>
+
+namespace kelvo {
+
+// The text (UTF-8) of the clipboard or the selection. No value when there is
+// none, when its owner does not hand it over within half a second, or when it
+// is longer than any number a paste takes (PastedTextLimit).
+std::optional<std::string> ReadPastedText(QClipboard::Mode mode);
+
+}  // namespace kelvo
