@@ -238,7 +238,6 @@ int Drop(Display* display, Window target, int x, int y, const std::string& text)
     return 1;
 }
 
-
 // A program minimises its window by asking the window manager: WM_CHANGE_STATE
 // to IconicState, sent to the root window. There is no window manager here, so
 // the request itself is what shows that the window was minimised.
@@ -253,19 +252,6 @@ int Iconify(Display* display, const char* path) {
         return "iconify " + std::to_string(event.xclient.window) + "\n";
     });
 }
-
-}  // namespace
-
-int main(int argc, char* argv[]) {
-    const bool known = argc == 3 && (std::strcmp(argv[1], "shape") == 0 || std::strcmp(argv[1], "catch") == 0 ||
-                                     std::strcmp(argv[1], "bells") == 0 || std::strcmp(argv[1], "ping") == 0 ||
-                                     std::strcmp(argv[1], "iconify") == 0);
-    if (!known) {
-        std::fprintf(stderr,
-                     "usage: x_probe shape <window> | x_probe catch <file> | x_probe bells <file> | x_probe ping <window> | "
-                     "x_probe iconify <file>\n");
-        return 2;
-    }
 
 }  // namespace
 
