@@ -93,6 +93,14 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // What the keyboard does on a control the window watches: Space presses
+    // a title button or the title line; Space or Enter converts on a unit box
+    // reached by Tab, and the keys of the key table act from it. True when used.
+    bool FilterControlKeys(QObject* watched, QEvent* event);
+    // A window opened by a key the user pressed takes the focus, so the
+    // user lands in it and a screen reader says it; a click leaves the
+    // focus in the main window, where typing goes on.
+    void ComeToKeyboardUser(QWidget& window);
     void BuildSurface();
     void BuildTitleStrip();
     void BuildTextBoxes();
@@ -136,6 +144,8 @@ private:
     bool pmPressedShown_ = false;  // this press of +/- put the dark face on
     std::vector<InvFace> invFaces_;
     bool invFacesShown_ = false;
+    bool keyboardPress_ = false;       // a title button or the title line is being pressed by a key
+    QLineEdit* tabbedBox_ = nullptr;   // a unit box that holds the focus by Tab or a reader, not by a click
     LeftClick click_;              // on the indicator boxes and the title line
 };
 

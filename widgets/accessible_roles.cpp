@@ -88,9 +88,10 @@ class PressableLabelAccessible : public QAccessibleWidget {
 public:
     explicit PressableLabelAccessible(QWidget* label) : QAccessibleWidget(label, QAccessible::Button) {}
 
-    QStringList actionNames() const override { return {pressAction()}; }
+    QStringList actionNames() const override { return QStringList{pressAction()} + QAccessibleWidget::actionNames(); }
     void doAction(const QString& action) override {
-        if (action == pressAction()) ClickCentre(widget());
+        if (action == pressAction()) return ClickCentre(widget());
+        QAccessibleWidget::doAction(action);
     }
 };
 
@@ -101,15 +102,19 @@ public:
 
     QAccessible::State state() const override {
         QAccessible::State state = ReadOnlyTextAccessible::state();
-        state.focusable = false;  // Tab never stops here
+        state.focusable = widget()->focusPolicy() & Qt::TabFocus;  // only the boxes a press changes
         return state;
     }
+    // A reader may move the focus only where Tab goes.
     QStringList actionNames() const override {
-        if (!pressable_) return {};
-        return {pressAction()};
+        QStringList names;
+        if (pressable_) names << pressAction();
+        if (widget()->focusPolicy() & Qt::TabFocus) names << setFocusAction();
+        return names;
     }
     void doAction(const QString& action) override {
         if (pressable_ && action == pressAction()) ClickCentre(widget());
+        if (action == setFocusAction() && widget()->focusPolicy() & Qt::TabFocus) widget()->setFocus();
     }
 
     QString text(int startOffset, int endOffset) const override {

@@ -2,6 +2,8 @@
 
 #include "widgets/accessible_roles.h"
 #include "widgets/design.h"
+#include "widgets/shown_to_readers.h"
+#include "widgets/window_keys.h"
 
 #include <QLabel>
 
@@ -39,6 +41,15 @@ StackForm::StackForm(QWidget* owner)
     }
     HideFromAssistiveTools(AddLabel(this, "Label5", Captions[4], 105, 1785, 540));
     LastXLbl = AddLabel(this, "LastXLbl", "Label1", 735, 1785, 2430);
+    // Tab reads the values one by one; Escape closes the window as its close box does.
+    for (QLabel* value : {STLbl[0], STLbl[1], STLbl[2], STLbl[3], LastXLbl}) value->setFocusPolicy(Qt::TabFocus);
+    new WindowKeys(*this, [this] { close(); });
+}
+
+void StackForm::showEvent(QShowEvent* event) {
+    STLbl[0]->setFocus();
+    TellReadersShown(*this);
+    QWidget::showEvent(event);
 }
 
 // A screen reader reads each value with its register ("X 15"), so the

@@ -18,6 +18,10 @@ public:
     QString StackLabel(int index) const;
     QString LastXLabel() const;
 
+protected:
+    // Opens on X, and tells a screen reader the values it missed while hidden.
+    void showEvent(QShowEvent* event) override;
+
 private:
     static constexpr const char* Captions[] = {"X", "Y", "Z", "T", "Last X"};
     std::array<QLabel*, 4> STLbl{};

@@ -4,6 +4,8 @@
 #include "widgets/design.h"
 #include "widgets/background_drag.h"
 #include "widgets/image_button.h"
+#include "widgets/shown_to_readers.h"
+#include "widgets/window_keys.h"
 #include "assets/key_faces.h"
 
 #include <QCloseEvent>
@@ -44,6 +46,7 @@ QLabel* AddValueLabel(QWidget* parent, const char* name, const char* caption, in
     palette.setColor(QPalette::WindowText, system.color(QPalette::ButtonText));
     label->setPalette(palette);
     label->setAutoFillBackground(true);
+    label->setFocusPolicy(Qt::TabFocus);  // Tab reads the values one by one
     return label;
 }
 
@@ -86,9 +89,17 @@ StatisticsForm::StatisticsForm(QWidget* owner) : QWidget(owner, Qt::Tool | Qt::F
     okay->setObjectName("OKayBtn");
     okay->setAccessibleName("OK");
     okay->move(7, 119);
+    okay->setFocusPolicy(Qt::TabFocus);
     connect(okay, &ImageButton::clicked, this, &QWidget::close);
+    new WindowKeys(*this, [this] { close(); });
 
     setMask(ShapeStatisticsWindow(1.0, 1.0, 0, 0));
+}
+
+void StatisticsForm::showEvent(QShowEvent* event) {
+    STotalLbl->setFocus();
+    TellReadersShown(*this);
+    QWidget::showEvent(event);
 }
 
 void StatisticsForm::SetLabels(const QString& total, const QString& count, const QString& average) {

@@ -27,6 +27,8 @@ signals:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    // Opens on the total, and tells a screen reader the values it missed while hidden.
+    void showEvent(QShowEvent* event) override;
 
 private:
     QLabel* STotalLbl = nullptr;

@@ -1,7 +1,10 @@
 # The Orca screen reader with the calculator in a real X server: it has to
 # say "15.00" after 1 2 Enter 3 + typed at the keyboard, and again after the
-# same keys pressed through their AT-SPI actions, then Inv's state and
-# "Error", with the focus left where it was. Prints what Orca said.
+# same keys pressed through their AT-SPI actions, then Inv's state and the
+# error with its detail, with the focus left where it was; then a session by
+# keyboard: typing on a title button, the stack, statistics and About
+# windows opened, read and put away, the unit boxes, the decimal-places bar,
+# a recalled register's name and the statistics' count. Prints what Orca said.
 # Usage: screen_reader.sh <calculator> <x_probe>
 source "$(dirname "$0")/harness.sh"
 source "$(dirname "$0")/atspi_session.sh"
@@ -9,6 +12,7 @@ source "$(dirname "$0")/atspi_session.sh"
 a11y_require orca
 e2e_start_display
 a11y_start_session
+printf '"Rent", 1234\r\n' >"$E2E_TMP/work/CalcRegs.CARE"
 e2e_start_calculator
 
 ORCA_LOG="$E2E_TMP/orca.log"
@@ -28,9 +32,11 @@ said_more_than() {
     done
     return 1
 }
-said_containing() {
+said_containing() { said_more_than_containing 0 "$1"; }
+# Waits up to 15 s for Orca to have said lines matching a pattern more than N times.
+said_more_than_containing() {
     local i
-    for i in $(seq 150); do spoken | grep -q "$1" && return 0; sleep 0.1; done
+    for i in $(seq 150); do [ "$(spoken | grep -c "$2")" -gt "$1" ] && return 0; sleep 0.1; done
     return 1
 }
 
@@ -50,10 +56,60 @@ check "Orca says 15.00 after the same keys pressed by their actions" said_more_t
 check "Orca says when Inv comes on" said_more_than "Inverse on" 0
 "$A11Y_PYTHON" "$A11Y_DIR/atspi_client.py" press Inverse "Digit 5" Enter "Digit 0" Divide
 check "and off again" said_more_than "Inverse off" 0
-check "Orca says Error after a division by zero" said_more_than Error 0
-check "the focus stayed on Enter" equals Enter "$(PYTHONPATH="$A11Y_DIR" "$A11Y_PYTHON" -c "
+check "Orca says the error with its detail" said_more_than "Error, Division by Zero" 0
+focused_name() {
+    PYTHONPATH="$A11Y_DIR" "$A11Y_PYTHON" -c "
 import atspi_client as c
-print(c.focused(c.window(c.application(), c.MAIN_WINDOW)).name)" 2>&1)"
+print(c.focused(c.window(c.application(), c.MAIN_WINDOW)).name)" 2>&1
+}
+check "the focus stayed on Enter" equals Enter "$(focused_name)"
+focus() { "$A11Y_PYTHON" "$A11Y_DIR/atspi_client.py" focus "$1"; }
+press() { "$A11Y_PYTHON" "$A11Y_DIR/atspi_client.py" press "$@"; }
+
+xdotool key Escape  # Ce
+focus Tape
+xdotool type --delay 100 2
+xdotool key Return
+xdotool type --delay 100 "7-"
+check "Orca says -5.00 after 2 Enter 7 - typed on the Tape button" said_more_than -5.00 0
+check "the focus stayed on Tape" equals Tape "$(focused_name)"
+
+focus Stack
+xdotool key space
+check "Space on Stack: Orca reads X in the stack window" said_containing "^X -5"
+xdotool key Tab
+check "Tab: Orca reads Y" said_containing "^Y 2"
+xdotool key Escape
+check "Escape: Orca is back on the Stack button" said_containing "^Stack push button"
+
+focus Statistics
+xdotool key space
+check "Space on Statistics: Orca reads the total" said_containing "^Total 0"
+xdotool key Tab Tab Tab Tab
+check "Tab reaches OK" said_containing "^OK push button"
+xdotool key Return
+check "Enter on OK: Orca is back on the Statistics button" said_containing "^Statistics push button"
+
+focus About
+xdotool key space
+check "Space on the title line: Orca reads OK in the About window" said_more_than_containing 1 "^OK push button"
+xdotool key Escape
+check "Escape: Orca is back on About" said_containing "^About push button"
+
+press Recall "Digit 0" "Digit 0"
+check "Orca says the recalled register's name with its value" said_more_than "Rent, 1,234.00" 0
+press Statistics "Statistics plus"
+check "Orca says the count after Statistics plus" said_more_than "1,234.00, count 1" 0
+
+focus "Set decimal places"
+xdotool key Right
+check "Right on the decimal-places bar: Orca says three places" said_containing "^1,234.000$"
+xdotool key Up
+check "Up: four places" said_containing "^1,234.0000$"
+xdotool key Tab
+check "Tab: Orca names the angle box with its value" said_containing "^Angle mode Degrees"
+xdotool key space
+check "Space on it: Orca says Radians" said_more_than Radians 0
 
 echo "Orca said:"
 spoken | sed 's/^/      /'
