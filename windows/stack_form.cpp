@@ -41,26 +41,39 @@ StackForm::StackForm(QWidget* owner)
     }
     HideFromAssistiveTools(AddLabel(this, "Label5", Captions[4], 105, 1785, 540));
     LastXLbl = AddLabel(this, "LastXLbl", "Label1", 735, 1785, 2430);
+    // Named from the start, so a value written while the window is hidden
+    // changes no name (a label without one is named by its text).
+    for (std::size_t i = 0; i < 5; ++i) ValueLabel(i)->setAccessibleName(Captions[i]);
     // Tab reads the values one by one; Escape closes the window as its close box does.
     for (QLabel* value : {STLbl[0], STLbl[1], STLbl[2], STLbl[3], LastXLbl}) value->setFocusPolicy(Qt::TabFocus);
     new WindowKeys(*this, [this] { close(); });
 }
 
 void StackForm::showEvent(QShowEvent* event) {
+    NameValues();
     STLbl[0]->setFocus();
     TellReadersShown(*this);
     QWidget::showEvent(event);
 }
 
-// A screen reader reads each value with its register ("X 15"), so the
-// captions beside the values are left out of its tree.
+QLabel* StackForm::ValueLabel(std::size_t index) const { return index < 4 ? STLbl[index] : LastXLbl; }
+
 void StackForm::SetLabels(const QString& x, const QString& y, const QString& z, const QString& t,
                           const QString& lastX) {
     const QString values[] = {x, y, z, t, lastX};
+    for (std::size_t i = 0; i < 5; ++i) ValueLabel(i)->setText(values[i]);
+    if (isVisible()) NameValues();
+}
+
+// A screen reader reads each value with its register ("X 15"), so the
+// captions beside the values are left out of its tree. It keeps what it
+// hears of a control: a name changed while the window was hidden would
+// leave it sure that the value is not showing, so names change only while
+// the window shows.
+void StackForm::NameValues() {
     for (std::size_t i = 0; i < 5; ++i) {
-        QLabel* label = i < 4 ? STLbl[i] : LastXLbl;
-        label->setText(values[i]);
-        const QString name = QString("%1 %2").arg(Captions[i], values[i]);
+        QLabel* label = ValueLabel(i);
+        const QString name = QString("%1 %2").arg(Captions[i], label->text());
         if (label->accessibleName() != name) label->setAccessibleName(name);
     }
 }

@@ -28,18 +28,22 @@ void SetTextColour(QLabel* label, const QColor& colour) {
     label->setPalette(palette);
 }
 
-// Sets a value field's text and the name a screen reader reads it by, its
-// caption and value together ("Total 5").
-void ShowValue(QLabel* label, const char* caption, const QString& value) {
-    label->setText(value);
-    const QString name = QString("%1 %2").arg(caption, value);
+const char* const CaptionProperty = "kelvoCaption";
+
+// The name a screen reader reads a value field by: its caption and value
+// together ("Total 5"). It keeps what it hears of a control: a name changed
+// while the window was hidden would leave it sure that the value is not
+// showing, so names change only while the window shows.
+void NameValue(QLabel* label) {
+    const QString name = QString("%1 %2").arg(label->property(CaptionProperty).toString(), label->text());
     if (label->accessibleName() != name) label->setAccessibleName(name);
 }
 
 // A value field: opaque, in the platform's own control colours.
 QLabel* AddValueLabel(QWidget* parent, const char* name, const char* caption, int top) {
     QLabel* label = AddLabel(parent, name, "0", QRect(63, top, 176, 15));
-    ShowValue(label, caption, "0");
+    label->setProperty(CaptionProperty, QString(caption));
+    NameValue(label);
     const QPalette system = QGuiApplication::palette();
     QPalette palette = label->palette();
     palette.setColor(QPalette::Window, system.color(QPalette::Button));
@@ -97,15 +101,18 @@ StatisticsForm::StatisticsForm(QWidget* owner) : QWidget(owner, Qt::Tool | Qt::F
 }
 
 void StatisticsForm::showEvent(QShowEvent* event) {
+    for (QLabel* value : {STotalLbl, SItemsLbl, SAvgLbl}) NameValue(value);
     STotalLbl->setFocus();
     TellReadersShown(*this);
     QWidget::showEvent(event);
 }
 
 void StatisticsForm::SetLabels(const QString& total, const QString& count, const QString& average) {
-    ShowValue(STotalLbl, "Total", total);
-    ShowValue(SItemsLbl, "Count", count);
-    ShowValue(SAvgLbl, "Average", average);
+    STotalLbl->setText(total);
+    SItemsLbl->setText(count);
+    SAvgLbl->setText(average);
+    if (isVisible())
+        for (QLabel* value : {STotalLbl, SItemsLbl, SAvgLbl}) NameValue(value);
 }
 
 QRegion StatisticsForm::ShapeStatisticsWindow(double ScaleX, double ScaleY, int OffsetX, int OffsetY) const {

@@ -27,7 +27,7 @@ signals:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
-    // Opens on the total, and tells a screen reader the values it missed while hidden.
+    // Opens on the total, with the values named as they are now.
     void showEvent(QShowEvent* event) override;
 
 private:

@@ -153,25 +153,17 @@ def boxes_by_keyboard(main):
         check(f"Enter switches back to {second}", until(lambda: text_of(shown) == second), text_of(shown))
 
 
-def stack_read_on_first_opening(main):
-    """Values set while the stack window was hidden reach a reader when it shows."""
-    heard = {}
-
-    def listener(event):
-        if event.type.startswith("object:state-changed:showing") and event.detail1:
-            heard.setdefault(event.source.name, set()).add("showing")
-        elif event.type.startswith("object:property-change:accessible-name"):
-            heard.setdefault(event.source.name, set()).add("named")
-
-    events = ["object:state-changed:showing", "object:property-change:accessible-name"]
-    pyatspi.Registry.registerEventListener(listener, *events)
+def stack_read_on_first_opening(main, renamed_while_hidden):
+    """A reader keeps what it hears of a control: a value renamed while the
+    stack window was hidden would stay "not showing" for it once it opens."""
+    check("no stack value was renamed while its window was hidden", not renamed_while_hidden, renamed_while_hidden)
+    press(named(main, "Stack"))
+    stack = window(main.get_application(), "Stack")
     # After 12 Enter 3 +: the stack drops its top, Z into Y.
     expected = ["X 15", "Y 12", "Z 0", "T 0", "Last X 3"]
-    press(named(main, "Stack"))
-    told = lambda: all(heard.get(name) == {"showing", "named"} for name in expected)
-    until(told)
-    pyatspi.Registry.deregisterEventListener(listener, *events)
-    check("the stack's values are told shown and named as it first opens", told(), heard)
+    values = list(descendants(stack)) if stack is not None else []
+    check("on first opening each stack value shows, named with its value",
+          [c.name for c in values] == expected and all(showing(c) for c in values), [c.name for c in values])
     press(named(main, "Stack"))  # the side bar closes; the window stays
 
 
@@ -318,8 +310,17 @@ def main():
     subprocess.run(["xdotool", "windowfocus", "--sync", sys.argv[1]], check=True)
     main_window = window(application(), MAIN_WINDOW)
     check("the main window is a frame", main_window.getRole() == pyatspi.ROLE_FRAME, main_window.getRoleName())
+    labels_renamed = []
+
+    def label_renamed(event):
+        if event.source.getRole() == pyatspi.ROLE_LABEL:
+            labels_renamed.append(event.source.name)
+
+    pyatspi.Registry.registerEventListener(label_renamed, "object:property-change:accessible-name")
     start_focus_and_keyboard(main_window)
-    stack_read_on_first_opening(main_window)
+    pump(0.5)
+    pyatspi.Registry.deregisterEventListener(label_renamed, "object:property-change:accessible-name")
+    stack_read_on_first_opening(main_window, labels_renamed)
     state_boxes(main_window)
     nothing_hidden(main_window)
     tab_order(main_window)

@@ -21,8 +21,8 @@ HOME="$E2E_TMP/orca-home" "$A11Y_PYTHON" "$A11Y_DIR/orca_launcher.py" "$ORCA_LOG
 E2E_PIDS+=($!)
 
 # What Orca said, an utterance a line; its log adds the voice after each.
-spoken() { sed -n "s/.*SPEECH OUTPUT: '\(.*\)' *{.*/\1/p" "$ORCA_LOG" 2>/dev/null; }
-times_said() { spoken | grep -cxF "$1"; }
+spoken() { sed -n "s/.*SPEECH OUTPUT: '\(.*\)' *\[\?{.*/\1/p" "$ORCA_LOG" 2>/dev/null; }
+times_said() { spoken | grep -cxF -- "$1"; }
 # Waits up to 15 s for Orca to have said a text more than N times.
 said_more_than() {
     local i
@@ -36,7 +36,7 @@ said_containing() { said_more_than_containing 0 "$1"; }
 # Waits up to 15 s for Orca to have said lines matching a pattern more than N times.
 said_more_than_containing() {
     local i
-    for i in $(seq 150); do [ "$(spoken | grep -c "$2")" -gt "$1" ] && return 0; sleep 0.1; done
+    for i in $(seq 150); do [ "$(spoken | grep -c -- "$2")" -gt "$1" ] && return 0; sleep 0.1; done
     return 1
 }
 
@@ -67,6 +67,7 @@ focus() { "$A11Y_PYTHON" "$A11Y_DIR/atspi_client.py" focus "$1"; }
 press() { "$A11Y_PYTHON" "$A11Y_DIR/atspi_client.py" press "$@"; }
 
 xdotool key Escape  # Ce
+press Enter  # a finished 0, which the next digit replaces
 focus Tape
 xdotool type --delay 100 2
 xdotool key Return
@@ -109,7 +110,27 @@ check "Up: four places" said_containing "^1,234.0000$"
 xdotool key Tab
 check "Tab: Orca names the angle box with its value" said_containing "^Angle mode Degrees"
 xdotool key space
-check "Space on it: Orca says Radians" said_more_than Radians 0
+check "Space on it: Orca says Radians" said_containing "^Radians"
+
+# Flat review (Orca's laptop keys: Caps Lock with P to enter and leave it,
+# I for the line, O for the next) of a stack window opened afresh, whose
+# values were all written while it was hidden, and of the main window.
+orca_key() { xdotool keydown Caps_Lock key "$1" keyup Caps_Lock; }
+focus Stack
+xdotool key space
+check "Space on Stack again: Orca reads X in the new stack window" said_containing "^X 21.537"
+orca_key p
+for key in o o o o; do orca_key $key; done
+check "flat review reads every stack value, down to Last X" said_containing "^Last X 7$"
+check "T among them" said_containing "^T 0$"
+orca_key p
+xdotool key Escape
+check "Escape: Orca is back on Stack" said_more_than_containing 1 "^Stack push button"
+orca_key p
+for key in u o o; do orca_key $key; done
+check "flat review reads the display's value" said_containing "^Message Display 21.5374$"
+check "and the boxes' values" said_containing "^Decimal places 4 Inverse Angle mode Radians Length unit In"
+orca_key p
 
 echo "Orca said:"
 spoken | sed 's/^/      /'

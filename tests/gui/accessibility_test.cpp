@@ -229,6 +229,7 @@ private slots:
             Press(w, key);
         Press(w, "TapeCmd");
         StackForm& stack = w.secondaryWindows().Stack();
+        stack.show();  // values are named with their values while they show
         TapeForm& tape = w.secondaryWindows().Tape();
         StatisticsForm& statistics = w.secondaryWindows().Statistics();
         const std::pair<QWidget*, const char*> windows[] = {
