@@ -1,6 +1,6 @@
 // The main window's keyboard: the keys of the key table from whichever
-// control has the focus, and Space (and Enter on a unit box) on the controls
-// that are not keys.
+// control has the focus, Space (and Enter on a unit box) on the controls
+// that are not keys, and F1 for About.
 #include "mainwindow/calculator_window.h"
 
 #include <QKeyEvent>
@@ -36,6 +36,14 @@ bool IsSpaceOrEnter(const QKeyEvent& event) {
 void CalculatorWindow::keyPressEvent(QKeyEvent* event) {
     if (const KeyRow* key = KeyOf(*event)) {
         Drive(key->handler);
+        return;
+    }
+    // The title line is a picture of text with no focus of its own; F1 is
+    // where a keyboard user looks for About and Help.
+    if (event->key() == Qt::Key_F1 && event->modifiers() == Qt::NoModifier) {
+        keyboardPress_ = true;
+        Label1_Click();
+        keyboardPress_ = false;
         return;
     }
     QWidget::keyPressEvent(event);
@@ -75,10 +83,10 @@ bool CalculatorWindow::FilterControlKeys(QObject* watched, QEvent* event) {
     // Enter stays the calculator's: after a visit to another window the
     // focus comes back to these buttons, and a number keyed there goes on.
     auto* button = qobject_cast<QPushButton*>(watched);
-    if ((button || watched == Label1) && key.key() == Qt::Key_Space) {
+    if (button && key.key() == Qt::Key_Space) {
         if (!key.isAutoRepeat()) {
             keyboardPress_ = true;
-            button ? button->click() : Label1_Click();
+            button->click();
             keyboardPress_ = false;
         }
         return true;

@@ -83,7 +83,6 @@ void CalculatorWindow::BuildTitleStrip() {
             label->setObjectName(spec.name);
             label->setAccessibleName(AccessibleControlName(spec.name));
             PresentAsPressableLabel(label);
-            label->setFocusPolicy(Qt::TabFocus);  // Space opens About, as a click does
             label->installEventFilter(this);
             Label1 = label;
             continue;

@@ -88,10 +88,9 @@ class PressableLabelAccessible : public QAccessibleWidget {
 public:
     explicit PressableLabelAccessible(QWidget* label) : QAccessibleWidget(label, QAccessible::Button) {}
 
-    QStringList actionNames() const override { return QStringList{pressAction()} + QAccessibleWidget::actionNames(); }
+    QStringList actionNames() const override { return {pressAction()}; }
     void doAction(const QString& action) override {
-        if (action == pressAction()) return ClickCentre(widget());
-        QAccessibleWidget::doAction(action);
+        if (action == pressAction()) ClickCentre(widget());
     }
 };
 

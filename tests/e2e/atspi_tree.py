@@ -118,9 +118,9 @@ def state_boxes(main):
 
 def typing_from_every_control(main):
     """Back from another window the focus is on a title button: a
-    calculation typed there, on the title line or the bar works."""
+    calculation typed there, or on the bar, works."""
     display = box(main, "Display")
-    for control in [named(main, "Tape"), named(main, "About"), named(main, "Set decimal places")]:
+    for control in [named(main, "Tape"), named(main, "Set decimal places")]:
         name = control.name
         keys("key", "Escape")  # Ce
         until(lambda: text_of(display) == "0.00")
@@ -168,20 +168,20 @@ def stack_read_on_first_opening(main, renamed_while_hidden):
 
 
 def windows_by_keyboard(main):
-    """Space on the main window's control opens a window with the focus in
-    it; Tab moves over its values and OK; Escape, or Enter on OK, puts it
-    away and the focus comes back."""
+    """Space on the main window's button (F1 for About) opens a window with
+    the focus in it; Tab moves over its values and OK; Escape, or Enter on
+    OK, puts it away and the focus comes back."""
     app = main.get_application()
-    cases = [("Stack", "Stack", ["X ", "Y ", "Z ", "T ", "Last X "], "Escape"),
-             ("Statistics", "Statistics Results", ["Total ", "Count ", "Average ", "Standard deviation 0", "OK"],
-              "Return"),
-             ("Statistics", "Statistics Results", ["Total "], "Escape"),
-             ("About", "About Kelvo's Calculator", ["OK"], "Escape"),
-             ("About", "About Kelvo's Calculator", ["OK"], "Return"),
-             ("Tape", "Calculator - Tape", ["Print"], "Escape")]
-    for opener, title, walk, closing in cases:
+    cases = [("Stack", "space", "Stack", ["X ", "Y ", "Z ", "T ", "Last X "], "Escape"),
+             ("Statistics", "space", "Statistics Results",
+              ["Total ", "Count ", "Average ", "Standard deviation 0", "OK"], "Return"),
+             ("Statistics", "space", "Statistics Results", ["Total "], "Escape"),
+             ("Enter", "F1", "About Kelvo's Calculator", ["OK"], "Escape"),
+             ("Tape", "F1", "About Kelvo's Calculator", ["OK"], "Return"),
+             ("Tape", "space", "Calculator - Tape", ["Print"], "Escape")]
+    for opener, opening, title, walk, closing in cases:
         focus_on(named(main, opener))
-        keys("key", "space")
+        keys("key", opening)
         shown = window(app, title)
         walked = []
         for step, prefix in enumerate(walk):
@@ -189,7 +189,7 @@ def windows_by_keyboard(main):
                 keys("key", "Tab")
             walked.append(until(lambda: (lambda n: n if n and n.startswith(prefix) else None)(focused_name(shown)))
                           if shown is not None else None)
-        check(f"Space on '{opener}' opens '{title}' with the focus on its first value, Tab over the rest",
+        check(f"{opening} on '{opener}' opens '{title}' with the focus on its first value, Tab over the rest",
               all(walked), walked)
         keys("key", closing)
         check(f"{closing} puts '{title}' away", until(lambda: (lambda w: w is None or not showing(w))(

@@ -91,11 +91,10 @@ check "Tab reaches OK" said_containing "^OK push button"
 xdotool key Return
 check "Enter on OK: Orca is back on the Statistics button" said_containing "^Statistics push button"
 
-focus About
-xdotool key space
-check "Space on the title line: Orca reads OK in the About window" said_more_than_containing 1 "^OK push button"
+xdotool key F1
+check "F1: Orca reads OK in the About window" said_more_than_containing 1 "^OK push button"
 xdotool key Escape
-check "Escape: Orca is back on About" said_containing "^About push button"
+check "Escape: Orca is back on the Statistics button" said_more_than_containing 1 "^Statistics push button"
 
 press Recall "Digit 0" "Digit 0"
 check "Orca says the recalled register's name with its value" said_more_than "Rent, 1,234.00" 0

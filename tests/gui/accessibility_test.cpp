@@ -196,13 +196,13 @@ private slots:
             if (focused == "EnterImg") break;  // once round
             order << focused;
         }
-        const QStringList first = {"Label1",  "ConstsBtn", "TapeCmd",  "StatBtn", "SideBarBtn", "MinBtn",
-                                   "DPScroll", "AngMTxt",  "InCmTxt",  "FCTxt",   "MKTxt",      "StoImg",
-                                   "TrigImg0", "Xup2Img",  "MRImg",    "PMImg",   "NumberImg1"};
-        QCOMPARE(order.mid(order.indexOf("Label1"), first.size()), first);
-        // The title line and buttons, the bar, the unit boxes and every shown key.
-        QCOMPARE(order.size() + 1, 1 + 5 + 1 + 4 + 42);
-        for (const char* hidden : {"ClrRegImg", "SumPlusImg", "DisplayWin", "MsgWin1", "DPFix", "InvTxt"})
+        const QStringList first = {"ConstsBtn", "TapeCmd", "StatBtn",  "SideBarBtn", "MinBtn",  "DPScroll",
+                                   "AngMTxt",   "InCmTxt", "FCTxt",    "MKTxt",      "StoImg",  "TrigImg0",
+                                   "Xup2Img",   "MRImg",   "PMImg",    "NumberImg1"};
+        QCOMPARE(order.mid(order.indexOf("ConstsBtn"), first.size()), first);
+        // The title buttons, the bar, the unit boxes and every shown key.
+        QCOMPARE(order.size() + 1, 5 + 1 + 4 + 42);
+        for (const char* hidden : {"Label1", "ClrRegImg", "SumPlusImg", "DisplayWin", "MsgWin1", "DPFix", "InvTxt"})
             QVERIFY2(!order.contains(hidden), hidden);
 
         w.findChild<QWidget*>("PlusImg")->setFocus();

@@ -70,7 +70,7 @@ private slots:
     // button, so a calculation typed there has to work, Enter included.
     void typedKeysActFromEveryControl_data() {
         QTest::addColumn<QString>("focus");
-        for (const char* control : {"Label1", "ConstsBtn", "TapeCmd", "StatBtn", "SideBarBtn", "MinBtn", "DPScroll"})
+        for (const char* control : {"ConstsBtn", "TapeCmd", "StatBtn", "SideBarBtn", "MinBtn", "DPScroll"})
             QTest::newRow(control) << control;
     }
 
@@ -93,13 +93,13 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), focused);
     }
 
-    void spacePressesTheControlsThatAreNotKeys() {
+    void spacePressesATitleButtonAndF1OpensAbout() {
         CalculatorWindow w;
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
         QTest::keyClick(w.findChild<QWidget*>("TapeCmd"), Qt::Key_Space);
         QVERIFY(w.secondaryWindows().HasTape() && w.secondaryWindows().Tape().isVisible());
-        QTest::keyClick(w.findChild<QWidget*>("Label1"), Qt::Key_Space);
+        QTest::keyClick(w.findChild<QWidget*>("NumberImg5"), Qt::Key_F1);
         QVERIFY(w.secondaryWindows().HasAbout() && w.secondaryWindows().About().isVisible());
     }
 

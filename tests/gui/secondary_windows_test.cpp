@@ -92,32 +92,35 @@ private slots:
 
     void keyboardOpensEachWindowIntoItAndPutsItAway_data() {
         QTest::addColumn<QString>("opener");
+        QTest::addColumn<int>("openingKey");
         QTest::addColumn<QString>("title");
         QTest::addColumn<QStringList>("focusWalk");  // where the focus lands, then each Tab
         QTest::addColumn<int>("closingKey");
         const QStringList statistics = {"STotalLbl", "SItemsLbl", "SAvgLbl", "SSDevLbl", "OKayBtn"};
-        QTest::newRow("stack, Escape") << "SideBarBtn" << "Stack"
+        QTest::newRow("stack, Escape") << "SideBarBtn" << int(Qt::Key_Space) << "Stack"
                                        << QStringList{"STLbl0", "STLbl1", "STLbl2", "STLbl3", "LastXLbl", "STLbl0"}
                                        << int(Qt::Key_Escape);
-        QTest::newRow("statistics, Escape") << "StatBtn" << "Statistics Results" << QStringList{"STotalLbl"}
+        QTest::newRow("statistics, Escape") << "StatBtn" << int(Qt::Key_Space) << "Statistics Results" << QStringList{"STotalLbl"}
                                             << int(Qt::Key_Escape);
-        QTest::newRow("statistics, Enter on OK") << "StatBtn" << "Statistics Results" << statistics
+        QTest::newRow("statistics, Enter on OK") << "StatBtn" << int(Qt::Key_Space) << "Statistics Results" << statistics
                                                  << int(Qt::Key_Return);
-        QTest::newRow("statistics, Space on OK") << "StatBtn" << "Statistics Results" << statistics
+        QTest::newRow("statistics, Space on OK") << "StatBtn" << int(Qt::Key_Space) << "Statistics Results" << statistics
                                                  << int(Qt::Key_Space);
-        QTest::newRow("about, Escape") << "Label1" << "About Kelvo's Calculator" << QStringList{"OKayBtn"}
+        QTest::newRow("about, Escape") << "EnterImg" << int(Qt::Key_F1) << "About Kelvo's Calculator" << QStringList{"OKayBtn"}
                                        << int(Qt::Key_Escape);
-        QTest::newRow("about, Enter on OK") << "Label1" << "About Kelvo's Calculator" << QStringList{"OKayBtn"}
+        QTest::newRow("about, Enter on OK") << "EnterImg" << int(Qt::Key_F1) << "About Kelvo's Calculator" << QStringList{"OKayBtn"}
                                             << int(Qt::Key_Return);
-        QTest::newRow("tape, Escape") << "TapeCmd" << "Calculator - Tape" << QStringList{"TPrintCmd"}
+        QTest::newRow("tape, Escape") << "TapeCmd" << int(Qt::Key_Space) << "Calculator - Tape" << QStringList{"TPrintCmd"}
                                       << int(Qt::Key_Escape);
     }
 
-    // Space on the main window's control opens the window with the focus in
-    // it; Escape, or OK pressed by key, puts it away as OK or the close box
-    // would (the tape only hides), and the focus goes back to that control.
+    // Space on the main window's button (F1 for About) opens the window with
+    // the focus in it; Escape, or OK pressed by key, puts it away as OK or
+    // the close box would (the tape only hides), and the focus goes back to
+    // the main window's control that had it.
     void keyboardOpensEachWindowIntoItAndPutsItAway() {
         QFETCH(QString, opener);
+        QFETCH(int, openingKey);
         QFETCH(QString, title);
         QFETCH(QStringList, focusWalk);
         QFETCH(int, closingKey);
@@ -127,7 +130,7 @@ private slots:
         QApplication::setActiveWindow(&w);
         auto* control = w.findChild<QWidget*>(opener);
         control->setFocus(Qt::TabFocusReason);
-        QTest::keyClick(control, Qt::Key_Space);
+        QTest::keyClick(control, Qt::Key(openingKey));
 
         QTRY_VERIFY(QApplication::activeWindow() && QApplication::activeWindow() != &w);
         QPointer<QWidget> opened = QApplication::activeWindow();
