@@ -33,6 +33,14 @@ said_more_than() {
     return 1
 }
 said_containing() { said_more_than_containing 0 "$1"; }
+# What Orca says from now on, for said_since_mark.
+mark() { MARK=$(spoken | wc -l); }
+# Waits up to 15 s for Orca to say a line matching a pattern after the mark.
+said_since_mark() {
+    local i
+    for i in $(seq 150); do spoken | tail -n "+$((MARK + 1))" | grep -q -- "$1" && return 0; sleep 0.1; done
+    return 1
+}
 # Waits up to 15 s for Orca to have said lines matching a pattern more than N times.
 said_more_than_containing() {
     local i
@@ -76,25 +84,33 @@ check "Orca says -5.00 after 2 Enter 7 - typed on the Tape button" said_more_tha
 check "the focus stayed on Tape" equals Tape "$(focused_name)"
 
 focus Stack
+mark
 xdotool key space
-check "Space on Stack: Orca reads X in the stack window" said_containing "^X -5"
+check "Space on Stack: Orca reads X in the stack window" said_since_mark "^X -5 label"
+mark
 xdotool key Tab
-check "Tab: Orca reads Y" said_containing "^Y 2"
+check "Tab: Orca reads Y" said_since_mark "^Y 2 label"
+mark
 xdotool key Escape
-check "Escape: Orca is back on the Stack button" said_containing "^Stack push button"
+check "Escape: Orca is back on the Stack button" said_since_mark "^Stack push button"
 
 focus Statistics
+mark
 xdotool key space
-check "Space on Statistics: Orca reads the total" said_containing "^Total 0"
+check "Space on Statistics: Orca reads the total" said_since_mark "^Total 0 label"
+mark
 xdotool key Tab Tab Tab Tab
-check "Tab reaches OK" said_containing "^OK push button"
+check "Tab reaches OK" said_since_mark "^OK push button"
+mark
 xdotool key Return
-check "Enter on OK: Orca is back on the Statistics button" said_containing "^Statistics push button"
+check "Enter on OK: Orca is back on the Statistics button" said_since_mark "^Statistics push button"
 
+mark
 xdotool key F1
-check "F1: Orca reads OK in the About window" said_more_than_containing 1 "^OK push button"
+check "F1: Orca reads OK in the About window" said_since_mark "^OK push button"
+mark
 xdotool key Escape
-check "Escape: Orca is back on the Statistics button" said_more_than_containing 1 "^Statistics push button"
+check "Escape: Orca is back on the Statistics button" said_since_mark "^Statistics push button"
 
 press Recall "Digit 0" "Digit 0"
 check "Orca says the recalled register's name with its value" said_more_than "Rent, 1,234.00" 0
@@ -116,15 +132,17 @@ check "Space on it: Orca says Radians" said_containing "^Radians"
 # values were all written while it was hidden, and of the main window.
 orca_key() { xdotool keydown Caps_Lock key "$1" keyup Caps_Lock; }
 focus Stack
+mark
 xdotool key space
-check "Space on Stack again: Orca reads X in the new stack window" said_containing "^X 21.537"
+check "Space on Stack again: Orca reads X in the new stack window" said_since_mark "^X 21.537"
 orca_key p
 for key in o o o o; do orca_key $key; done
-check "flat review reads every stack value, down to Last X" said_containing "^Last X 7$"
-check "T among them" said_containing "^T 0$"
+check "flat review reads every stack value, down to Last X" said_since_mark "^Last X 7$"
+check "T among them" said_since_mark "^T 0$"
 orca_key p
+mark
 xdotool key Escape
-check "Escape: Orca is back on Stack" said_more_than_containing 1 "^Stack push button"
+check "Escape: Orca is back on Stack" said_since_mark "^Stack push button"
 orca_key p
 for key in u o o; do orca_key $key; done
 check "flat review reads the display's value" said_containing "^Message Display 21.5374$"
