@@ -92,7 +92,7 @@ void CalculatorWindow::BuildTitleStrip() {
         button->setFont(PlainFont());
         button->setGeometry(rect);
         button->setAccessibleName(AccessibleControlName(spec.name));
-        button->installEventFilter(this);  // for Space, pressed as a keyboard user's
+        button->installEventFilter(this);  // Space on it opens its window with the focus there
         const QString name = spec.name;
         if (name == "TapeCmd") connect(button, &QPushButton::clicked, this, &CalculatorWindow::TapeCmd_Click);
         if (name == "StatBtn") connect(button, &QPushButton::clicked, this, &CalculatorWindow::StatBtn_Click);

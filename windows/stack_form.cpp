@@ -66,10 +66,10 @@ void StackForm::SetLabels(const QString& x, const QString& y, const QString& z, 
 }
 
 // A screen reader reads each value with its register ("X 15"), so the
-// captions beside the values are left out of its tree. It keeps what it
-// hears of a control: a name changed while the window was hidden would
-// leave it sure that the value is not showing, so names change only while
-// the window shows.
+// captions beside the values are left out of its tree. Names change only
+// while the window shows: a reader that hears of a control in a hidden
+// window keeps it as not showing, and every key would send it five changes
+// it has no use for.
 void StackForm::NameValues() {
     for (std::size_t i = 0; i < 5; ++i) {
         QLabel* label = ValueLabel(i);

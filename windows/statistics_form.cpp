@@ -31,9 +31,8 @@ void SetTextColour(QLabel* label, const QColor& colour) {
 const char* const CaptionProperty = "kelvoCaption";
 
 // The name a screen reader reads a value field by: its caption and value
-// together ("Total 5"). It keeps what it hears of a control: a name changed
-// while the window was hidden would leave it sure that the value is not
-// showing, so names change only while the window shows.
+// together ("Total 5"). Names change only while the window shows: a reader
+// that hears of a control in a hidden window keeps it as not showing.
 void NameValue(QLabel* label) {
     const QString name = QString("%1 %2").arg(label->property(CaptionProperty).toString(), label->text());
     if (label->accessibleName() != name) label->setAccessibleName(name);
