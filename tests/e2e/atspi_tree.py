@@ -179,6 +179,14 @@ def windows_by_keyboard(main):
              ("Enter", "F1", "About Kelvo's Calculator", ["OK"], "Escape"),
              ("Tape", "F1", "About Kelvo's Calculator", ["OK"], "Return"),
              ("Tape", "space", "Calculator - Tape", ["Print"], "Escape")]
+    def focus_starting(root, prefix):
+        name = focused_name(root)
+        return name if name and name.startswith(prefix) else None
+
+    def gone(title):
+        shown = window(app, title, wait=False)
+        return shown is None or not showing(shown)
+
     for opener, opening, title, walk, closing in cases:
         focus_on(named(main, opener))
         keys("key", opening)
@@ -187,13 +195,11 @@ def windows_by_keyboard(main):
         for step, prefix in enumerate(walk):
             if step:
                 keys("key", "Tab")
-            walked.append(until(lambda: (lambda n: n if n and n.startswith(prefix) else None)(focused_name(shown)))
-                          if shown is not None else None)
+            walked.append(until(lambda: focus_starting(shown, prefix)) if shown is not None else None)
         check(f"{opening} on '{opener}' opens '{title}' with the focus on its first value, Tab over the rest",
               all(walked), walked)
         keys("key", closing)
-        check(f"{closing} puts '{title}' away", until(lambda: (lambda w: w is None or not showing(w))(
-            window(app, title, wait=False))))
+        check(f"{closing} puts '{title}' away", until(lambda: gone(title)))
         check(f"and the focus is back on '{opener}'", until(lambda: focused_name(main) == opener),
               focused_name(main))
 
