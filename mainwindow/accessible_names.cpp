@@ -36,6 +36,7 @@ QString AccessibleDescription(const QString& controlName) {
         {"RclImg", "Recall a number from a register to the display"},
         {"ClrRegImg", "Sets all register values to 0"},
         {"DPFix", "Sets number of decimal places, 0 to 15"},
+        {"DPScroll", "Right or Up adds a decimal place, Left or Down takes one away"},
         {"AngMTxt", "Switches between degrees and radians"},
         {"InCmTxt", "Converts between inches and centimetres"},
         {"FCTxt", "Converts between Fahrenheit and Celsius"},

@@ -2,6 +2,7 @@
 // and the copy of the engine's texts into the widgets after every key.
 #include "mainwindow/calculator_window.h"
 
+#include "engine/number_text.h"
 #include "windows/about_form.h"
 #include "mainwindow/accessible_names.h"
 #include "mainwindow/focus_announcer.h"
@@ -20,8 +21,6 @@
 
 #include <QApplication>
 #include <QCloseEvent>
-#include <QKeyEvent>
-#include <QKeySequence>
 #include <QScrollBar>
 #include <QLineEdit>
 #include <QScreen>
@@ -33,13 +32,6 @@ namespace kelvo {
 namespace {
 
 QString Text(const std::string& s) { return QString::fromStdString(s); }
-
-// The key of the table that a keyboard key presses by its name, whether or
-// not it came from the keypad; nullptr for none.
-const KeyRow* PressedKey(const QKeyEvent& event) {
-    const QKeySequence key(QKeyCombination(event.modifiers() & ~Qt::KeypadModifier, Qt::Key(event.key())));
-    return FindPressedKey(key.toString(QKeySequence::PortableText).toStdString());
-}
 
 // The design position, where the window stands when no stored edge is usable.
 constexpr int DesignLeftTwips = 4830;
@@ -62,6 +54,7 @@ CalculatorWindow::CalculatorWindow(const RegisterFilePlace& registers, QWidget* 
     // A secondary window the user closed no longer counts as open, so the
     // next press of its button brings it back at once.
     connect(&windows_, &SecondaryWindows::tapeClosed, this, [this] { TapeOpen = false; });
+    connect(&windows_, &SecondaryWindows::tapeHidden, this, [this] { TapeOpen = false; });
     connect(&windows_, &SecondaryWindows::statisticsDismissed, this, [this] {
         if (StatsOpen) StatBtn_Click();
     });
@@ -148,10 +141,16 @@ TextBoxState* CalculatorWindow::EngineTextOf(const QString& boxName) {
 
 void CalculatorWindow::Drive(const std::function<void(Calculator&)>& step) {
     const ShownTexts before = shown_;
+    const bool recalling = calc_.RclMode;
+    const auto stack = calc_.Stack;
     step(calc_);
     writeBehind_.NoteKey();
     ShowEngineState();
-    AnnounceAtFocus(ResultSpeech(before, shown_));
+    ShownTexts after = shown_;
+    // A recall completes when the prompt goes and X takes the register's
+    // value; Ce ends the prompt with the stack as it was.
+    if (recalling && !calc_.RclMode && calc_.Stack != stack) after.registerName = Text(calc_.RegNameTxt.Text).trimmed();
+    AnnounceAtFocus(ResultSpeech(before, after));
 }
 
 void CalculatorWindow::InText_KeyPress(int KeyAscii) {
@@ -164,6 +163,10 @@ void CalculatorWindow::ShowEngineState() {
         const QString text = Text(state->Text);
         if (it.value()->text() != text) it.value()->setText(text);
         if (it.key() == "MsgWin1") it.value()->setToolTip(Text(state->ToolTipText));
+        // Named with their values, so a review of the window reads them all.
+        QString name = AccessibleControlName(it.key());
+        if (const QString value = text.trimmed(); !value.isEmpty()) name += ' ' + value;
+        if (it.value()->accessibleName() != name) it.value()->setAccessibleName(name);
     }
     const Qt::Alignment displayAlign = calc_.DisplayLeftAligned ? Qt::AlignLeft : Qt::AlignRight;
     textBoxes_.value("DisplayWin")->setAlignment(displayAlign | Qt::AlignVCenter);
@@ -177,7 +180,10 @@ void CalculatorWindow::ShowEngineState() {
     shown_ = {Text(calc_.DisplayWin.Text),
               Text(calc_.MsgWin1.Text),
               Text(calc_.InvTxt.Text),
-              {Text(calc_.AngMTxt.Text), Text(calc_.InCmTxt.Text), Text(calc_.FCTxt.Text), Text(calc_.MKTxt.Text)}};
+              {Text(calc_.AngMTxt.Text), Text(calc_.InCmTxt.Text), Text(calc_.FCTxt.Text), Text(calc_.MKTxt.Text)},
+              Text(calc_.MsgWin1.ToolTipText),
+              {},
+              Text(GeneralText(calc_.StatSums[1]))};
 }
 
 void CalculatorWindow::ShowInvFaces() {
@@ -202,12 +208,14 @@ void CalculatorWindow::Label1_Click() {
     AboutForm& about = windows_.About();
     about.show();
     about.raise();
+    ComeToKeyboardUser(about);
 }
 
 void CalculatorWindow::TapeCmd_Click() {
     TapeForm& tape = windows_.Tape();
     if (!TapeOpen) {
         tape.show();
+        ComeToKeyboardUser(tape);
         TapeOpen = true;
     } else {
         tape.hide();
@@ -219,6 +227,7 @@ void CalculatorWindow::StatBtn_Click() {
     StatsOpen = !StatsOpen;
     if (StatsOpen) {
         windows_.Statistics().show();
+        ComeToKeyboardUser(windows_.Statistics());
     } else if (windows_.HasStatistics()) {
         windows_.Statistics().hide();
     }
@@ -229,6 +238,7 @@ void CalculatorWindow::SideBarBtn_Click() {
     StackForm& stack = windows_.Stack();
     stack.show();
     stack.raise();
+    ComeToKeyboardUser(stack);
     SideBarOpen = !SideBarOpen;
     ReshapeForOpenStrips();
 }
@@ -295,16 +305,8 @@ void CalculatorWindow::closeEvent(QCloseEvent* event) {
     QCoreApplication::quit();
 }
 
-void CalculatorWindow::keyPressEvent(QKeyEvent* event) {
-    const KeyRow* key = PressedKey(*event);
-    if (!key) {
-        QWidget::keyPressEvent(event);
-        return;
-    }
-    Drive(key->handler);
-}
-
 bool CalculatorWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (FilterControlKeys(watched, event)) return true;
     if (watched == keys_.value("PMImg")) {
         // The second press of a double click counts as a press too.
         if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick)

@@ -96,12 +96,20 @@ protected:
     // are never written, so their share of the drawing buffer is never
     // brought into memory.
     void paintEvent(QPaintEvent* event) override;
-    // The keys that press a key of the table without typing (Backspace,
-    // Ctrl+C), from whichever control had the focus and left them unused.
+    // The keys of the table (typed, or named such as Backspace and Ctrl+C)
+    // and F1, from whichever control had the focus and left them unused.
     void keyPressEvent(QKeyEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // What the keyboard does on a control the window watches: Space presses
+    // a title button; Space or Enter converts on a unit box reached by Tab,
+    // and the keys of the key table act from it. True when used.
+    bool FilterControlKeys(QObject* watched, QEvent* event);
+    // A window opened by a key the user pressed takes the focus, so the
+    // user lands in it and a screen reader says it; a click leaves the
+    // focus in the main window, where typing goes on.
+    void ComeToKeyboardUser(QWidget& window);
     void BuildSurface();
     void BuildTitleStrip();
     void BuildTextBoxes();
@@ -149,6 +157,8 @@ private:
     bool pmPressedShown_ = false;  // this press of +/- put the dark face on
     std::vector<InvFace> invFaces_;
     bool invFacesShown_ = false;
+    bool keyboardPress_ = false;       // a title button or About is being pressed by a key
+    QLineEdit* tabbedBox_ = nullptr;   // a unit box that holds the focus by Tab or a reader, not by a click
     LeftClick click_;              // on the indicator boxes and the title line
 };
 

@@ -93,6 +93,7 @@ void CalculatorWindow::BuildTitleStrip() {
         button->setFont(PlainFont());
         button->setGeometry(rect);
         button->setAccessibleName(AccessibleControlName(spec.name));
+        button->installEventFilter(this);  // Space on it opens its window with the focus there
         const QString name = spec.name;
         if (name == "TapeCmd") connect(button, &QPushButton::clicked, this, &CalculatorWindow::TapeCmd_Click);
         if (name == "StatBtn") connect(button, &QPushButton::clicked, this, &CalculatorWindow::StatBtn_Click);
@@ -128,10 +129,12 @@ void CalculatorWindow::BuildTextBoxes() {
         box->setFont(spec.largeFont ? DisplayFont() : WindowFont());
         box->setAlignment(AlignmentOf(spec.align));
         box->setToolTip(spec.toolTip);
-        box->setFocusPolicy(Qt::ClickFocus);  // the Tab key skips them
+        const bool clickable = QList<QString>{"AngMTxt", "InCmTxt", "FCTxt", "MKTxt"}.contains(spec.name);
+        // Tab stops only at the boxes a press changes; a click still lets
+        // the user type into any box.
+        box->setFocusPolicy(clickable ? Qt::StrongFocus : Qt::ClickFocus);
         box->setAccessibleName(AccessibleControlName(spec.name));
         box->setAccessibleDescription(AccessibleDescription(spec.name));
-        const bool clickable = QList<QString>{"AngMTxt", "InCmTxt", "FCTxt", "MKTxt"}.contains(spec.name);
         PresentAsStateBox(box, clickable);
         QPalette palette = box->palette();
         palette.setColor(QPalette::Base, OliveColour);
@@ -159,7 +162,12 @@ void CalculatorWindow::BuildTextBoxes() {
     DPScroll->setRange(0, 15);
     DPScroll->setValue(2);
     DPScroll->setFocusPolicy(Qt::TabFocus);
+    // Qt's scroll bars take the arrows (and the wheel) the way a page
+    // scrolls: Right and Up would take a place away. This bar holds a value
+    // that grows to the right, so Right and Up add one.
+    DPScroll->setInvertedControls(false);
     DPScroll->setAccessibleName(AccessibleControlName("DPScroll"));
+    DPScroll->setAccessibleDescription(AccessibleDescription("DPScroll"));
     connect(DPScroll, &QScrollBar::valueChanged, this,
             [this](int position) { Drive([position](Calculator& calc) { calc.DPScroll_Change(position); }); });
 }

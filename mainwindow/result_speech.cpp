@@ -10,12 +10,19 @@ QString ResultSpeech(const ShownTexts& before, const ShownTexts& after) {
     for (std::size_t i = 0; i < after.indicators.size(); ++i)
         if (after.indicators[i] != before.indicators[i]) words << after.indicators[i];
 
+    if (!after.message.isEmpty() && after.message != before.message) {
+        words << after.message;
+        if (!after.detail.isEmpty()) words << after.detail;
+        return words.join(", ");
+    }
+    const bool recalled = !after.registerName.isEmpty();
+    if (recalled) words << after.registerName;
+    const bool counted = after.count != before.count;
     QString display = after.display;
     display.remove(QLatin1Char('_'));
-    if (!after.message.isEmpty() && after.message != before.message)
-        words << after.message;
-    else if (!display.isEmpty() && (after.display != before.display || words.isEmpty()))
+    if (!display.isEmpty() && (after.display != before.display || recalled || counted || words.isEmpty()))
         words << display;
+    if (counted) words << "count " + after.count;
     return words.join(", ");
 }
 

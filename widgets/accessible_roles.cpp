@@ -101,15 +101,19 @@ public:
 
     QAccessible::State state() const override {
         QAccessible::State state = ReadOnlyTextAccessible::state();
-        state.focusable = false;  // Tab never stops here
+        state.focusable = widget()->focusPolicy() & Qt::TabFocus;  // only the boxes a press changes
         return state;
     }
+    // A reader may move the focus only where Tab goes.
     QStringList actionNames() const override {
-        if (!pressable_) return {};
-        return {pressAction()};
+        QStringList names;
+        if (pressable_) names << pressAction();
+        if (widget()->focusPolicy() & Qt::TabFocus) names << setFocusAction();
+        return names;
     }
     void doAction(const QString& action) override {
         if (pressable_ && action == pressAction()) ClickCentre(widget());
+        if (action == setFocusAction() && widget()->focusPolicy() & Qt::TabFocus) widget()->setFocus();
     }
 
     QString text(int startOffset, int endOffset) const override {

@@ -14,8 +14,8 @@ namespace kelvo {
 // first asked for its accessible interface.
 void InstallAccessibleRoles();
 
-// A text box that shows state: read-only text, not a Tab stop; pressable
-// when a click on it does something. Typing into it after a click still
+// A text box that shows state: read-only text, a Tab stop only if its focus
+// policy says so; pressable when a click on it does something. Typing into it after a click still
 // works: only assistive tools see it read-only.
 void PresentAsStateBox(QWidget* box, bool pressable);
 

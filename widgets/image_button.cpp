@@ -12,6 +12,11 @@ ImageButton::ImageButton(const QPixmap& picture, QWidget* parent) : QAbstractBut
 void ImageButton::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.drawPixmap(0, 0, picture_);
+    // A keyboard user sees where Enter and Space will act.
+    if (hasFocus()) {
+        painter.setPen(QPen(Qt::black, 1, Qt::DotLine));
+        painter.drawRect(QRectF(rect()).adjusted(1.5, 1.5, -1.5, -1.5));
+    }
 }
 
 }  // namespace kelvo

@@ -4,6 +4,7 @@
 #include "windows/about_picture.h"
 #include "widgets/background_drag.h"
 #include "widgets/image_button.h"
+#include "widgets/window_keys.h"
 #include "assets/key_faces.h"
 #include "windows/version_text.h"
 
@@ -37,7 +38,10 @@ AboutForm::AboutForm(QWidget* owner) : QWidget(owner, Qt::Tool | Qt::FramelessWi
     okay->setObjectName("OKayBtn");
     okay->setAccessibleName("OK");
     okay->move(14, 70);
+    okay->setFocusPolicy(Qt::TabFocus);
+    okay->setFocus();  // the one control: Enter or Escape closes the window
     connect(okay, &ImageButton::clicked, this, &QWidget::close);
+    new WindowKeys(*this, [this] { close(); });
 
     auto* version = new QLabel(VersionText(), this);
     version->setObjectName("lblVersion");

@@ -36,6 +36,7 @@ TapeForm& SecondaryWindows::Tape() {
         tape_ = new TapeForm(mainWindow_);
         new TapeMenu(*tape_);
         connect(tape_, &TapeForm::closed, this, &SecondaryWindows::tapeClosed);
+        connect(tape_, &TapeForm::hiddenByEscape, this, &SecondaryWindows::tapeHidden);
     }
     return *tape_;
 }

@@ -45,6 +45,8 @@ public:
 signals:
     // The user closed the tape with its close box.
     void tapeClosed();
+    // The user hid the tape with Escape.
+    void tapeHidden();
     // The user closed the statistics window with its OK key.
     void statisticsDismissed();
 

@@ -2,6 +2,8 @@
 
 #include "widgets/accessible_roles.h"
 #include "widgets/design.h"
+#include "widgets/shown_to_readers.h"
+#include "widgets/window_keys.h"
 
 #include <QLabel>
 
@@ -39,17 +41,39 @@ StackForm::StackForm(QWidget* owner)
     }
     HideFromAssistiveTools(AddLabel(this, "Label5", Captions[4], 105, 1785, 540));
     LastXLbl = AddLabel(this, "LastXLbl", "Label1", 735, 1785, 2430);
+    // Named from the start, so a value written while the window is hidden
+    // changes no name (a label without one is named by its text).
+    for (std::size_t i = 0; i < 5; ++i) ValueLabel(i)->setAccessibleName(Captions[i]);
+    // Tab reads the values one by one; Escape closes the window as its close box does.
+    for (QLabel* value : {STLbl[0], STLbl[1], STLbl[2], STLbl[3], LastXLbl}) value->setFocusPolicy(Qt::TabFocus);
+    new WindowKeys(*this, [this] { close(); });
 }
 
-// A screen reader reads each value with its register ("X 15"), so the
-// captions beside the values are left out of its tree.
+void StackForm::showEvent(QShowEvent* event) {
+    NameValues();
+    STLbl[0]->setFocus();
+    TellReadersShown(*this);
+    QWidget::showEvent(event);
+}
+
+QLabel* StackForm::ValueLabel(std::size_t index) const { return index < 4 ? STLbl[index] : LastXLbl; }
+
 void StackForm::SetLabels(const QString& x, const QString& y, const QString& z, const QString& t,
                           const QString& lastX) {
     const QString values[] = {x, y, z, t, lastX};
+    for (std::size_t i = 0; i < 5; ++i) ValueLabel(i)->setText(values[i]);
+    if (isVisible()) NameValues();
+}
+
+// A screen reader reads each value with its register ("X 15"), so the
+// captions beside the values are left out of its tree. Names change only
+// while the window shows: a reader that hears of a control in a hidden
+// window keeps it as not showing, and every key would send it five changes
+// it has no use for.
+void StackForm::NameValues() {
     for (std::size_t i = 0; i < 5; ++i) {
-        QLabel* label = i < 4 ? STLbl[i] : LastXLbl;
-        label->setText(values[i]);
-        const QString name = QString("%1 %2").arg(Captions[i], values[i]);
+        QLabel* label = ValueLabel(i);
+        const QString name = QString("%1 %2").arg(Captions[i], label->text());
         if (label->accessibleName() != name) label->setAccessibleName(name);
     }
 }

@@ -4,6 +4,7 @@
 #include <QWidget>
 
 #include <array>
+#include <cstddef>
 
 class QLabel;
 
@@ -18,7 +19,14 @@ public:
     QString StackLabel(int index) const;
     QString LastXLabel() const;
 
+protected:
+    // Opens on X, with the values named as they are now.
+    void showEvent(QShowEvent* event) override;
+
 private:
+    QLabel* ValueLabel(std::size_t index) const;
+    void NameValues();
+
     static constexpr const char* Captions[] = {"X", "Y", "Z", "T", "Last X"};
     std::array<QLabel*, 4> STLbl{};
     QLabel* LastXLbl = nullptr;

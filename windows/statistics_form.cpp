@@ -4,6 +4,8 @@
 #include "widgets/design.h"
 #include "widgets/background_drag.h"
 #include "widgets/image_button.h"
+#include "widgets/shown_to_readers.h"
+#include "widgets/window_keys.h"
 #include "assets/key_faces.h"
 
 #include <QCloseEvent>
@@ -26,24 +28,28 @@ void SetTextColour(QLabel* label, const QColor& colour) {
     label->setPalette(palette);
 }
 
-// Sets a value field's text and the name a screen reader reads it by, its
-// caption and value together ("Total 5").
-void ShowValue(QLabel* label, const char* caption, const QString& value) {
-    label->setText(value);
-    const QString name = QString("%1 %2").arg(caption, value);
+const char* const CaptionProperty = "kelvoCaption";
+
+// The name a screen reader reads a value field by: its caption and value
+// together ("Total 5"). Names change only while the window shows: a reader
+// that hears of a control in a hidden window keeps it as not showing.
+void NameValue(QLabel* label) {
+    const QString name = QString("%1 %2").arg(label->property(CaptionProperty).toString(), label->text());
     if (label->accessibleName() != name) label->setAccessibleName(name);
 }
 
 // A value field: opaque, in the platform's own control colours.
 QLabel* AddValueLabel(QWidget* parent, const char* name, const char* caption, int top) {
     QLabel* label = AddLabel(parent, name, "0", QRect(63, top, 176, 15));
-    ShowValue(label, caption, "0");
+    label->setProperty(CaptionProperty, QString(caption));
+    NameValue(label);
     const QPalette system = QGuiApplication::palette();
     QPalette palette = label->palette();
     palette.setColor(QPalette::Window, system.color(QPalette::Button));
     palette.setColor(QPalette::WindowText, system.color(QPalette::ButtonText));
     label->setPalette(palette);
     label->setAutoFillBackground(true);
+    label->setFocusPolicy(Qt::TabFocus);  // Tab reads the values one by one
     return label;
 }
 
@@ -86,15 +92,26 @@ StatisticsForm::StatisticsForm(QWidget* owner) : QWidget(owner, Qt::Tool | Qt::F
     okay->setObjectName("OKayBtn");
     okay->setAccessibleName("OK");
     okay->move(7, 119);
+    okay->setFocusPolicy(Qt::TabFocus);
     connect(okay, &ImageButton::clicked, this, &QWidget::close);
+    new WindowKeys(*this, [this] { close(); });
 
     setMask(ShapeStatisticsWindow(1.0, 1.0, 0, 0));
 }
 
+void StatisticsForm::showEvent(QShowEvent* event) {
+    for (QLabel* value : {STotalLbl, SItemsLbl, SAvgLbl}) NameValue(value);
+    STotalLbl->setFocus();
+    TellReadersShown(*this);
+    QWidget::showEvent(event);
+}
+
 void StatisticsForm::SetLabels(const QString& total, const QString& count, const QString& average) {
-    ShowValue(STotalLbl, "Total", total);
-    ShowValue(SItemsLbl, "Count", count);
-    ShowValue(SAvgLbl, "Average", average);
+    STotalLbl->setText(total);
+    SItemsLbl->setText(count);
+    SAvgLbl->setText(average);
+    if (isVisible())
+        for (QLabel* value : {STotalLbl, SItemsLbl, SAvgLbl}) NameValue(value);
 }
 
 QRegion StatisticsForm::ShapeStatisticsWindow(double ScaleX, double ScaleY, int OffsetX, int OffsetY) const {

@@ -27,6 +27,8 @@ signals:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    // Opens on the total, with the values named as they are now.
+    void showEvent(QShowEvent* event) override;
 
 private:
     QLabel* STotalLbl = nullptr;

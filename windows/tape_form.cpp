@@ -3,6 +3,7 @@
 #include "widgets/design.h"
 #include "windows/default_printer.h"
 #include "windows/tape_document.h"
+#include "widgets/window_keys.h"
 
 #include <QCloseEvent>
 #include <QMessageBox>
@@ -49,6 +50,10 @@ TapeForm::TapeForm(QWidget* owner) : QWidget(owner, Qt::Window) {
     setTabOrder(TPrintCmd, TClearCmd);
     setTabOrder(TClearCmd, TapeRTB);
     TapeRTB->setGeometry(0, TPrintCmd->height(), width(), std::max(0, height() - TPrintCmd->height()));
+    new WindowKeys(*this, [this] {
+        hide();
+        emit hiddenByEscape();
+    });
 }
 
 void TapeForm::TapePrint(const TapeEntry& entry) { TapeRTB->Append(entry); }

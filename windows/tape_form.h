@@ -35,6 +35,9 @@ public:
 signals:
     // The user closed the window; its content is gone with it.
     void closed();
+    // The user put the window away with Escape; it keeps its content, as
+    // when the Tape button hides it.
+    void hiddenByEscape();
 
 protected:
     void resizeEvent(QResizeEvent* event) override;

@@ -1,8 +1,10 @@
 """Reaching the calculator over AT-SPI, as a screen reader does: finding its
 windows and controls by name, reading their states and texts, pressing them
-by their actions. Run as a program, it presses controls of the main window:
+by their actions. Run as a program, it presses controls of the main window,
+or gives one the keyboard focus as a reader's user can:
 
     atspi_client.py press <name>...
+    atspi_client.py focus <name>
 """
 import sys
 import time
@@ -112,9 +114,17 @@ def focused(root):
 
 
 def main(arguments):
-    if len(arguments) < 2 or arguments[0] != "press":
+    if len(arguments) < 2 or arguments[0] not in ("press", "focus"):
         raise SystemExit(__doc__)
     main_window = window(application(), MAIN_WINDOW)
+    if arguments[0] == "focus":
+        control = find(main_window, arguments[1])
+        if control is None:
+            raise SystemExit(f"no control '{arguments[1]}' to focus")
+        control.queryComponent().grabFocus()
+        if not until(lambda: has_state(control, pyatspi.STATE_FOCUSED)):
+            raise SystemExit(f"'{arguments[1]}' did not take the focus")
+        return
     for name in arguments[1:]:
         # A key and a state box may share a name ("Inverse"): the key is the one that presses.
         pressable = [c for c in descendants(main_window) if c.name == name and "Press" in action_names(c)]

@@ -1,7 +1,7 @@
 """The calculator's accessibility tree as a screen reader meets it over
 AT-SPI: the start focus, named read-only state boxes, press actions, nothing
-hidden, the Tab order, names set only when they change, and the secondary
-windows.
+hidden, the Tab order, names set only when they change, typing from every
+kind of control, and the secondary windows by keyboard.
 
 Usage: atspi_tree.py <X window id of the main window>
 Prints one "ok"/"FAIL" line a check; exits 1 when one failed.
@@ -43,6 +43,24 @@ def named(root, name):
     return control
 
 
+def box(main, name):
+    """A state box, named with its value after its own name ("Display 15.00")."""
+    for control in descendants(main):
+        if control.getRole() == pyatspi.ROLE_TEXT and (control.name == name or control.name.startswith(name + " ")):
+            return control
+    raise SystemExit(f"no box named '{name}'")
+
+
+def focus_on(control):
+    control.queryComponent().grabFocus()
+    return until(lambda: has_state(control, pyatspi.STATE_FOCUSED))
+
+
+def focused_name(root):
+    control = focused(root)
+    return control.name if control is not None else None
+
+
 def check_ok_closes(app, title):
     """The window's OK is a button named so, and its press closes the window."""
     shown = window(app, title)
@@ -60,7 +78,7 @@ def start_focus_and_keyboard(main):
     keys("type", "--delay", "50", "12")
     keys("key", "Return")
     keys("type", "--delay", "50", "3+")
-    display = named(main, "Display")
+    display = box(main, "Display")
     check("typed 1 2 Enter 3 + shows 15.00", until(lambda: text_of(display) == "15.00"), text_of(display))
     check("the focus stayed on Enter", focused(main).name == "Enter", focused(main).name)
 
@@ -69,20 +87,23 @@ def state_boxes(main):
     boxes = {"Display": False, "Message": False, "Decimal places": False, "Inverse": False, "Angle mode": True,
              "Length unit": True, "Temperature unit": True, "Distance unit": True, "Register name": False}
     for name, pressable in boxes.items():
-        box = named(main, name)
-        states = box.getState()
+        shown = box(main, name)
+        states = shown.getState()
         try:
-            box.queryEditableText()
+            shown.queryEditableText()
             editable_interface = True
         except NotImplementedError:
             editable_interface = False
-        check(f"'{name}' is read-only text", box.getRole() == pyatspi.ROLE_TEXT
+        check(f"'{name}' is read-only text", shown.getRole() == pyatspi.ROLE_TEXT
               and states.contains(pyatspi.STATE_READ_ONLY) and not states.contains(pyatspi.STATE_EDITABLE)
-              and not editable_interface and text_of(box) is not None,
-              (box.getRoleName(), [pyatspi.stateToString(s) for s in states.getStates()], editable_interface))
-        check(f"'{name}' {'has' if pressable else 'has no'} press action", ("Press" in action_names(box)) == pressable,
-              action_names(box))
-    angle = named(main, "Angle mode")
+              and not editable_interface and text_of(shown) is not None,
+              (shown.getRoleName(), [pyatspi.stateToString(s) for s in states.getStates()], editable_interface))
+        check(f"'{name}' {'has' if pressable else 'has no'} press action", ("Press" in action_names(shown)) == pressable,
+              action_names(shown))
+        value = text_of(shown)
+        check(f"'{name}' is named with its value", shown.name == (f"{name} {value}" if value.strip() else name),
+              (shown.name, value))
+    angle = box(main, "Angle mode")
     press(angle)
     check("pressing 'Angle mode' switches to radians", until(lambda: text_of(angle) == "Radians"), text_of(angle))
     press(angle)
@@ -93,6 +114,94 @@ def state_boxes(main):
     app = main.get_application()
     check("pressing About opens the About window", window(app, "About Kelvo's Calculator") is not None)
     check_ok_closes(app, "About Kelvo's Calculator")
+
+
+def typing_from_every_control(main):
+    """Back from another window the focus is on a title button: a
+    calculation typed there, or on the bar, works."""
+    display = box(main, "Display")
+    for control in [named(main, "Tape"), named(main, "Set decimal places")]:
+        name = control.name
+        keys("key", "Escape")  # Ce
+        until(lambda: text_of(display) == "0.00")
+        focus_on(control)
+        keys("type", "--delay", "50", "2")
+        keys("key", "Return")
+        keys("type", "--delay", "50", "7-")
+        check(f"2 Enter 7 - typed on '{name}' shows -5.00", until(lambda: text_of(display) == "-5.00"),
+              text_of(display))
+        check(f"and the focus stays on '{name}'", focused_name(main) == name, focused_name(main))
+    check("nothing else was pressed", window(main.get_application(), "Calculator - Tape", wait=False) is None
+          and text_of(box(main, "Angle mode")) == "Degrees")
+
+
+def boxes_by_keyboard(main):
+    """Tab goes on from the bar to the unit boxes; Space or Enter converts,
+    and digits typed there are the calculator's."""
+    display = box(main, "Display")
+    focus_on(named(main, "Set decimal places"))
+    for name, first, second in [("Angle mode", "Radians", "Degrees"), ("Length unit", "Cm", "In")]:
+        keys("key", "Tab")
+        shown = box(main, name)
+        check(f"Tab goes on to '{name}'", until(lambda: has_state(shown, pyatspi.STATE_FOCUSED)), focused_name(main))
+        keys("key", "Escape")  # Ce
+        keys("type", "--delay", "50", "12")
+        check("digits typed there go to the display", until(lambda: text_of(display) == "12"), text_of(display))
+        keys("key", "space")
+        check(f"Space on it switches to {first}", until(lambda: text_of(shown) == first), text_of(shown))
+        keys("key", "Return")
+        check(f"Enter switches back to {second}", until(lambda: text_of(shown) == second), text_of(shown))
+
+
+def stack_read_on_first_opening(main, renamed_while_hidden):
+    """A reader keeps what it hears of a control: a value renamed while the
+    stack window was hidden would stay "not showing" for it once it opens."""
+    check("no stack value was renamed while its window was hidden", not renamed_while_hidden, renamed_while_hidden)
+    press(named(main, "Stack"))
+    stack = window(main.get_application(), "Stack")
+    # After 12 Enter 3 +: the stack drops its top, Z into Y.
+    expected = ["X 15", "Y 12", "Z 0", "T 0", "Last X 3"]
+    values = list(descendants(stack)) if stack is not None else []
+    check("on first opening each stack value shows, named with its value",
+          [c.name for c in values] == expected and all(showing(c) for c in values), [c.name for c in values])
+    press(named(main, "Stack"))  # the side bar closes; the window stays
+
+
+def windows_by_keyboard(main):
+    """Space on the main window's button (F1 for About) opens a window with
+    the focus in it; Tab moves over its values and OK; Escape, or Enter on
+    OK, puts it away and the focus comes back."""
+    app = main.get_application()
+    cases = [("Stack", "space", "Stack", ["X ", "Y ", "Z ", "T ", "Last X "], "Escape"),
+             ("Statistics", "space", "Statistics Results",
+              ["Total ", "Count ", "Average ", "Standard deviation 0", "OK"], "Return"),
+             ("Statistics", "space", "Statistics Results", ["Total "], "Escape"),
+             ("Enter", "F1", "About Kelvo's Calculator", ["OK"], "Escape"),
+             ("Tape", "F1", "About Kelvo's Calculator", ["OK"], "Return"),
+             ("Tape", "space", "Calculator - Tape", ["Print"], "Escape")]
+    def focus_starting(root, prefix):
+        name = focused_name(root)
+        return name if name and name.startswith(prefix) else None
+
+    def gone(title):
+        shown = window(app, title, wait=False)
+        return shown is None or not showing(shown)
+
+    for opener, opening, title, walk, closing in cases:
+        focus_on(named(main, opener))
+        keys("key", opening)
+        shown = window(app, title)
+        walked = []
+        for step, prefix in enumerate(walk):
+            if step:
+                keys("key", "Tab")
+            walked.append(until(lambda: focus_starting(shown, prefix)) if shown is not None else None)
+        check(f"{opening} on '{opener}' opens '{title}' with the focus on its first value, Tab over the rest",
+              all(walked), walked)
+        keys("key", closing)
+        check(f"{closing} puts '{title}' away", until(lambda: gone(title)))
+        check(f"and the focus is back on '{opener}'", until(lambda: focused_name(main) == opener),
+              focused_name(main))
 
 
 def nothing_hidden(main):
@@ -186,6 +295,7 @@ def secondary_windows(main):
         scroll_bars = [c for c in descendants(tape) if c.getRole() == pyatspi.ROLE_SCROLL_BAR]
         check("the tape's scroll bars are named", scroll_bars and all(c.name for c in scroll_bars),
               [c.name for c in scroll_bars])
+        press(named(main, "Tape"))
     press(named(main, "Stack"))
     stack = window(app, "Stack")
     check("the stack is a named window", stack is not None and stack.getRole() == pyatspi.ROLE_FRAME,
@@ -193,7 +303,7 @@ def secondary_windows(main):
     if stack is not None:
         lines = [c.name for c in descendants(stack)]
         check("each stack value is named with its register", [n.split(" ")[0] for n in lines] == ["X", "Y", "Z", "T", "Last"]
-              and lines[0] == "X " + text_of(named(main, "Display")).split(".")[0], lines)
+              and lines[0] == "X " + text_of(box(main, "Display")).split(".")[0], lines)
     press(named(main, "Stack"))
     press(named(main, "Statistics"))
     statistics = window(app, "Statistics Results")
@@ -206,12 +316,25 @@ def main():
     subprocess.run(["xdotool", "windowfocus", "--sync", sys.argv[1]], check=True)
     main_window = window(application(), MAIN_WINDOW)
     check("the main window is a frame", main_window.getRole() == pyatspi.ROLE_FRAME, main_window.getRoleName())
+    labels_renamed = []
+
+    def label_renamed(event):
+        if event.source.getRole() == pyatspi.ROLE_LABEL:
+            labels_renamed.append(event.source.name)
+
+    pyatspi.Registry.registerEventListener(label_renamed, "object:property-change:accessible-name")
     start_focus_and_keyboard(main_window)
+    pump(0.5)
+    pyatspi.Registry.deregisterEventListener(label_renamed, "object:property-change:accessible-name")
+    stack_read_on_first_opening(main_window, labels_renamed)
     state_boxes(main_window)
     nothing_hidden(main_window)
     tab_order(main_window)
     names_change_only_with_inv(main_window)
+    typing_from_every_control(main_window)
+    boxes_by_keyboard(main_window)
     secondary_windows(main_window)
+    windows_by_keyboard(main_window)
     sys.exit(1 if FAILED else 0)
 
 

@@ -7,7 +7,9 @@ user runs anywhere on the machine, and its --replace ends those. This runs
 Orca's start-up steps without that check and under this process's own name,
 so a test disturbs no other screen reader and is ended by its process id.
 Speech goes nowhere: no speech server (and no braille) is started, and every
-utterance is still written to the log as "SPEECH OUTPUT: '...'".
+utterance is still written to the log as "SPEECH OUTPUT: '...'". Orca's
+laptop keys are set (Caps Lock is its modifier): an X server started for a
+test may have Num Lock on, which turns Orca's keypad commands into digits.
 """
 import sys
 
@@ -21,6 +23,7 @@ debug.debugFile = open(sys.argv[1], "w", buffering=1)
 from orca import orca  # noqa: E402  (after the log is set up, as Orca does)
 
 manager = orca.getSettingsManager()
-manager.activate(None, {"speechServerFactory": None, "speechFactoryModules": [], "enableBraille": False})
+manager.activate(None, {"speechServerFactory": None, "speechFactoryModules": [], "enableBraille": False,
+                          "keyboardLayout": 2, "orcaModifierKeys": ["Caps_Lock", "Shift_Lock"]})
 sys.path.insert(0, manager.getPrefsDir())
 sys.exit(orca.main())

@@ -1,7 +1,10 @@
 # The Orca screen reader with the calculator in a real X server: it has to
 # say "15.00" after 1 2 Enter 3 + typed at the keyboard, and again after the
-# same keys pressed through their AT-SPI actions, then Inv's state and
-# "Error", with the focus left where it was. Prints what Orca said.
+# same keys pressed through their AT-SPI actions, then Inv's state and the
+# error with its detail, with the focus left where it was; then a session by
+# keyboard: typing on a title button, the stack, statistics and About
+# windows opened, read and put away, the unit boxes, the decimal-places bar,
+# a recalled register's name and the statistics' count. Prints what Orca said.
 # Usage: screen_reader.sh <calculator> <x_probe>
 source "$(dirname "$0")/harness.sh"
 source "$(dirname "$0")/atspi_session.sh"
@@ -9,6 +12,7 @@ source "$(dirname "$0")/atspi_session.sh"
 a11y_require orca
 e2e_start_display
 a11y_start_session
+printf '"Rent", 1234\r\n' >"$E2E_TMP/work/CalcRegs.CARE"
 e2e_start_calculator
 
 ORCA_LOG="$E2E_TMP/orca.log"
@@ -17,8 +21,8 @@ HOME="$E2E_TMP/orca-home" "$A11Y_PYTHON" "$A11Y_DIR/orca_launcher.py" "$ORCA_LOG
 E2E_PIDS+=($!)
 
 # What Orca said, an utterance a line; its log adds the voice after each.
-spoken() { sed -n "s/.*SPEECH OUTPUT: '\(.*\)' *{.*/\1/p" "$ORCA_LOG" 2>/dev/null; }
-times_said() { spoken | grep -cxF "$1"; }
+spoken() { sed -n "s/.*SPEECH OUTPUT: '\(.*\)' *\[\?{.*/\1/p" "$ORCA_LOG" 2>/dev/null; }
+times_said() { spoken | grep -cxF -- "$1"; }
 # Waits up to 15 s for Orca to have said a text more than N times.
 said_more_than() {
     local i
@@ -28,9 +32,19 @@ said_more_than() {
     done
     return 1
 }
-said_containing() {
+said_containing() { said_more_than_containing 0 "$1"; }
+# What Orca says from now on, for said_since_mark.
+mark() { MARK=$(spoken | wc -l); }
+# Waits up to 15 s for Orca to say a line matching a pattern after the mark.
+said_since_mark() {
     local i
-    for i in $(seq 150); do spoken | grep -q "$1" && return 0; sleep 0.1; done
+    for i in $(seq 150); do spoken | tail -n "+$((MARK + 1))" | grep -q -- "$1" && return 0; sleep 0.1; done
+    return 1
+}
+# Waits up to 15 s for Orca to have said lines matching a pattern more than N times.
+said_more_than_containing() {
+    local i
+    for i in $(seq 150); do [ "$(spoken | grep -c -- "$2")" -gt "$1" ] && return 0; sleep 0.1; done
     return 1
 }
 
@@ -50,10 +64,90 @@ check "Orca says 15.00 after the same keys pressed by their actions" said_more_t
 check "Orca says when Inv comes on" said_more_than "Inverse on" 0
 "$A11Y_PYTHON" "$A11Y_DIR/atspi_client.py" press Inverse "Digit 5" Enter "Digit 0" Divide
 check "and off again" said_more_than "Inverse off" 0
-check "Orca says Error after a division by zero" said_more_than Error 0
-check "the focus stayed on Enter" equals Enter "$(PYTHONPATH="$A11Y_DIR" "$A11Y_PYTHON" -c "
+check "Orca says the error with its detail" said_more_than "Error, Division by Zero" 0
+focused_name() {
+    PYTHONPATH="$A11Y_DIR" "$A11Y_PYTHON" -c "
 import atspi_client as c
-print(c.focused(c.window(c.application(), c.MAIN_WINDOW)).name)" 2>&1)"
+print(c.focused(c.window(c.application(), c.MAIN_WINDOW)).name)" 2>&1
+}
+check "the focus stayed on Enter" equals Enter "$(focused_name)"
+focus() { "$A11Y_PYTHON" "$A11Y_DIR/atspi_client.py" focus "$1"; }
+press() { "$A11Y_PYTHON" "$A11Y_DIR/atspi_client.py" press "$@"; }
+
+xdotool key Escape  # Ce
+press Enter  # a finished 0, which the next digit replaces
+focus Tape
+xdotool type --delay 100 2
+xdotool key Return
+xdotool type --delay 100 "7-"
+check "Orca says -5.00 after 2 Enter 7 - typed on the Tape button" said_more_than -5.00 0
+check "the focus stayed on Tape" equals Tape "$(focused_name)"
+
+focus Stack
+mark
+xdotool key space
+check "Space on Stack: Orca reads X in the stack window" said_since_mark "^X -5 label"
+mark
+xdotool key Tab
+check "Tab: Orca reads Y" said_since_mark "^Y 2 label"
+mark
+xdotool key Escape
+check "Escape: Orca is back on the Stack button" said_since_mark "^Stack push button"
+
+focus Statistics
+mark
+xdotool key space
+check "Space on Statistics: Orca reads the total" said_since_mark "^Total 0 label"
+mark
+xdotool key Tab Tab Tab Tab
+check "Tab reaches OK" said_since_mark "^OK push button"
+mark
+xdotool key Return
+check "Enter on OK: Orca is back on the Statistics button" said_since_mark "^Statistics push button"
+
+mark
+xdotool key F1
+check "F1: Orca reads OK in the About window" said_since_mark "^OK push button"
+mark
+xdotool key Escape
+check "Escape: Orca is back on the Statistics button" said_since_mark "^Statistics push button"
+
+press Recall "Digit 0" "Digit 0"
+check "Orca says the recalled register's name with its value" said_more_than "Rent, 1,234.00" 0
+press Statistics "Statistics plus"
+check "Orca says the count after Statistics plus" said_more_than "1,234.00, count 1" 0
+
+focus "Set decimal places"
+xdotool key Right
+check "Right on the decimal-places bar: Orca says three places" said_containing "^1,234.000$"
+xdotool key Up
+check "Up: four places" said_containing "^1,234.0000$"
+xdotool key Tab
+check "Tab: Orca names the angle box with its value" said_containing "^Angle mode Degrees"
+xdotool key space
+check "Space on it: Orca says Radians" said_containing "^Radians"
+
+# Flat review (Orca's laptop keys: Caps Lock with P to enter and leave it,
+# I for the line, O for the next) of a stack window opened afresh, whose
+# values were all written while it was hidden, and of the main window.
+orca_key() { xdotool keydown Caps_Lock key "$1" keyup Caps_Lock; }
+focus Stack
+mark
+xdotool key space
+check "Space on Stack again: Orca reads X in the new stack window" said_since_mark "^X 21.537"
+orca_key p
+for key in o o o o; do orca_key $key; done
+check "flat review reads every stack value, down to Last X" said_since_mark "^Last X 7$"
+check "T among them" said_since_mark "^T 0$"
+orca_key p
+mark
+xdotool key Escape
+check "Escape: Orca is back on Stack" said_since_mark "^Stack push button"
+orca_key p
+for key in u o o; do orca_key $key; done
+check "flat review reads the display's value" said_containing "^Message Display 21.5374$"
+check "and the boxes' values" said_containing "^Decimal places 4 Inverse Angle mode Radians Length unit In"
+orca_key p
 
 echo "Orca said:"
 spoken | sed 's/^/      /'

@@ -104,14 +104,24 @@ private slots:
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("text");
         QTest::addColumn<bool>("pressable");
-        QTest::newRow("display") << "DisplayWin" << "Display" << "0.00" << false;
+        QTest::newRow("display") << "DisplayWin" << "Display 0.00" << "0.00" << false;
         QTest::newRow("message") << "MsgWin1" << "Message" << "" << false;
-        QTest::newRow("places") << "DPFix" << "Decimal places" << "2" << false;
+        QTest::newRow("places") << "DPFix" << "Decimal places 2" << "2" << false;
         QTest::newRow("inverse") << "InvTxt" << "Inverse" << "" << false;
-        QTest::newRow("angle") << "AngMTxt" << "Angle mode" << "Degrees" << true;
-        QTest::newRow("length") << "InCmTxt" << "Length unit" << "In" << true;
-        QTest::newRow("temperature") << "FCTxt" << "Temperature unit" << "F" << true;
-        QTest::newRow("distance") << "MKTxt" << "Distance unit" << "Mi" << true;
+        QTest::newRow("angle") << "AngMTxt" << "Angle mode Degrees" << "Degrees" << true;
+        QTest::newRow("length") << "InCmTxt" << "Length unit In" << "In" << true;
+        QTest::newRow("temperature") << "FCTxt" << "Temperature unit F" << "F" << true;
+        QTest::newRow("distance") << "MKTxt" << "Distance unit Mi" << "Mi" << true;
+    }
+
+    // A review of the window reads names: each box's carries its value.
+    void stateBoxNamesFollowTheirValues() {
+        CalculatorWindow w;
+        for (const char* key : {"AngMTxt", "NumberImg1", "NumberImg5"}) Press(w, key);
+        QCOMPARE(NameOf(w, "DisplayWin"), QString("Display 15"));
+        QCOMPARE(NameOf(w, "AngMTxt"), QString("Angle mode Radians"));
+        Press(w, "InvImg");
+        QCOMPARE(NameOf(w, "InvTxt"), QString("Inverse Inv"));
     }
 
     void stateBoxesAreNamedReadOnlyText() {
@@ -124,7 +134,8 @@ private slots:
         QCOMPARE(box->text(QAccessible::Name), name);
         QCOMPARE(TextOf(box), text);
         QVERIFY(box->state().readOnly);
-        QVERIFY(!box->state().editable && !box->state().focusable);
+        QVERIFY(!box->state().editable);
+        QCOMPARE(box->state().focusable, pressable);  // Tab stops where a press does something
         QVERIFY(!box->editableTextInterface());
         QCOMPARE(box->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()), pressable);
     }
@@ -168,9 +179,9 @@ private slots:
         QCOMPARE(w.calculator().StatSums[1], 1.0);
     }
 
-    // Tab walks the title strip, the decimal-places bar and the keys row by
-    // row, left to right, and nothing the outline hides; typing keeps
-    // working wherever the focus is among the keys.
+    // Tab walks the title strip, the decimal-places bar, the unit boxes and
+    // the keys row by row, left to right, and nothing the outline hides;
+    // typing keeps working wherever the focus is among the keys.
     void tabFollowsTheRowsAndTypingStillCalculates() {
         CalculatorWindow w;
         w.show();
@@ -185,11 +196,13 @@ private slots:
             if (focused == "EnterImg") break;  // once round
             order << focused;
         }
-        const QStringList first = {"ConstsBtn", "TapeCmd", "StatBtn", "SideBarBtn", "MinBtn", "DPScroll",
-                                   "StoImg",    "TrigImg0", "Xup2Img", "MRImg",     "PMImg",  "NumberImg1"};
+        const QStringList first = {"ConstsBtn", "TapeCmd", "StatBtn",  "SideBarBtn", "MinBtn",  "DPScroll",
+                                   "AngMTxt",   "InCmTxt", "FCTxt",    "MKTxt",      "StoImg",  "TrigImg0",
+                                   "Xup2Img",   "MRImg",   "PMImg",    "NumberImg1"};
         QCOMPARE(order.mid(order.indexOf("ConstsBtn"), first.size()), first);
-        QCOMPARE(order.size() + 1, 5 + 1 + 42);  // the title buttons, the bar and every shown key
-        for (const char* hidden : {"ClrRegImg", "SumPlusImg", "DisplayWin", "MsgWin1", "AngMTxt"})
+        // The title buttons, the bar, the unit boxes and every shown key.
+        QCOMPARE(order.size() + 1, 5 + 1 + 4 + 42);
+        for (const char* hidden : {"Label1", "ClrRegImg", "SumPlusImg", "DisplayWin", "MsgWin1", "DPFix", "InvTxt"})
             QVERIFY2(!order.contains(hidden), hidden);
 
         w.findChild<QWidget*>("PlusImg")->setFocus();
@@ -216,6 +229,7 @@ private slots:
             Press(w, key);
         Press(w, "TapeCmd");
         StackForm& stack = w.secondaryWindows().Stack();
+        stack.show();  // values are named with their values while they show
         TapeForm& tape = w.secondaryWindows().Tape();
         StatisticsForm& statistics = w.secondaryWindows().Statistics();
         const std::pair<QWidget*, const char*> windows[] = {
@@ -240,7 +254,7 @@ private slots:
         QTest::addColumn<ShownTexts>("before");
         QTest::addColumn<ShownTexts>("after");
         QTest::addColumn<QString>("speech");
-        const ShownTexts start{"0.00", "", "", {"Degrees", "In", "F", "Mi"}};
+        const ShownTexts start{"0.00", "", "", {"Degrees", "In", "F", "Mi"}, "", "", ""};
         ShownTexts result = start;
         result.display = "15.00";
         ShownTexts error = start;
@@ -255,6 +269,21 @@ private slots:
         ShownTexts centimetres = start;
         centimetres.indicators[1] = "Cm";
         centimetres.display = "2.54";
+        ShownTexts divisionByZero = error;
+        divisionByZero.detail = "Division by Zero";
+        ShownTexts recall = start;
+        recall.message = "Rcl";
+        recall.display = "1_";
+        ShownTexts recalled = start;
+        recalled.display = "1,234.00";
+        recalled.registerName = "Rent";
+        ShownTexts recalledUnnamed = recalled;
+        recalledUnnamed.registerName = "";
+        ShownTexts twoValues = start;
+        twoValues.display = "8.00";
+        twoValues.count = "2";
+        ShownTexts threeValues = twoValues;
+        threeValues.count = "3";
         QTest::newRow("result") << start << result << "15.00";
         QTest::newRow("same display again") << result << result << "15.00";
         QTest::newRow("error") << start << error << "Error";
@@ -264,6 +293,10 @@ private slots:
         QTest::newRow("inverse on") << start << inverse << "Inverse on";
         QTest::newRow("inverse off with a result") << inverse << result << "Inverse off, 15.00";
         QTest::newRow("unit and converted value") << start << centimetres << "Cm, 2.54";
+        QTest::newRow("error with its detail") << start << divisionByZero << "Error, Division by Zero";
+        QTest::newRow("recall of a named register") << recall << recalled << "Rent, 1,234.00";
+        QTest::newRow("recall of an unnamed register") << recall << recalledUnnamed << "1,234.00";
+        QTest::newRow("a value added to the statistics") << twoValues << threeValues << "8.00, count 3";
     }
 
     void speechSaysWhatTheKeyChanged() {

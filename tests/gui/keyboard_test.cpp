@@ -1,10 +1,15 @@
-// The editing and clipboard keys of the main window offscreen: they act
-// wherever the window's focus is, except that a text box keeps its own.
+// The main window's keyboard offscreen: typed and editing keys act wherever
+// the focus is, except that a text box clicked into keeps its own; Space
+// presses the controls that are not keys, the unit boxes convert by Space
+// and Enter, and the decimal-places bar grows with Right and Up.
 #include "mainwindow/calculator_window.h"
 #include "tests/gui/gui_fixture.h"
+#include "windows/about_form.h"
+#include "windows/tape_form.h"
 
 #include <QClipboard>
 #include <QLineEdit>
+#include <QScrollBar>
 #include <QTest>
 
 using namespace kelvo;
@@ -59,6 +64,86 @@ private slots:
         QCOMPARE(w.calculator().Stack[1], 1500.0);
         PressKeyWithoutText(focused, Qt::Key_Copy);
         QCOMPARE(QApplication::clipboard()->text(), QString("0.25"));
+    }
+
+    // After a visit to another window the focus comes back to a title
+    // button, so a calculation typed there has to work, Enter included.
+    void typedKeysActFromEveryControl_data() {
+        QTest::addColumn<QString>("focus");
+        for (const char* control : {"ConstsBtn", "TapeCmd", "StatBtn", "SideBarBtn", "MinBtn", "DPScroll"})
+            QTest::newRow(control) << control;
+    }
+
+    void typedKeysActFromEveryControl() {
+        QFETCH(QString, focus);
+        CalculatorWindow w;
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        auto* focused = w.findChild<QWidget*>(focus);
+        focused->setFocus(Qt::TabFocusReason);
+        QTest::keyClicks(focused, "2");
+        QTest::keyClick(focused, Qt::Key_Return);
+        QTest::keyClicks(focused, "7-");
+        QCOMPARE(w.calculator().Stack[0], -5.0);
+        QCOMPARE(DisplayText(w), QString("-5.00"));
+        QTest::keyClicks(focused, "%a");  // not keys of the calculator
+        QCOMPARE(DisplayText(w), QString("-5.00"));
+        // Enter wrote the tape, which made its window; none was shown.
+        QVERIFY(!w.secondaryWindows().Tape().isVisible() && !w.secondaryWindows().HasAbout() && !w.isMinimized());
+        QCOMPARE(QApplication::focusWidget(), focused);
+    }
+
+    void spacePressesATitleButtonAndF1OpensAbout() {
+        CalculatorWindow w;
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QTest::keyClick(w.findChild<QWidget*>("TapeCmd"), Qt::Key_Space);
+        QVERIFY(w.secondaryWindows().HasTape() && w.secondaryWindows().Tape().isVisible());
+        QTest::keyClick(w.findChild<QWidget*>("NumberImg5"), Qt::Key_F1);
+        QVERIFY(w.secondaryWindows().HasAbout() && w.secondaryWindows().About().isVisible());
+    }
+
+    // Reached by Tab, a unit box converts once per Space or Enter, as a
+    // click does, and the other keys are the calculator's; clicked into, it
+    // takes typing as a text box.
+    void unitBoxesConvertByKeyAndTakeTypingAfterAClick() {
+        CalculatorWindow w;
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        auto* length = w.findChild<QLineEdit*>("InCmTxt");
+        length->setFocus(Qt::TabFocusReason);
+        QTest::keyClicks(length, "10x");
+        QCOMPARE(length->text(), QString("In"));
+        QCOMPARE(DisplayText(w), QString("10"));
+        QTest::keyClick(length, Qt::Key_Space);
+        QCOMPARE(length->text(), QString("Cm"));
+        QCOMPARE(DisplayText(w), QString("25.40"));  // 10 in = 25.4 cm
+        QTest::keyClick(length, Qt::Key_Return);
+        QCOMPARE(length->text(), QString("In"));
+        QCOMPARE(DisplayText(w), QString("10.00"));
+
+        auto* angle = w.findChild<QLineEdit*>("AngMTxt");
+        QTest::mouseClick(angle, Qt::LeftButton);
+        QCOMPARE(angle->text(), QString("Radians"));
+        const double x = w.calculator().Stack[0];
+        QTest::keyClick(angle, Qt::Key_End);
+        QTest::keyClicks(angle, "7");
+        QCOMPARE(angle->text(), QString("Radians7"));
+        QCOMPARE(w.calculator().Stack[0], x);
+    }
+
+    void decimalPlacesGrowWithRightAndUp() {
+        CalculatorWindow w;
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        auto* bar = w.findChild<QScrollBar*>("DPScroll");
+        bar->setFocus(Qt::TabFocusReason);
+        const std::pair<Qt::Key, const char*> steps[] = {
+            {Qt::Key_Right, "3"}, {Qt::Key_Up, "4"}, {Qt::Key_Left, "3"}, {Qt::Key_Down, "2"}, {Qt::Key_Down, "1"}};
+        for (const auto& [key, places] : steps) {
+            QTest::keyClick(bar, key);
+            QCOMPARE(QString::fromStdString(w.calculator().DPFix.Text), QString(places));
+        }
     }
 
     void aTextBoxKeepsItsOwnEditingKeys() {

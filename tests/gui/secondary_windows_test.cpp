@@ -1,6 +1,6 @@
 // The stack, statistics and About windows through the main window: their
-// contents, reloads after a close, placement, outlines and dragging; and the
-// standard About dialog's System Info button.
+// contents, reloads after a close, placement, outlines and dragging, their
+// keyboard; and the standard About dialog's System Info button.
 #include "windows/about_form.h"
 #include "mainwindow/calculator_window.h"
 #include "tests/gui/gui_fixture.h"
@@ -9,6 +9,7 @@
 #include "windows/std_about.h"
 
 #include <QLabel>
+#include <QPointer>
 #include <QTest>
 
 using namespace kelvo;
@@ -87,6 +88,61 @@ private slots:
         test::ClickChild(w, "StatBtn");
         QVERIFY(!again.isVisible());
         QCOMPARE(w.mask().boundingRect().height(), 232);
+    }
+
+    void keyboardOpensEachWindowIntoItAndPutsItAway_data() {
+        QTest::addColumn<QString>("opener");
+        QTest::addColumn<int>("openingKey");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QStringList>("focusWalk");  // where the focus lands, then each Tab
+        QTest::addColumn<int>("closingKey");
+        const QStringList statistics = {"STotalLbl", "SItemsLbl", "SAvgLbl", "SSDevLbl", "OKayBtn"};
+        QTest::newRow("stack, Escape") << "SideBarBtn" << int(Qt::Key_Space) << "Stack"
+                                       << QStringList{"STLbl0", "STLbl1", "STLbl2", "STLbl3", "LastXLbl", "STLbl0"}
+                                       << int(Qt::Key_Escape);
+        QTest::newRow("statistics, Escape") << "StatBtn" << int(Qt::Key_Space) << "Statistics Results" << QStringList{"STotalLbl"}
+                                            << int(Qt::Key_Escape);
+        QTest::newRow("statistics, Enter on OK") << "StatBtn" << int(Qt::Key_Space) << "Statistics Results" << statistics
+                                                 << int(Qt::Key_Return);
+        QTest::newRow("statistics, Space on OK") << "StatBtn" << int(Qt::Key_Space) << "Statistics Results" << statistics
+                                                 << int(Qt::Key_Space);
+        QTest::newRow("about, Escape") << "EnterImg" << int(Qt::Key_F1) << "About Kelvo's Calculator" << QStringList{"OKayBtn"}
+                                       << int(Qt::Key_Escape);
+        QTest::newRow("about, Enter on OK") << "EnterImg" << int(Qt::Key_F1) << "About Kelvo's Calculator" << QStringList{"OKayBtn"}
+                                            << int(Qt::Key_Return);
+        QTest::newRow("tape, Escape") << "TapeCmd" << int(Qt::Key_Space) << "Calculator - Tape" << QStringList{"TPrintCmd"}
+                                      << int(Qt::Key_Escape);
+    }
+
+    // Space on the main window's button (F1 for About) opens the window with
+    // the focus in it; Escape, or OK pressed by key, puts it away as OK or
+    // the close box would (the tape only hides), and the focus goes back to
+    // the main window's control that had it.
+    void keyboardOpensEachWindowIntoItAndPutsItAway() {
+        QFETCH(QString, opener);
+        QFETCH(int, openingKey);
+        QFETCH(QString, title);
+        QFETCH(QStringList, focusWalk);
+        QFETCH(int, closingKey);
+        CalculatorWindow w;
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QApplication::setActiveWindow(&w);
+        auto* control = w.findChild<QWidget*>(opener);
+        control->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(control, Qt::Key(openingKey));
+
+        QTRY_VERIFY(QApplication::activeWindow() && QApplication::activeWindow() != &w);
+        QPointer<QWidget> opened = QApplication::activeWindow();
+        QCOMPARE(opened->windowTitle(), title);
+        for (qsizetype i = 0; i < focusWalk.size(); ++i) {
+            if (i > 0) QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QCOMPARE(QApplication::focusWidget()->objectName(), focusWalk[i]);
+        }
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key(closingKey));
+        QTRY_VERIFY(!opened || !opened->isVisible());
+        QTRY_COMPARE(QApplication::focusWidget(), control);
+        QVERIFY(!w.StatsOpen && !w.TapeOpen);
     }
 
     void placement_data() {

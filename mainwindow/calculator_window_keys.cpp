@@ -1,0 +1,103 @@
+// The main window's keyboard: the keys of the key table from whichever
+// control has the focus, Space (and Enter on a unit box) on the controls
+// that are not keys, and F1 for About.
+#include "mainwindow/calculator_window.h"
+
+#include <QKeyEvent>
+#include <QKeySequence>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace kelvo {
+namespace {
+
+// The key of the table that a keyboard key presses by its name (Backspace,
+// Ctrl+C) or by the character it types (digits, operators, Enter); nullptr
+// for none.
+const KeyRow* KeyOf(const QKeyEvent& event) {
+    const QKeySequence named(QKeyCombination(event.modifiers() & ~Qt::KeypadModifier, Qt::Key(event.key())));
+    if (const KeyRow* key = FindPressedKey(named.toString(QKeySequence::PortableText).toStdString())) return key;
+    if (event.key() == Qt::Key_Return || event.key() == Qt::Key_Enter) return FindTypedKey('\r');
+    // With Ctrl held a letter is a command, not a character.
+    if (event.modifiers() & (Qt::ControlModifier | Qt::MetaModifier)) return nullptr;
+    const QString text = event.text();
+    return text.size() == 1 ? FindTypedKey(text.at(0).unicode()) : nullptr;
+}
+
+bool IsSpaceOrEnter(const QKeyEvent& event) {
+    return event.key() == Qt::Key_Space || event.key() == Qt::Key_Return || event.key() == Qt::Key_Enter;
+}
+
+}  // namespace
+
+// Every control that leaves a key unused passes it on to the window: the
+// title buttons, the title line and the decimal-places bar take none of
+// the calculator's keys.
+void CalculatorWindow::keyPressEvent(QKeyEvent* event) {
+    if (const KeyRow* key = KeyOf(*event)) {
+        Drive(key->handler);
+        return;
+    }
+    // The title line is a picture of text with no focus of its own; F1 is
+    // where a keyboard user looks for About and Help.
+    if (event->key() == Qt::Key_F1 && event->modifiers() == Qt::NoModifier) {
+        keyboardPress_ = true;
+        Label1_Click();
+        keyboardPress_ = false;
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+bool CalculatorWindow::FilterControlKeys(QObject* watched, QEvent* event) {
+    // Only the unit boxes are Tab stops; the others take typing whenever they have the focus.
+    auto* box = qobject_cast<QLineEdit*>(watched);
+    if (box && !(box->focusPolicy() & Qt::TabFocus)) box = nullptr;
+    if (box && event->type() == QEvent::FocusIn) {
+        // Coming back to the window leaves the box as it was; any way in but
+        // a click (Tab, a screen reader's focus) makes it a control.
+        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+        if (reason == Qt::MouseFocusReason && tabbedBox_ == box) tabbedBox_ = nullptr;
+        if (reason != Qt::MouseFocusReason && reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
+            tabbedBox_ = box;
+    }
+    // After a click into it, a box is for typing into; a reader's press is
+    // no click of the user's.
+    if (box && event->type() == QEvent::MouseButtonPress && event->spontaneous() && tabbedBox_ == box)
+        tabbedBox_ = nullptr;
+    if (event->type() != QEvent::KeyPress) return false;
+    const auto& key = *static_cast<QKeyEvent*>(event);
+
+    if (box && box == tabbedBox_) {
+        if (IsSpaceOrEnter(key)) {
+            if (!key.isAutoRepeat()) Drive(FindKey(box->objectName().toStdString())->handler);
+            return true;
+        }
+        if (const KeyRow* row = KeyOf(key)) {
+            Drive(row->handler);
+            return true;
+        }
+        // Other characters do nothing, as anywhere else; Tab and the arrows move on.
+        return !key.text().isEmpty() && key.key() != Qt::Key_Tab && key.key() != Qt::Key_Backtab;
+    }
+    // Enter stays the calculator's: after a visit to another window the
+    // focus comes back to these buttons, and a number keyed there goes on.
+    auto* button = qobject_cast<QPushButton*>(watched);
+    if (button && key.key() == Qt::Key_Space) {
+        if (!key.isAutoRepeat()) {
+            keyboardPress_ = true;
+            button->click();
+            keyboardPress_ = false;
+        }
+        return true;
+    }
+    return false;
+}
+
+void CalculatorWindow::ComeToKeyboardUser(QWidget& window) {
+    if (!keyboardPress_) return;
+    window.raise();
+    window.activateWindow();
+}
+
+}  // namespace kelvo
