@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Kelvo's Calculator developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Where the About and statistics windows open: just inside the main window's
 // corner the first time in a run, at a fixed spot on the screen after that.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Kelvo's Calculator developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The editing and clipboard keys of the main window offscreen: they act
 // wherever the window's focus is, except that a text box keeps its own.
 #include "mainwindow/calculator_window.h"
