@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Kelvo's Calculator developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The pictures built into the program as raw pixels, written by tools/pack_faces
 // from the PNGs in assets/, and the table of where each one lies.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Kelvo's Calculator developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The key faces, the window icon and the arrow bitmap, taken from the raw
 // pixels built into the program (drawn by tools/draw-faces).
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Kelvo's Calculator developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Google Benchmark of the engine's key handlers over realistic sessions:
 // what one key costs with the window's work (painting, the tape) left out.
 #include "engine/calculator.h"

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Kelvo's Calculator developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Sourced by the bench scripts: starts a program as a new user would, with a
 # fresh HOME and settings folder and working in it, under DISPLAY, and waits
 # for its window. Its folder goes when the script ends.

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Kelvo's Calculator developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Instructions a program executes from exec until its first window is mapped,
 # counted by valgrind's callgrind: a start-up figure that a busy machine does
 # not move. Runs under the X display in DISPLAY, with a fresh HOME.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Kelvo's Calculator developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // fork and exec with a private environment, MapNotify on the root window,
 // and an orderly end of the program and its temporary folders.
 #include "bench/launch.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Kelvo's Calculator developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Starts a program as a user would (fresh home, settings and working folders)
 // and waits until the X server reports its window mapped.
 #pragma once

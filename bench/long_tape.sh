@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Kelvo's Calculator developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # What a key costs as the tape grows: the CPU time of 1,000 "1+" pairs (2,000
 # keys, 2,000 tape entries) typed at a fresh calculator, and of 1,000 more
 # once the tape holds 32,000 entries; and the memory each entry adds. Runs

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Kelvo's Calculator developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Repaint latency of the real window: the time from an XTest key press to the
 // first X Damage on the display's rectangle, over many presses of a digit, of
 // Enter, and of the digit that completes "Sto 0 1", which changes a register

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Kelvo's Calculator developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up time and memory of the calculator against the minimal Qt Widgets
 // window, measured alternately in the same X session. Prints figures and the
 // ratios to the floor, with the ratio of the instructions each executes up to

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Kelvo's Calculator developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // + - x / and %: two-operand keys that drop the stack and write two tape
 // lines, and percent, a one-step operation on X.
 #include "engine/calculator.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Kelvo's Calculator developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Creation, start-up and shutdown of the calculator, and its two ways of
 // reporting a failure.
 #include "engine/calculator.h"

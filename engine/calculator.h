@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Kelvo's Calculator developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The calculator's whole state and one public method per key: the model that
 // the main window shows. No Qt, no windows; effects go out through CalculatorShell.
 #pragma once

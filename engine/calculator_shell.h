@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Kelvo's Calculator developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Everything the calculator engine can do to the world outside its own state.
 // The Qt windows implement this; the engine tests implement it with a recorder.
 #pragma once

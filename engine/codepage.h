@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Kelvo's Calculator developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Register names are kept as bytes of the register file's code page,
 // Windows-1252; this turns them into text for the screen.
 #pragma once

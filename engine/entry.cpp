@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Kelvo's Calculator developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Keying a number into X, the register-number prompt, and the display format.
 #include "engine/calculator.h"
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Kelvo's Calculator developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The lock is polled rather than waited for in one blocking call, so that a
 // holder that hangs cannot hang this process's exit with it.
 #include "engine/file_lock.h"

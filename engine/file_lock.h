@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Kelvo's Calculator developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // An exclusive lock beside a file, held while two calculators might read,
 // merge and replace the same register file at once.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Kelvo's Calculator developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The one-number function keys: square root and square, reciprocal and
 // exchange, y to the x, the logarithms and their inverses, pi and e.
 #include "engine/calculator.h"

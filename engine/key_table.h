@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Kelvo's Calculator developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The one table of the calculator's keys: every key and clickable box, with its
 // face, typed character, spoken name and handler. Adding a key is one row.
 #pragma once

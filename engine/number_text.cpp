@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Kelvo's Calculator developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Number texts without the C locale: std::from_chars and std::to_chars only.
 #include "engine/number_text.h"
 

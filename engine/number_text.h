@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Kelvo's Calculator developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The texts of numbers: reading a number from a text, the plain text of a
 // number, and the display format. Locale-free: "." is always the decimal point.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Kelvo's Calculator developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Link resolution with lstat and readlink, one link at a time, so that each
 // link's owner is checked before it is followed.
 #include "engine/own_links.h"

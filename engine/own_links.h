@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Kelvo's Calculator developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Where a path finally leads when the symbolic links in its place are the
 // user's own: the register file may live elsewhere, reached through a link.
 #pragma once

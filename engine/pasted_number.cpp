@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Kelvo's Calculator developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A pasted text is checked against a narrow grammar first and only then
 // converted, so that nothing the clipboard holds is read leniently.
 #include "engine/pasted_number.h"

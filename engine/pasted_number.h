@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Kelvo's Calculator developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The one grammar a pasted text must follow to become a number: blanks, a
 // sign, grouped digits, a fraction, an exponent, one line break at the end.
 #pragma once

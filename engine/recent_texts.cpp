@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Kelvo's Calculator developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A small round-robin memory keyed by the value's bits (so 0 and -0 stay apart).
 #include "engine/recent_texts.h"
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Kelvo's Calculator developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // GeneralText of the last few values shown, so that refreshing a stack whose
 // values only moved between levels costs no formatting.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Kelvo's Calculator developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The register file CalcRegs.CARE: 100 records of a 20-character name and a
 // value, as text in Windows-1252 with CR LF line ends.
 #pragma once

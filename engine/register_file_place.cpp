@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Kelvo's Calculator developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The register file's folder follows the XDG base directory rules.
 #include "engine/register_file_place.h"
 

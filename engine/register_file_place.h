@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Kelvo's Calculator developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Where the register file lives: the current folder by default, the user's
 // data folder when the desktop entry asks for it, or any file named.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Kelvo's Calculator developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Sto and Rcl with their register-number prompt, storage arithmetic, ClrReg,
 // and the memory keys M+, MR and MC.
 #include "engine/calculator.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Kelvo's Calculator developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The four-level stack: lift, drop, roll, clear, and the refresh that shows it.
 #include "engine/calculator.h"
 

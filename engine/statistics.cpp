@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Kelvo's Calculator developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Running statistics: total, count and mean of the values entered with
 // Sigma+ and withdrawn with Sigma-.
 #include "engine/calculator.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Kelvo's Calculator developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One entry of the paper tape as data: what it says, how it is laid out in
 // its 20 columns, and how it looks. The tape window only renders it.
 #pragma once

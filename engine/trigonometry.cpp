@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Kelvo's Calculator developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Inv key, sine, cosine and tangent with their inverses, and the angle
 // mode box that converts X between degrees and radians.
 #include "engine/calculator.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Kelvo's Calculator developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What each control does, in words, for screen readers and other assistive
 // tools; the keys whose function changes with Inv say their Inv function then.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Kelvo's Calculator developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's life (load, unload, settings), its window-side buttons,
 // and the copy of the engine's texts into the widgets after every key.
 #include "mainwindow/calculator_window.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Kelvo's Calculator developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window: shows the calculator engine's state on a fixed surface of
 // picture keys and text boxes, and forwards every click and key to it.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Kelvo's Calculator developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Building the main window's surface from the layout tables: the title
 // strip, the display and indicator boxes, the keys, and the hidden strip.
 #include "mainwindow/calculator_window.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Kelvo's Calculator developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The command line, read before any window system is touched: --help and
 // --version answer with no display at all; the register file's place is
 // noted for the window; anything else is refused.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Kelvo's Calculator developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Speaks a text through the screen reader without moving the focus: as a
 // new description of the focused control, the change a reader reads out.
 #pragma once

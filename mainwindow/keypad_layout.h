@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Kelvo's Calculator developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's surface as data: every key, text box and title-strip
 // control with its design rectangle (twips), caption and tool tip. Faces and
 // handlers of the keys come from the engine's key table, by control name.

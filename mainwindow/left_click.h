@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Kelvo's Calculator developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A desktop click on a control that is not a button (the indicator boxes, the
 // title line), read from the events an event filter sees.
 #pragma once

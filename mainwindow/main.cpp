@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Kelvo's Calculator developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Kelvo's Calculator: answers the command line, makes sure there is a display
 // to open on, and starts the main window.
 #include "engine/register_file_place.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Kelvo's Calculator developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's outline: rounded rectangles for the keypad, the
 // statistics strip and the side bar, applied as the window's mask, and the
 // background painted inside it.

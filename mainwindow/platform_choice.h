@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Kelvo's Calculator developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Which window system the calculator opens on, and whether it can: decided
 // from the environment before Qt starts, so a missing display is one clear line.
 #pragma once

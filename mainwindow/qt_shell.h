@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Kelvo's Calculator developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The engine's outward calls carried out with Qt: the tape, stack and
 // statistics windows, message boxes, the beep and the clipboard.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Kelvo's Calculator developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What a screen reader is told after a key: worked out from the texts the
 // window showed before the key and shows after it.
 #pragma once

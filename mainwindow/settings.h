@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Kelvo's Calculator developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The two settings kept between runs, in the per-user store: the decimal
 // places and the main window's position in twips.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Kelvo's Calculator developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Draws the key faces, the window icon and the small arrow bitmap into
 // assets/, at one and two device pixels per pixel. Run tools/draw-faces.
 #include <QDir>

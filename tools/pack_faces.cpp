@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Kelvo's Calculator developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Turns the pictures in assets/ into pixels the program shows without
 // decoding: run by the build, it writes one file of raw pixels and a C++
 // source that embeds it with a table of where each picture lies.

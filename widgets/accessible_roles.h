@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Kelvo's Calculator developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How this program's own widgets present themselves to assistive tools where
 // Qt's defaults would mislead: windows, picture keys, state boxes, click labels.
 #pragma once

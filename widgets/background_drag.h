@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Kelvo's Calculator developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The background drag of the borderless windows: one event filter that moves
 // a window with the pointer from a press on its bare background.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Kelvo's Calculator developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A picture key: a button that paints its face stretched to its size. It can
 // hold the keyboard focus (Tab reaches it, Space presses it) while typed
 // characters still go to the calculator.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Kelvo's Calculator developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Twips, the unit the surfaces are designed in, and their conversions to
 // pixels: whether one rounds or truncates is in its name.
 #pragma once

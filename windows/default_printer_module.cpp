@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Kelvo's Calculator developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The print module: the only part of the calculator linked with Qt's print
 // support, which pulls in the print system.
 #include "windows/default_printer_module.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Kelvo's Calculator developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's secondary windows, one instance each, created on first
 // use. A window closed by the user is gone; the next use makes a fresh one,
 // filled with the latest values so it never shows stale or design texts.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Kelvo's Calculator developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The "Stack" tool window: X, Y, Z, T and Last X in full precision.
 #pragma once
 

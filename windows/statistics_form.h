@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Kelvo's Calculator developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The statistics results window: total, count and average of the values
 // entered with the sum keys, in a rounded, captionless window.
 #pragma once

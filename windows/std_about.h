@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Kelvo's Calculator developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The standard About dialog: icon, title, version, description, disclaimer,
 // OK and a "System Info" button. Kept though the program never opens it (the
 // title line opens the About window); only the tests do.

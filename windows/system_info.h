@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Kelvo's Calculator developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Finding and starting the operating system's system-information tool, for
 // the standard About dialog's "System Info" button: reached only through that
 // dialog, which the program never opens.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Kelvo's Calculator developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The tape as the rich text it prints as: built only when it is printed or
 // saved as a PDF, so the tape itself needs to hold nothing but its log.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Kelvo's Calculator developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A tape file is written beside its final name and renamed over it only once
 // complete, so a failed save never leaves half a tape behind.
 #include "windows/tape_export.h"

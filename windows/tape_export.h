@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Kelvo's Calculator developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The tape taken out of its window: its plain text for the clipboard and a
 // text file, and a PDF with the printed tape's colours and underlines.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Kelvo's Calculator developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The tape's text kept compactly for a log of many thousand entries: one
 // string for all of it and a few bytes of look for each entry.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Kelvo's Calculator developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The tape's context menu (Copy, Select All, Save Tape As…) and its Ctrl+C:
 // what is copied or saved is the tape's plain text, or a PDF of it.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Kelvo's Calculator developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The tape's text box: shows, scrolls and selects a log of many thousand
 // entries while holding no more than their text and each entry's look.
 #pragma once

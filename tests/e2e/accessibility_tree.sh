@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Kelvo's Calculator developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The calculator's accessibility tree over AT-SPI in a real X server: the
 # checks of atspi_tree.py against a freshly started calculator.
 # Usage: accessibility_tree.sh <calculator> <x_probe>

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Kelvo's Calculator developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Reaching the calculator over AT-SPI, as a screen reader does: finding its
 windows and controls by name, reading their states and texts, pressing them
 by their actions. Run as a program, it presses controls of the main window,

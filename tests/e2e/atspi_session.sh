@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Kelvo's Calculator developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The accessibility bus for a real-window suite: a private session bus, the
 # AT-SPI bus and its registry for the suite's display, and Qt told to take
 # part. Sourced after harness.sh: a suite calls a11y_require, e2e_start_display,

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Kelvo's Calculator developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The calculator's accessibility tree as a screen reader meets it over
 AT-SPI: the start focus, named read-only state boxes, press actions, nothing
 hidden, the Tab order, names set only when they change, typing from every

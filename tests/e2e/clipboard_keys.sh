@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Kelvo's Calculator developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The keyboard and the clipboard in a real X server: real key presses, the
 # X clipboard read and set with xclip, the bells the calculator rings, and
 # the tape copied and saved through its context menu, the PDF with its looks.

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Kelvo's Calculator developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Where the registers are kept, started as the installed desktop entry starts
 # the calculator: from the home folder, with the entry's Exec line.
 # Usage: data_folder.sh <calculator> <x_probe> <desktop entry>

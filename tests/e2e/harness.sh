@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Kelvo's Calculator developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Shared pieces of the real-window tests, sourced by each suite: a private
 # X server, the calculator started in temporary folders, window geometry and
 # shape as the server sees them, clicks and drags through xdotool, checks.

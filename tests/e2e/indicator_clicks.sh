@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Kelvo's Calculator developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Clicks on the indicator boxes under the display and on the title line in a
 # real X server: a left click acts once, a double click too, and a press
 # dragged off before its release or a right click does nothing (the boxes keep

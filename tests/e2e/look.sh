@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Kelvo's Calculator developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The main window's look, pixel for pixel, against pictures taken of it
 # before its start-up was made faster: at start, with the statistics strip,
 # the side bar and Inv's faces showing, and the +/- key held down.

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Kelvo's Calculator developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The main window in a real X server: its outline as the server holds it for
 # each combination of open strips, clicks that fall through outside it, keys
 # clicked at their places, and drags on the background and on a key.

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Kelvo's Calculator developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Starts the Orca screen reader for a test, logging what it would say.
 
 Usage: orca_launcher.py <log file>

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Kelvo's Calculator developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The calculator at two device pixels per pixel (QT_SCALE_FACTOR=2) in a real
 # X server: the windows twice as large, their outlines as the server holds
 # them scaled with them, and clicks landing on the controls they aim at.

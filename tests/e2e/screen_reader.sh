@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Kelvo's Calculator developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The Orca screen reader with the calculator in a real X server: it has to
 # say "15.00" after 1 2 Enter 3 + typed at the keyboard, and again after the
 # same keys pressed through their AT-SPI actions, then Inv's state and the

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Kelvo's Calculator developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The About and statistics windows in a real X server: where they open the
 # first time and after OK, their outlines as the server holds them, clicks
 # that fall through outside them, drags, and the main window's outline

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Kelvo's Calculator developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A small X client for the real-window tests: reports a window's shape as
 // the server holds it, catches clicks with a plain window underneath, counts
 // the bells rung and the windows iconified, pings a window, and plays a

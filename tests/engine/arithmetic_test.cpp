@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Kelvo's Calculator developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The arithmetic keys: + - x / drop the stack and write two tape lines; %
 // works on X alone. Failures leave the stack and LastX as they were.
 #include "tests/support/recording_shell.h"

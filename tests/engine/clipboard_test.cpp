@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Kelvo's Calculator developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Copy and Paste of X: the text copied, and a paste that acts as a recall.
 #include "tests/support/recording_shell.h"
 

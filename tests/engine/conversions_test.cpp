@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Kelvo's Calculator developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The unit boxes: each click converts X to the box's next unit and shows it;
 // the rest of the stack, LastX and the tape stay as they were.
 #include "tests/support/recording_shell.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Kelvo's Calculator developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Number entry: digits, the point, +/-, backspace, Ce, Enter, the decimal
 // places, and the register-number prompt that a pending Sto or Rcl puts up.
 #include "tests/support/recording_shell.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Kelvo's Calculator developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The one-number function keys with and without Inv: results, tape lines,
 // LastX, the Inv state they leave, and each key's failure report.
 #include "tests/support/recording_shell.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Kelvo's Calculator developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The numbers next to the largest double: their 15-digit texts lie just past
 // the range, and every key that reads a shown number back must keep them.
 #include "tests/support/recording_shell.h"

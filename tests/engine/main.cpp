@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Kelvo's Calculator developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The engine suite's entry: the tests run in a fresh, empty working folder, so
 // a register file where the suite was started can never leak into them.
 #include <gtest/gtest.h>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Kelvo's Calculator developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The number texts: lenient and strict reading, the plain text, the display format.
 #include "engine/number_text.h"
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Kelvo's Calculator developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The grammar of a pasted number: what becomes a value and what is refused.
 #include "engine/pasted_number.h"
 

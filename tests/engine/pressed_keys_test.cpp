@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Kelvo's Calculator developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The keyboard keys that press a key of the table without typing a character,
 // and the typed characters that stay without a key.
 #include "engine/key_table.h"

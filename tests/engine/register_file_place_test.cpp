@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Kelvo's Calculator developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Where the register file lives, and the owner-only folder and file that the
 // data folder gets on its first save.
 #include "tests/support/recording_shell.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Kelvo's Calculator developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The register file: its exact bytes, reading back what was written, what a
 // damaged or odd file loads as, and the atomic replace on save.
 #include "tests/support/recording_shell.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Kelvo's Calculator developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A register file reached through symbolic links: the user's own links are
 // followed both ways and stay links; a link of anyone else is not written through.
 #include "tests/support/recording_shell.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Kelvo's Calculator developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A fresh folder that is the working directory while a test runs, as the
 // calculator finds its register file by bare name, and byte-exact file helpers.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Kelvo's Calculator developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Two calculators on one register file: each save writes only the registers
 // its run changed over the file as it is then, under a lock.
 #include "tests/support/recording_shell.h"

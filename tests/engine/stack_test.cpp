@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Kelvo's Calculator developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The stack: start-up state, the lift rule, drop, roll down and clear.
 #include "tests/support/recording_shell.h"
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Kelvo's Calculator developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Sigma+ and Sigma-: the running total, count and mean, the labels they
 // write, and the lift they disable.
 #include "tests/support/recording_shell.h"

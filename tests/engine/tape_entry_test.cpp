@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Kelvo's Calculator developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The tape entry: its 20-column layout, its colour and its underline, without a window.
 #include "engine/tape_entry.h"
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Kelvo's Calculator developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Inv key, the trigonometric keys and their inverses in both angle modes,
 // and the angle-mode box that converts X.
 #include "tests/support/recording_shell.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Kelvo's Calculator developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Small hand-written recognisers; no regular expressions, so they cost the
 // fuzzer next to nothing per key.
 #include "tests/fuzz/display_text_check.h"

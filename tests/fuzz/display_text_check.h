@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Kelvo's Calculator developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The shapes the display text may take, for the key fuzzer's invariants: a
 // finished value in the display format, a number being keyed, or the prompt.
 #pragma once

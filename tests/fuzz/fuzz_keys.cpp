@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Kelvo's Calculator developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // libFuzzer target: each input byte presses one key of the calculator or
 // types into one of its boxes, and after every step the state must stay sound.
 #include "engine/calculator.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Kelvo's Calculator developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // libFuzzer target: the register-file reader on arbitrary bytes. It must not
 // crash or hang, and what it reads must survive a save and a second load.
 #include "engine/register_file.h"

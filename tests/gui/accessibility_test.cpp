@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Kelvo's Calculator developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What assistive tools see: keys named for what they do (following Inv),
 // read-only named state boxes, nothing of the hidden strip, no press on a key
 // cut out of the outline, Tab row by row, the secondary windows' names, and

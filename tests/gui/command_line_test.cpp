@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Kelvo's Calculator developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program's command line: help and version print and exit, anything
 // unknown is refused with exit code 2 before a window opens, and all of it
 // works with no display at all, where starting the window fails in one line.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Kelvo's Calculator developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What every offscreen GUI suite needs: settings and the register file in
 // temporary folders, and modal boxes that cannot hang a test run.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Kelvo's Calculator developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's face offscreen: every control at its place with its tool
 // tip, the key faces and their colours, the Inv face swap, the pressed +/-,
 // the outlines and the "Stack" button.

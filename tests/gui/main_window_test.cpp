@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Kelvo's Calculator developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window offscreen: start-up, clicks on keys by name, typing, and
 // the settings round trip through Off.
 #include "windows/about_form.h"

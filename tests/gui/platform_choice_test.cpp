@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Kelvo's Calculator developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window system chosen for each environment: X wherever it is reachable,
 // Wayland desktops included, Qt's Wayland platform where there is no X, and
 // the user's QT_QPA_PLATFORM above all.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Kelvo's Calculator developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The stack, statistics and About windows through the main window: their
 // contents, reloads after a close, placement, outlines and dragging, their
 // keyboard; and the standard About dialog's System Info button.

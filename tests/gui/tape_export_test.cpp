@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Kelvo's Calculator developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The tape taken out of its window: Ctrl+C and the context menu, and Save
 // Tape As to a text file or a PDF, replacing an old file only when complete.
 #include "engine/tape_entry.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Kelvo's Calculator developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The tape: entry layout and formats, Clear, the layout of its window, the
 // Tape button, printing, and the worked example through the main window.
 #include "mainwindow/calculator_window.h"

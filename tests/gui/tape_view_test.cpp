@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Kelvo's Calculator developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The tape's text box as a user handles it: selecting with the mouse and the
 // keyboard, following new entries, and what a screen reader is given.
 #include "windows/tape_form.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Kelvo's Calculator developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A CalculatorShell for the fuzzers and benchmarks: it never blocks, and keeps
 // only the stack window's labels, so a message box costs a function call.
 #pragma once

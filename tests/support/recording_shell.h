@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Kelvo's Calculator developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A CalculatorShell that records what the engine asks of the world, and a
 // fixture that starts a calculator on it the way the main window does.
 #pragma once
