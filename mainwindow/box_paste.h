@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Kelvo's Calculator developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Text pasted, middle-clicked or dropped into the main window's text boxes:
 // the rules of the calculator instead of a line editor's raw insertion.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Kelvo's Calculator developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's keyboard: the keys of the key table from whichever
 // control has the focus, Space (and Enter on a unit box) on the controls
 // that are not keys, and F1 for About.

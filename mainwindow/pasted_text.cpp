@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Kelvo's Calculator developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "mainwindow/pasted_text.h"
 
 #include "engine/pasted_number.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Kelvo's Calculator developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The text a paste brings from the clipboard or the primary selection, read
 // so that no other program can hold the window or fill its memory.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Kelvo's Calculator developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "mainwindow/register_write_behind.h"
 
 #include "engine/register_file_place.h"

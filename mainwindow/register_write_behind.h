@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Kelvo's Calculator developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writes the registers a key changed to the register file soon after the key,
 // on a thread of its own: a run that ends without the window's unload loses
 // nothing, and no key ever waits for the disk.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Kelvo's Calculator developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Ends the run in good order when the session or the user asks the process
 // to end (SIGTERM, SIGHUP, SIGINT), so the registers are saved.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Kelvo's Calculator developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The selection protocol run by hand on a private connection: Qt's own reader
 // waits seconds for a silent owner and takes in every byte of a large text
 // before anyone can look at its length.

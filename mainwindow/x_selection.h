@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Kelvo's Calculator developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reads an X selection's text over a connection of its own, bounded in time
 // and in length, so that no other program's clipboard can hold the window.
 #pragma once

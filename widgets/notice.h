@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Kelvo's Calculator developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A note beside a window that asks for nothing: it never takes the keyboard
 // focus, covers nothing of its owner, and goes by itself.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Kelvo's Calculator developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Tells a screen reader a window's controls are visible the moment it shows:
 // what it learnt of them while the window was hidden says they are not.
 #pragma once

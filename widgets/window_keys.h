@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Kelvo's Calculator developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The keyboard of a secondary window: Escape puts it away as its OK or close
 // box does, Enter presses the focused button, and the main window gets the
 // focus back when the window goes.

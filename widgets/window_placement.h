@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Kelvo's Calculator developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Where windows open: the main window where it was left unless no screen
 // would show it; the About and statistics windows just inside the main
 // window's corner the first time in a run, at a fixed spot after that.

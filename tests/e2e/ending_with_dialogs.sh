@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Kelvo's Calculator developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The ways a session ends the calculator (SIGTERM, SIGINT, SIGHUP) while a
 # menu, a dialog or a message box of one of its windows is open: each ends
 # cleanly, with status 0 and the registers saved, never with a crash.

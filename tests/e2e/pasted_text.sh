@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Kelvo's Calculator developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Text pasted into the main window's boxes in a real X server: Ctrl+V, the
 # middle button with a selection set by xclip, the boxes' own menu, drops
 # made by the drag-and-drop protocol; and clipboards that must not hold the

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Kelvo's Calculator developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """What the first page of a PDF shows, row by row, as a reader sees it: each
 row's words, whether a word of it is drawn in red, and whether one stroke runs
 under the whole row, the gaps between its words included (so a row of one

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Kelvo's Calculator developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The tape printed through the real window on a print scheduler of the
 # suite's own, and what reached its queue: the entries' text, the negative
 # result in red, the operands underlined. Qt's print support stays out of the

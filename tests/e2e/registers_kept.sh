@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Kelvo's Calculator developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Registers reach the disk while the calculator runs, so a run cut short
 # keeps them: killed, or its X connection gone. No key waits for the disk: a
 # lock held elsewhere or a folder that refuses the file never freezes the

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Kelvo's Calculator developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The ways the main window goes away in a real X server: the "-" button
 # minimises it, and SIGHUP and SIGINT end the program as Off does, with the
 # registers saved and a plain register file keeping its permissions.

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Kelvo's Calculator developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # A Wayland session without X: the calculator opens on Qt's Wayland platform
 # under a private headless compositor, with its outline as the input region,
 # and ends cleanly. Skipped (77) without weston or Qt's Wayland plugin.

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Kelvo's Calculator developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Where the main window opens when the position stored at the last Off is on
 # no screen now: a laptop's own screen of 1280 x 1024, with and without a
 # monitor of 1920 x 1080 beside it (two monitors of one X screen).

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Kelvo's Calculator developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A key whose result would pass the largest number refuses it with the
 // overflow box and changes nothing else: one row per such key.
 #include "tests/support/recording_shell.h"

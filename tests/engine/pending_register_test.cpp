@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Kelvo's Calculator developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What every key does while a Sto or Rcl waits for its register number: one
 // row per key and pending operation, and no key left unclassified.
 #include "tests/support/recording_shell.h"

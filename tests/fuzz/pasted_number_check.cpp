@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Kelvo's Calculator developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A second reading of the paste grammar, written from its description
 // rather than from the scanner, so a fault in one shows against the other.
 #include "tests/fuzz/pasted_number_check.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Kelvo's Calculator developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What a pasted text must give, worked out apart from the engine's scanner:
 // a regular expression for the grammar and strtod for the value.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Kelvo's Calculator developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Text pasted or dropped into the main window's boxes, offscreen: the display
 // takes a number into X, the decimal-places box takes a text as typed, and
 // the boxes that show state take none. The middle button's paste needs a

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Kelvo's Calculator developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's keyboard offscreen: typed and editing keys act wherever
 // the focus is, except that a text box clicked into keeps its own; Space
 // presses the controls that are not keys, the unit boxes convert by Space

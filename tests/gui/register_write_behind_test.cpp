@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Kelvo's Calculator developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Registers written while the calculator runs: a burst of changes is written
 // once a second at most, a key that changes no register writes nothing, and
 // of two calculators the later change to a register is the one kept. Writes

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Kelvo's Calculator developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Where the main window opens when its stored position is on no screen: left
 // alone while its title line shows, else moved the least onto a screen.
 #include "widgets/window_placement.h"

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Kelvo's Calculator developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # A print scheduler of the test's own, so no test ever sees the host's
 # printers: cupsd in a folder of its own, listening on a Unix socket there,
 # with one queue or none. Sourced by the suites that print.
