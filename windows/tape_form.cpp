@@ -1,5 +1,6 @@
 #include "windows/tape_form.h"
 
+#include "widgets/colours.h"
 #include "widgets/design.h"
 #include "windows/default_printer.h"
 #include "windows/tape_document.h"
@@ -19,9 +20,7 @@ TapeForm::TapeForm(QWidget* owner) : QWidget(owner, Qt::Window) {
     setAttribute(Qt::WA_DeleteOnClose);
     resize(225, 368);
     setAutoFillBackground(true);
-    QPalette palette = this->palette();
-    palette.setColor(QPalette::Window, QColor(255, 192, 128));
-    setPalette(palette);
+    SetColours(*this, {{QPalette::Window, QColor(255, 192, 128)}});
 
     TPrintCmd = new QPushButton("Print", this);
     TPrintCmd->setObjectName("TPrintCmd");
@@ -43,9 +42,7 @@ TapeForm::TapeForm(QWidget* owner) : QWidget(owner, Qt::Window) {
     QFont font(MonoFace, 12);
     font.setBold(true);
     TapeRTB->setFont(font);
-    QPalette tapePalette = TapeRTB->palette();
-    tapePalette.setColor(QPalette::Base, QColor(255, 255, 128));
-    TapeRTB->setPalette(tapePalette);
+    SetColours(*TapeRTB, {{QPalette::Base, QColor(255, 255, 128)}});
     setTabOrder(TPrintCmd, TClearCmd);
     setTabOrder(TClearCmd, TapeRTB);
     TapeRTB->setGeometry(0, TPrintCmd->height(), width(), std::max(0, height() - TPrintCmd->height()));
