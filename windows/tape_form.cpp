@@ -51,7 +51,9 @@ TapeForm::TapeForm(QWidget* owner) : QWidget(owner, Qt::Window) {
 void TapeForm::TapePrint(const TapeEntry& entry) { TapeRTB->Append(entry); }
 
 std::unique_ptr<QTextDocument> TapeForm::PrintedTape() const {
-    return TapeRTB->HasSelection() ? SelectedTapeDocument(*TapeRTB) : TapeDocument(*TapeRTB);
+    const TapeLog& log = TapeRTB->Log();
+    if (!TapeRTB->HasSelection()) return TapeDocument(log, TapeRTB->font());
+    return TapeDocumentPart(log, TapeRTB->font(), TapeRTB->SelectionStart(), TapeRTB->SelectionEnd());
 }
 
 // Printing goes straight to the default printer. Without one there is

@@ -41,7 +41,7 @@ void TapeMenu::SaveTapeAs() {
 }
 
 bool TapeMenu::SaveTapeTo(const QString& fileName) {
-    const QString error = SaveTape(*tape_.TapeRTB, fileName);
+    const QString error = SaveTape(tape_.TapeRTB->Log(), tape_.TapeRTB->font(), fileName);
     if (error.isEmpty()) return true;
     QMessageBox box(QMessageBox::Warning, tape_.windowTitle(),
                     "The tape could not be saved to " + fileName + ":\n" + error +

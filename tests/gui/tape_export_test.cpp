@@ -86,10 +86,10 @@ private slots:
     void savesPlainTextOneEntryALine() {
         TapeForm tape(nullptr);
         FillTape(tape);
-        QCOMPARE(SaveTape(*tape.TapeRTB, Path("tape.txt")), QString());
+        QCOMPARE(SaveTape(tape.TapeRTB->Log(), tape.TapeRTB->font(), Path("tape.txt")), QString());
         QCOMPARE(ReadFile(Path("tape.txt")), TapeText);
         tape.TClearCmd_Click();
-        QCOMPARE(SaveTape(*tape.TapeRTB, Path("tape.txt")), QString());
+        QCOMPARE(SaveTape(tape.TapeRTB->Log(), tape.TapeRTB->font(), Path("tape.txt")), QString());
         QCOMPARE(ReadFile(Path("tape.txt")), QString());
     }
 
@@ -97,7 +97,7 @@ private slots:
         if (QStandardPaths::findExecutable("pdftotext").isEmpty()) QSKIP("poppler-utils is not installed");
         TapeForm tape(nullptr);
         FillTape(tape);
-        QCOMPARE(SaveTape(*tape.TapeRTB, Path("tape.PDF")), QString());
+        QCOMPARE(SaveTape(tape.TapeRTB->Log(), tape.TapeRTB->font(), Path("tape.PDF")), QString());
         QProcess text;
         text.start("pdftotext", {"-layout", Path("tape.PDF"), "-"});
         QVERIFY(text.waitForFinished());
@@ -142,7 +142,7 @@ private slots:
         QCOMPARE(ReadFile(old), QString("the old tape\n"));
         QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"old.txt"});
 
-        QVERIFY(!SaveTape(*tape.TapeRTB, Path("missing/tape.txt")).isEmpty());
+        QVERIFY(!SaveTape(tape.TapeRTB->Log(), tape.TapeRTB->font(), Path("missing/tape.txt")).isEmpty());
     }
 };
 
