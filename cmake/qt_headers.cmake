@@ -1,6 +1,9 @@
 # The Qt headers the windows' sources share, compiled once (by kelvo_widgets)
 # and reused by the window libraries: parsing them anew in every source was
-# most of a first build's time.
+# most of a first build's time. The kit and the secondary windows also build
+# as unity sources (a few large files): every small source repeated the same
+# Qt templates and their debug information. A helper in an unnamed namespace
+# must therefore have a name of its own within its library.
 set(KELVO_QT_HEADERS
   <QAccessible>
   <QApplication>
