@@ -1,7 +1,11 @@
 // SPDX-FileCopyrightText: 2026 The Kelvo's Calculator developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Everything the calculator engine can do to the world outside its own state.
+// What the calculator engine asks of the windows around it: the tape, the
+// stack and statistics labels, message boxes, the beep and the clipboard.
 // The Qt windows implement this; the engine tests implement it with a recorder.
+// Files are not here: the engine reads, locks and replaces its register file
+// itself (engine/register_file), and while the program runs the main window
+// writes the registers a key changed soon after it (mainwindow/register_write_behind).
 #pragma once
 
 #include "engine/tape_entry.h"

@@ -82,7 +82,7 @@ void CalculatorWindow::Form_Initialize() {
 void CalculatorWindow::Form_Load() {
     SideBarOpen = false;
     TapeOpen = false;
-    ApplyOutline(ShapeMainWindow(1.0, 1.0, 0, 0));
+    ApplyOutline(ShapeMainWindow());
 
     const CalculatorSettings settings;
     const std::string places = settings.DecimalPlaces().toStdString();

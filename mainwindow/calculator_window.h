@@ -71,8 +71,8 @@ public:
     void SideBarBtn_Click();
 
     // The outline of the main window, in device pixels of the window.
-    QRegion ShapeMainWindow(double ScaleX, double ScaleY, int OffsetX, int OffsetY);
-    QRegion ShapeMainWindowWithSideBar(double ScaleX, double ScaleY, int OffsetX, int OffsetY);
+    QRegion ShapeMainWindow();
+    QRegion ShapeMainWindowWithSideBar();
     const QRegion& WindowRegion() const { return WindowRegion_; }
     // Applies the outline for the strips now open: statistics (height) and
     // side bar (the second column).

@@ -5,6 +5,8 @@
 // handlers of the keys come from the engine's key table, by control name.
 #pragma once
 
+#include "widgets/colours.h"
+
 #include <QColor>
 #include <QRect>
 
@@ -65,9 +67,8 @@ const std::vector<TitleControlSpec>& TitleStripControls();
 constexpr int TitleStripTop = 105;
 constexpr int TitleStripHeight = 225;
 
-// The surface's colours.
+// The surface's colours; its olive is the kit's (widgets/colours.h).
 inline const QColor BackgroundColour(255, 255, 192);
-inline const QColor OliveColour(128, 128, 0);
 inline const QColor FrameCaptionColour(128, 0, 0);
 
 }  // namespace kelvo

@@ -29,32 +29,27 @@ QSize CalculatorWindow::LargestOutlineSize() const {
     return {RegionPoints.Right + SideBarRightPastKeypadRight, KeypadHeight + StatisticsStripHeight};
 }
 
-QRegion CalculatorWindow::ShapeMainWindow(double ScaleX, double ScaleY, int OffsetX, int OffsetY) {
+QRegion CalculatorWindow::ShapeMainWindow() {
     RegionEdges& edges = RegionPoints;
     edges.Top = 0;
     edges.Bottom = edges.Top + KeypadHeight + (StatsOpen ? StatisticsStripHeight : 0);
-    WindowRegion_ = RoundRectRegion({edges.Left, edges.Top, edges.Right, edges.Bottom, RegionCorner}, ScaleX,
-                                    ScaleY, OffsetX, OffsetY);
+    WindowRegion_ = RoundRectRegion({edges.Left, edges.Top, edges.Right, edges.Bottom, RegionCorner});
     return WindowRegion_;
 }
 
-QRegion CalculatorWindow::ShapeMainWindowWithSideBar(double ScaleX, double ScaleY, int OffsetX, int OffsetY) {
+QRegion CalculatorWindow::ShapeMainWindowWithSideBar() {
     RegionEdges& edges = RegionPoints;
     edges.Top = 0;
-    const QRegion main = RoundRectRegion({edges.Left, edges.Top, edges.Right, edges.Bottom, RegionCorner},
-                                         ScaleX, ScaleY, OffsetX, OffsetY);
-    const QRegion sideBar = RoundRectRegion(
-        {edges.Left + SideBarLeftPastKeypadLeft, edges.Top, edges.Right + SideBarRightPastKeypadRight, edges.Bottom,
-         RegionCorner},
-        ScaleX, ScaleY,
-        OffsetX, OffsetY);
+    const QRegion main = RoundRectRegion({edges.Left, edges.Top, edges.Right, edges.Bottom, RegionCorner});
+    const QRegion sideBar = RoundRectRegion({edges.Left + SideBarLeftPastKeypadLeft, edges.Top,
+                                             edges.Right + SideBarRightPastKeypadRight, edges.Bottom, RegionCorner});
     WindowRegion_ = main.united(sideBar);
     return WindowRegion_;
 }
 
 void CalculatorWindow::ReshapeForOpenStrips() {
-    QRegion outline = ShapeMainWindow(1.0, 1.0, 0, 0);
-    if (SideBarOpen) outline = ShapeMainWindowWithSideBar(1.0, 1.0, 0, 0);
+    QRegion outline = ShapeMainWindow();
+    if (SideBarOpen) outline = ShapeMainWindowWithSideBar();
     ApplyOutline(outline);
 }
 

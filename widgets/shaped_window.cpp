@@ -2,14 +2,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "widgets/shaped_window.h"
 
-#include "widgets/twips.h"
-
 #include <QImage>
 #include <QList>
 #include <QPainter>
 
 #include <algorithm>
-#include <cmath>
 
 namespace kelvo {
 namespace {
@@ -57,31 +54,19 @@ void AddPaintedRows(QList<QRect>& rects, const QRect& box, double radiusX, doubl
 
 }  // namespace
 
-int DesignToDevice(double value, double scale, double twipsPerPixel, int offset) {
-    return static_cast<int>(std::nearbyint(value * scale * 15 / twipsPerPixel + offset));
-}
-
-double ScreenTwipsPerPixel() { return TwipsPerDesignPixel; }
-
-QRegion RoundRectRegion(const DesignRoundRect& rect, double scaleX, double scaleY, int offsetX, int offsetY) {
-    const double tpp = ScreenTwipsPerPixel();
-    const int left = DesignToDevice(rect.left, scaleX, tpp, offsetX);
-    const int top = DesignToDevice(rect.top, scaleY, tpp, offsetY);
-    const int right = DesignToDevice(rect.right, scaleX, tpp, offsetX);
-    const int bottom = DesignToDevice(rect.bottom, scaleY, tpp, offsetY);
-    const int cornerW = DesignToDevice(rect.corner, scaleX, tpp, 0);
-    const int cornerH = DesignToDevice(rect.corner, scaleY, tpp, 0);
+QRegion RoundRectRegion(const DesignRoundRect& rect) {
+    const auto [left, top, right, bottom, corner] = rect;
     if (right <= left || bottom <= top) return {};
 
     // Painted without antialiasing and read back, so the outline is exact to
     // the pixel and the same on every platform. Only the rows the corners
     // reach are painted; between them every row spans the whole width.
     const QRect box(left, top, right - left, bottom - top);
-    const int band = std::max(0, std::min(cornerH, (bottom - top) / 2));
+    const int band = std::max(0, std::min(corner, (bottom - top) / 2));
     QList<QRect> rects;
-    AddPaintedRows(rects, box, cornerW / 2.0, cornerH / 2.0, top, top + band);
+    AddPaintedRows(rects, box, corner / 2.0, corner / 2.0, top, top + band);
     AddRows(rects, std::max(top + band, 0), bottom - band, std::max(left, 0), right);
-    AddPaintedRows(rects, box, cornerW / 2.0, cornerH / 2.0, bottom - band, bottom);
+    AddPaintedRows(rects, box, corner / 2.0, corner / 2.0, bottom - band, bottom);
     QRegion region;
     region.setRects(rects.constData(), static_cast<int>(rects.size()));
     return region;

@@ -8,19 +8,15 @@
 
 namespace kelvo {
 
-// A design value (one design pixel is one screen pixel at 96 dpi) as a device
-// coordinate: round(v * scale * 15 / twipsPerPixel + offset), halves to even.
-int DesignToDevice(double value, double scale, double twipsPerPixel, int offset);
-
-// Twips per pixel of the screen: TwipsPerDesignPixel on every screen.
-double ScreenTwipsPerPixel();
-
 // A rectangle (left and top included, right and bottom excluded) whose
 // corners are rounded by an ellipse of corner x corner, all in design pixels.
 struct DesignRoundRect {
     int left, top, right, bottom, corner;
 };
 
-QRegion RoundRectRegion(const DesignRoundRect& rect, double scaleX, double scaleY, int offsetX, int offsetY);
+// The outline in the window's own coordinates. Qt lays windows out in
+// device-independent pixels, which are design pixels on every screen, so a
+// design value is used as it stands: no scale, no screen's twips per pixel.
+QRegion RoundRectRegion(const DesignRoundRect& rect);
 
 }  // namespace kelvo

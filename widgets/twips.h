@@ -16,7 +16,8 @@ inline constexpr int TwipsPerDesignPixel = 15;
 QRect TruncateTwipsToPixels(int left, int top, int width, int height);
 constexpr int TruncateTwipsToPixels(int twips) { return twips / TwipsPerDesignPixel; }
 
-// The nearest whole pixel, halves away from zero: window positions.
+// The nearest whole pixel, halves away from zero: window positions and the
+// ends of lines.
 int RoundTwipsToPixels(double twips);
 
 constexpr int PixelsToTwips(int pixels) { return pixels * TwipsPerDesignPixel; }

@@ -17,7 +17,7 @@ class AboutForm : public QWidget {
 public:
     explicit AboutForm(QWidget* owner);
 
-    QRegion ShapeAboutWindow(double ScaleX, double ScaleY, int OffsetX, int OffsetY) const;
+    QRegion ShapeAboutWindow() const;
 
 private:
     QLabel* KelvoImg = nullptr;

@@ -3,8 +3,11 @@
 #include "windows/stack_form.h"
 
 #include "widgets/accessible_roles.h"
+#include "widgets/colours.h"
 #include "widgets/design.h"
+#include "widgets/labels.h"
 #include "widgets/shown_to_readers.h"
+#include "widgets/twips.h"
 #include "widgets/window_keys.h"
 
 #include <QLabel>
@@ -12,12 +15,10 @@
 namespace kelvo {
 namespace {
 
-QLabel* AddLabel(QWidget* parent, const char* name, const QString& caption, int leftTwips, int topTwips,
-                 int widthTwips) {
-    auto* label = new QLabel(caption, parent);
-    label->setObjectName(name);
-    label->setGeometry(leftTwips / 15, topTwips / 15, widthTwips / 15, 225 / 15);
-    return label;
+// Every label of the window is one line high.
+QLabel* AddLine(QWidget* parent, const char* name, const QString& caption, int leftTwips, int topTwips,
+                int widthTwips) {
+    return AddLabel(parent, name, caption, TruncateTwipsToPixels(leftTwips, topTwips, widthTwips, 225));
 }
 
 }  // namespace
@@ -27,22 +28,20 @@ StackForm::StackForm(QWidget* owner)
     setObjectName("StackForm");
     setWindowTitle("Stack");
     setAttribute(Qt::WA_DeleteOnClose);
-    setFixedSize(3315 / 15, 2190 / 15);
+    setFixedSize(TruncateTwipsToPixels(3315), TruncateTwipsToPixels(2190));
     setFont(DesignFont());
     setAutoFillBackground(true);
-    QPalette palette = this->palette();
-    palette.setColor(QPalette::Window, QColor(255, 192, 128));
-    palette.setColor(QPalette::WindowText, Qt::black);
-    setPalette(palette);
+    SetColours(*this, {{QPalette::Window, QColor(255, 192, 128)}, {QPalette::WindowText, Qt::black}});
 
     const char* names[] = {"Label1", "Label2", "Label3", "Label4"};
     for (int i = 0; i < 4; ++i) {
         const int top = 105 + 420 * i;
-        HideFromAssistiveTools(AddLabel(this, names[i], Captions[i], 315, top, 225));
-        STLbl[static_cast<std::size_t>(i)] = AddLabel(this, qPrintable(QString("STLbl%1").arg(i)), "T(0)", 735, top, 2430);
+        HideFromAssistiveTools(AddLine(this, names[i], Captions[i], 315, top, 225));
+        STLbl[static_cast<std::size_t>(i)] =
+            AddLine(this, qPrintable(QString("STLbl%1").arg(i)), "T(0)", 735, top, 2430);
     }
-    HideFromAssistiveTools(AddLabel(this, "Label5", Captions[4], 105, 1785, 540));
-    LastXLbl = AddLabel(this, "LastXLbl", "Label1", 735, 1785, 2430);
+    HideFromAssistiveTools(AddLine(this, "Label5", Captions[4], 105, 1785, 540));
+    LastXLbl = AddLine(this, "LastXLbl", "Label1", 735, 1785, 2430);
     // Named from the start, so a value written while the window is hidden
     // changes no name (a label without one is named by its text).
     for (std::size_t i = 0; i < 5; ++i) ValueLabel(i)->setAccessibleName(Captions[i]);

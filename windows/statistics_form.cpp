@@ -3,10 +3,13 @@
 #include "windows/statistics_form.h"
 
 #include "widgets/accessible_roles.h"
+#include "widgets/colours.h"
 #include "widgets/design.h"
 #include "widgets/background_drag.h"
 #include "widgets/image_button.h"
+#include "widgets/labels.h"
 #include "widgets/shown_to_readers.h"
+#include "widgets/twips.h"
 #include "widgets/window_keys.h"
 #include "assets/key_faces.h"
 
@@ -16,19 +19,6 @@
 
 namespace kelvo {
 namespace {
-
-QLabel* AddLabel(QWidget* parent, const char* name, const QString& caption, const QRect& rect) {
-    auto* label = new QLabel(caption, parent);
-    label->setObjectName(name);
-    label->setGeometry(rect);
-    return label;
-}
-
-void SetTextColour(QLabel* label, const QColor& colour) {
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, colour);
-    label->setPalette(palette);
-}
 
 const char* const CaptionProperty = "kelvoCaption";
 
@@ -41,15 +31,13 @@ void NameValue(QLabel* label) {
 }
 
 // A value field: opaque, in the platform's own control colours.
-QLabel* AddValueLabel(QWidget* parent, const char* name, const char* caption, int top) {
-    QLabel* label = AddLabel(parent, name, "0", QRect(63, top, 176, 15));
+QLabel* AddValueLabel(QWidget* parent, const char* name, const char* caption, int topTwips) {
+    QLabel* label = AddLabel(parent, name, "0", TruncateTwipsToPixels(945, topTwips, 2640, 225));
     label->setProperty(CaptionProperty, QString(caption));
     NameValue(label);
     const QPalette system = QGuiApplication::palette();
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::Window, system.color(QPalette::Button));
-    palette.setColor(QPalette::WindowText, system.color(QPalette::ButtonText));
-    label->setPalette(palette);
+    SetColours(*label, {{QPalette::Window, system.color(QPalette::Button)},
+                        {QPalette::WindowText, system.color(QPalette::ButtonText)}});
     label->setAutoFillBackground(true);
     label->setFocusPolicy(Qt::TabFocus);  // Tab reads the values one by one
     return label;
@@ -61,44 +49,43 @@ StatisticsForm::StatisticsForm(QWidget* owner) : QWidget(owner, Qt::Tool | Qt::F
     setObjectName("StatisticsForm");
     setWindowTitle("Statistics Results");
     setAttribute(Qt::WA_DeleteOnClose);
-    setFixedSize(351, 256);
+    setFixedSize(TruncateTwipsToPixels(5265), TruncateTwipsToPixels(3840));
     // Only the bare background drags; a press on a label is the label's own.
     new BackgroundDrag(*this);
     setFont(DesignFont());
     setAutoFillBackground(true);
-    QPalette palette = this->palette();
-    palette.setColor(QPalette::Window, QColor(128, 64, 64));
-    setPalette(palette);
+    SetColours(*this, {{QPalette::Window, QColor(128, 64, 64)}});
 
-    QLabel* title = AddLabel(this, "Label5", "Statistics", QRect(63, 7, 85, 22));
+    QLabel* title = AddLabel(this, "Label5", "Statistics", TruncateTwipsToPixels(945, 105, 1275, 330));
     QFont titleFont(SerifFace);
     titleFont.setPointSizeF(13.5);
     titleFont.setBold(true);
     title->setFont(titleFont);
-    SetTextColour(title, QColor(255, 192, 128));
+    SetColours(*title, {{QPalette::WindowText, QColor(255, 192, 128)}});
     const char* names[] = {"Label1", "Label2", "Label3", "Label4"};
     const char* captions[] = {"Total:", "Count:", "Average:", "Std Dev:"};
-    const int widths[] = {36, 36, 43, 50};
+    const int widths[] = {540, 540, 645, 750};
     for (int i = 0; i < 4; ++i) {
-        QLabel* label = AddLabel(this, names[i], captions[i], QRect(7, 35 + 21 * i, widths[i], 15));
-        SetTextColour(label, Qt::white);
+        QLabel* label =
+            AddLabel(this, names[i], captions[i], TruncateTwipsToPixels(105, 525 + 315 * i, widths[i], 225));
+        SetColours(*label, {{QPalette::WindowText, Qt::white}});
         HideFromAssistiveTools(label);  // the value fields carry their captions
     }
 
-    STotalLbl = AddValueLabel(this, "STotalLbl", "Total", 35);
-    SItemsLbl = AddValueLabel(this, "SItemsLbl", "Count", 56);
-    SAvgLbl = AddValueLabel(this, "SAvgLbl", "Average", 77);
-    AddValueLabel(this, "SSDevLbl", "Standard deviation", 98);  // there is no deviation to show: it keeps "0"
+    STotalLbl = AddValueLabel(this, "STotalLbl", "Total", 525);
+    SItemsLbl = AddValueLabel(this, "SItemsLbl", "Count", 840);
+    SAvgLbl = AddValueLabel(this, "SAvgLbl", "Average", 1155);
+    AddValueLabel(this, "SSDevLbl", "Standard deviation", 1470);  // there is no deviation to show: it keeps "0"
 
     auto* okay = new ImageButton(KeyFace("ok"), this);
     okay->setObjectName("OKayBtn");
     okay->setAccessibleName("OK");
-    okay->move(7, 119);
+    okay->move(TruncateTwipsToPixels(105), TruncateTwipsToPixels(1785));
     okay->setFocusPolicy(Qt::TabFocus);
     connect(okay, &ImageButton::clicked, this, &QWidget::close);
     new WindowKeys(*this, [this] { close(); });
 
-    setMask(ShapeStatisticsWindow(1.0, 1.0, 0, 0));
+    setMask(ShapeStatisticsWindow());
 }
 
 void StatisticsForm::showEvent(QShowEvent* event) {
@@ -116,8 +103,8 @@ void StatisticsForm::SetLabels(const QString& total, const QString& count, const
         for (QLabel* value : {STotalLbl, SItemsLbl, SAvgLbl}) NameValue(value);
 }
 
-QRegion StatisticsForm::ShapeStatisticsWindow(double ScaleX, double ScaleY, int OffsetX, int OffsetY) const {
-    return RoundRectRegion({5, 0, 258, 153, 15}, ScaleX, ScaleY, OffsetX, OffsetY);
+QRegion StatisticsForm::ShapeStatisticsWindow() const {
+    return RoundRectRegion({5, 0, 258, 153, 15});
 }
 
 void StatisticsForm::closeEvent(QCloseEvent* event) {

@@ -21,7 +21,7 @@ public:
 
     // The visible rounded rectangle. The window is frameless, so its client
     // area starts at its top edge and no caption height has to be skipped.
-    QRegion ShapeStatisticsWindow(double ScaleX, double ScaleY, int OffsetX, int OffsetY) const;
+    QRegion ShapeStatisticsWindow() const;
 
 signals:
     // The user closed the window with OK (or the window system closed it).

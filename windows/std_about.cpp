@@ -3,7 +3,9 @@
 #include "windows/std_about.h"
 
 #include "windows/version_text.h"
+#include "widgets/colours.h"
 #include "widgets/design.h"
+#include "widgets/labels.h"
 #include "widgets/twips.h"
 
 #include <QFrame>
@@ -14,15 +16,9 @@
 namespace kelvo {
 namespace {
 
-QRect Twips(int left, int top, int width, int height) {
-    return {RoundTwipsToPixels(left), RoundTwipsToPixels(top), RoundTwipsToPixels(width),
-            RoundTwipsToPixels(height)};
-}
-
-QLabel* AddLabel(QWidget* parent, const char* name, const QString& text, const QRect& rect) {
-    auto* label = new QLabel(text, parent);
-    label->setObjectName(name);
-    label->setGeometry(rect);
+// The dialog's labels wrap their text within their rectangle.
+QLabel* AddTextLabel(QWidget* parent, const char* name, const QString& text, const QRect& rect) {
+    QLabel* label = AddLabel(parent, name, text, rect);
     label->setWordWrap(true);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     return label;
@@ -45,7 +41,8 @@ QPixmap BuildingIcon() {
     return icon;
 }
 
-// An etched separator: a grey line over a white one, one pixel lower.
+// An etched separator: a grey line over a white one, one pixel lower. Its
+// ends are points, not a rectangle's edges, so they go to the nearest pixel.
 void AddEtchedLine(QWidget* parent, int leftTwips, int rightTwips, int yTwips) {
     const QColor colours[] = {Qt::white, QColor(128, 128, 128)};
     const int offsets[] = {15, 0};
@@ -57,9 +54,7 @@ void AddEtchedLine(QWidget* parent, int leftTwips, int rightTwips, int yTwips) {
         line->setGeometry(left, RoundTwipsToPixels(yTwips + offsets[i]), RoundTwipsToPixels(rightTwips) - left,
                           heights[i]);
         line->setAutoFillBackground(true);
-        QPalette palette = line->palette();
-        palette.setColor(QPalette::Window, colours[i]);
-        line->setPalette(palette);
+        SetColours(*line, {{QPalette::Window, colours[i]}});
     }
 }
 
@@ -70,32 +65,30 @@ StdAbout::StdAbout(QWidget* parent, SystemInfoLocator locate)
       locate_(std::move(locate)) {
     setObjectName("StdAbout");
     setWindowTitle(QString("About ") + ApplicationName);
-    setFixedSize(RoundTwipsToPixels(5730), RoundTwipsToPixels(3555));
-    QFont font(SansFace);
-    font.setPointSizeF(8.25);
-    setFont(font);
+    setFixedSize(TruncateTwipsToPixels(5730), TruncateTwipsToPixels(3555));
+    setFont(DesignFont());
 
     auto* picIcon = new QLabel(this);
     picIcon->setObjectName("picIcon");
-    picIcon->setGeometry(Twips(240, 240, 540, 540));
+    picIcon->setGeometry(TruncateTwipsToPixels(240, 240, 540, 540));
     picIcon->setPixmap(BuildingIcon());
-    QLabel* title = AddLabel(this, "lblTitle", ApplicationName, Twips(1050, 240, 3885, 480));
+    QLabel* title = AddTextLabel(this, "lblTitle", ApplicationName, TruncateTwipsToPixels(1050, 240, 3885, 480));
     QFont titleFont = title->font();
     titleFont.setPointSizeF(titleFont.pointSizeF() * 1.5);
     title->setFont(titleFont);
-    AddLabel(this, "lblVersion", VersionText(), Twips(1050, 780, 3885, 225));
-    AddLabel(this, "lblDescription", "App Description", Twips(1050, 1125, 3885, 1170));
+    AddTextLabel(this, "lblVersion", VersionText(), TruncateTwipsToPixels(1050, 780, 3885, 225));
+    AddTextLabel(this, "lblDescription", "App Description", TruncateTwipsToPixels(1050, 1125, 3885, 1170));
     AddEtchedLine(this, 90, 5654, 2445);
-    AddLabel(this, "lblDisclaimer", "Warning: ...", Twips(255, 2625, 3870, 825));
+    AddTextLabel(this, "lblDisclaimer", "Warning: ...", TruncateTwipsToPixels(255, 2625, 3870, 825));
 
     auto* ok = new QPushButton("OK", this);
     ok->setObjectName("cmdOK");
-    ok->setGeometry(Twips(4245, 2625, 1260, 345));
+    ok->setGeometry(TruncateTwipsToPixels(4245, 2625, 1260, 345));
     ok->setDefault(true);
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
     auto* sysInfo = new QPushButton("&System Info...", this);
     sysInfo->setObjectName("cmdSysInfo");
-    sysInfo->setGeometry(Twips(4260, 3075, 1245, 345));
+    sysInfo->setGeometry(TruncateTwipsToPixels(4260, 3075, 1245, 345));
     connect(sysInfo, &QPushButton::clicked, this, [this] { StartSysInfo(locate_, this); });
 }
 

@@ -4,19 +4,20 @@
 // saved as a PDF, so the tape itself needs to hold nothing but its log.
 #pragma once
 
+#include <QFont>
 #include <QTextDocument>
 
 #include <memory>
 
 namespace kelvo {
 
-class TapeView;
+class TapeLog;
 
-// All of the tape: an empty first line, then one line per entry, the label in
-// black and the number column red when negative, all underlined if the entry is.
-std::unique_ptr<QTextDocument> TapeDocument(const TapeView& tape);
+// All of the tape in its font: an empty first line, then one line per entry
+// in the log's runs.
+std::unique_ptr<QTextDocument> TapeDocument(const TapeLog& log, const QFont& font);
 
-// The selected part of the tape, with its looks.
-std::unique_ptr<QTextDocument> SelectedTapeDocument(const TapeView& tape);
+// The part of the tape from position start to end of the log's text, with its looks.
+std::unique_ptr<QTextDocument> TapeDocumentPart(const TapeLog& log, const QFont& font, int start, int end);
 
 }  // namespace kelvo

@@ -5,7 +5,7 @@
 #include "windows/tape_export.h"
 
 #include "windows/tape_document.h"
-#include "windows/tape_view.h"
+#include "windows/tape_log.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QBuffer>
@@ -20,7 +20,7 @@ namespace {
 
 // The tape as printed (its fonts, colours and underlines), on pages without
 // the page numbers a printout gets, so the PDF's text is the tape's text.
-QByteArray TapePdf(const TapeView& tape) {
+QByteArray TapePdf(const TapeLog& log, const QFont& font) {
     QBuffer bytes;
     bytes.open(QIODevice::WriteOnly);
     {
@@ -28,7 +28,7 @@ QByteArray TapePdf(const TapeView& tape) {
         pdf.setTitle("Calculator - Tape");
         pdf.setCreator("Kelvo's Calculator");
         pdf.setPageMargins(QMarginsF(20, 20, 20, 20), QPageLayout::Millimeter);
-        const std::unique_ptr<QTextDocument> pages = TapeDocument(tape);
+        const std::unique_ptr<QTextDocument> pages = TapeDocument(log, font);
         pages->documentLayout()->setPaintDevice(&pdf);
         pages->setPageSize(QSizeF(pdf.width(), pdf.height()));
         pages->print(&pdf);
@@ -36,9 +36,9 @@ QByteArray TapePdf(const TapeView& tape) {
     return bytes.data();
 }
 
-QByteArray TapeTextFile(const TapeView& tape) {
+QByteArray TapeTextFile(const TapeLog& log) {
     QString text;
-    for (const QString& line : TapeLines(tape.toPlainText())) text += line + '\n';
+    for (const QString& line : TapeLines(log.Text())) text += line + '\n';
     return text.toUtf8();
 }
 
@@ -46,9 +46,9 @@ QByteArray TapeTextFile(const TapeView& tape) {
 
 QStringList TapeLines(const QString& shownText) { return shownText.split('\n', Qt::SkipEmptyParts); }
 
-QString SaveTape(const TapeView& tape, const QString& fileName) {
+QString SaveTape(const TapeLog& log, const QFont& font, const QString& fileName) {
     const QByteArray bytes =
-        fileName.endsWith(".pdf", Qt::CaseInsensitive) ? TapePdf(tape) : TapeTextFile(tape);
+        fileName.endsWith(".pdf", Qt::CaseInsensitive) ? TapePdf(log, font) : TapeTextFile(log);
     // Unbuffered, so that every short write is seen here: a buffered file
     // flushed by commit() can lose the end of the text (a full disk, a size
     // limit) and still be renamed over the old file.

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "windows/tape_form.h"
 
+#include "widgets/colours.h"
 #include "widgets/design.h"
 #include "windows/default_printer.h"
 #include "windows/tape_document.h"
@@ -22,9 +23,7 @@ TapeForm::TapeForm(QWidget* owner) : QWidget(owner, Qt::Window) {
     setAttribute(Qt::WA_DeleteOnClose);
     resize(225, 368);
     setAutoFillBackground(true);
-    QPalette palette = this->palette();
-    palette.setColor(QPalette::Window, QColor(255, 192, 128));
-    setPalette(palette);
+    SetColours(*this, {{QPalette::Window, QColor(255, 192, 128)}});
 
     TPrintCmd = new QPushButton("Print", this);
     TPrintCmd->setObjectName("TPrintCmd");
@@ -46,9 +45,7 @@ TapeForm::TapeForm(QWidget* owner) : QWidget(owner, Qt::Window) {
     QFont font(MonoFace, 12);
     font.setBold(true);
     TapeRTB->setFont(font);
-    QPalette tapePalette = TapeRTB->palette();
-    tapePalette.setColor(QPalette::Base, QColor(255, 255, 128));
-    TapeRTB->setPalette(tapePalette);
+    SetColours(*TapeRTB, {{QPalette::Base, QColor(255, 255, 128)}});
     setTabOrder(TPrintCmd, TClearCmd);
     setTabOrder(TClearCmd, TapeRTB);
     TapeRTB->setGeometry(0, TPrintCmd->height(), width(), std::max(0, height() - TPrintCmd->height()));
@@ -61,7 +58,9 @@ TapeForm::TapeForm(QWidget* owner) : QWidget(owner, Qt::Window) {
 void TapeForm::TapePrint(const TapeEntry& entry) { TapeRTB->Append(entry); }
 
 std::unique_ptr<QTextDocument> TapeForm::PrintedTape() const {
-    return TapeRTB->HasSelection() ? SelectedTapeDocument(*TapeRTB) : TapeDocument(*TapeRTB);
+    const TapeLog& log = TapeRTB->Log();
+    if (!TapeRTB->HasSelection()) return TapeDocument(log, TapeRTB->font());
+    return TapeDocumentPart(log, TapeRTB->font(), TapeRTB->SelectionStart(), TapeRTB->SelectionEnd());
 }
 
 // Printing goes straight to the default printer. Without one there is

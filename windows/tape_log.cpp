@@ -6,6 +6,18 @@
 #include <limits>
 
 namespace kelvo {
+namespace {
+
+QTextLayout::FormatRange Run(int start, int length, const QColor& colour, bool underlined) {
+    QTextLayout::FormatRange run;
+    run.start = start;
+    run.length = length;
+    run.format.setForeground(colour);
+    run.format.setFontUnderline(underlined);
+    return run;
+}
+
+}  // namespace
 
 void TapeLog::Append(const QString& label, const QString& numberColumn, bool negative, bool underlined) {
     text_ += '\n';
@@ -35,6 +47,18 @@ int TapeLog::LineOf(int position) const {
 TapeLog::Look TapeLog::LookOf(int line) const {
     const Entry& entry = entries_.at(line - 1);
     return Look{entry.LabelLength, entry.Negative, entry.Underlined};
+}
+
+QList<QTextLayout::FormatRange> TapeLog::Runs(int line) const {
+    if (line <= 0) return {};
+    const Look look = LookOf(line);
+    const int length = End(line) - Start(line);
+    const int label = std::min(look.LabelLength, length);
+    QList<QTextLayout::FormatRange> runs;
+    if (label > 0) runs.append(Run(0, label, QColor(0, 0, 0), look.Underlined));
+    if (length > label)
+        runs.append(Run(label, length - label, look.Negative ? QColor(255, 0, 0) : QColor(0, 0, 0), look.Underlined));
+    return runs;
 }
 
 }  // namespace kelvo

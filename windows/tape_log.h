@@ -1,11 +1,13 @@
 // SPDX-FileCopyrightText: 2026 The Kelvo's Calculator developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The tape's text kept compactly for a log of many thousand entries: one
-// string for all of it and a few bytes of look for each entry.
+// string for all of it and a few bytes of look for each entry, from which
+// the log hands out each line's coloured and underlined runs.
 #pragma once
 
 #include <QList>
 #include <QString>
+#include <QTextLayout>
 
 namespace kelvo {
 
@@ -33,6 +35,10 @@ public:
     int LineOf(int position) const;
     // The look of the entry on line (from 1).
     Look LookOf(int line) const;
+    // The line's runs of one look, from the line's start: the label in black,
+    // the number column red when negative, both underlined if the entry is.
+    // The screen, the printout, the PDF and a screen reader all read these.
+    QList<QTextLayout::FormatRange> Runs(int line) const;
 
 private:
     struct Entry {

@@ -18,8 +18,8 @@ TapeMenu::TapeMenu(TapeForm& tape) : QObject(&tape), tape_(tape) {
     TapeView* box = tape_.TapeRTB;
     box->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(box, &QWidget::customContextMenuRequested, this, &TapeMenu::ShowMenu);
-    // The text box's own Ctrl+C would add the entries' formatting, which a
-    // spreadsheet or an editor would then paste instead of the text.
+    // The view has no copy of its own: Ctrl+C is the menu's Copy, so both put
+    // the same plain lines on the clipboard, without the tape's empty first line.
     box->installEventFilter(this);
 }
 
@@ -43,7 +43,7 @@ void TapeMenu::SaveTapeAs() {
 }
 
 bool TapeMenu::SaveTapeTo(const QString& fileName) {
-    const QString error = SaveTape(*tape_.TapeRTB, fileName);
+    const QString error = SaveTape(tape_.TapeRTB->Log(), tape_.TapeRTB->font(), fileName);
     if (error.isEmpty()) return true;
     QMessageBox box(QMessageBox::Warning, tape_.windowTitle(),
                     "The tape could not be saved to " + fileName + ":\n" + error +

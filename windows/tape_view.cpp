@@ -32,15 +32,6 @@ qreal LineHeightOf(const QFont& font) {
     return line.height();
 }
 
-QTextLayout::FormatRange Range(int start, int length, const QColor& colour, bool underlined) {
-    QTextLayout::FormatRange range;
-    range.start = start;
-    range.length = length;
-    range.format.setForeground(colour);
-    range.format.setFontUnderline(underlined);
-    return range;
-}
-
 }  // namespace
 
 TapeView::TapeView(QWidget* parent) : QAbstractScrollArea(parent) {
@@ -81,18 +72,6 @@ void TapeView::Clear() {
     SelectionChanged();
 }
 
-QList<QTextLayout::FormatRange> TapeView::Formats(int line) const {
-    if (line <= 0) return {};
-    const TapeLog::Look look = log_.LookOf(line);
-    const int length = log_.End(line) - log_.Start(line);
-    const int label = std::min(look.LabelLength, length);
-    QList<QTextLayout::FormatRange> formats;
-    if (label > 0) formats.append(Range(0, label, QColor(0, 0, 0), look.Underlined));
-    if (length > label)
-        formats.append(Range(label, length - label, look.Negative ? QColor(255, 0, 0) : QColor(0, 0, 0), look.Underlined));
-    return formats;
-}
-
 void TapeView::SetSelection(int anchor, int cursor) {
     const int end = static_cast<int>(log_.Text().size());
     anchor_ = std::clamp(anchor, 0, end);
@@ -117,7 +96,7 @@ void TapeView::LayOut(QTextLayout& layout, int line) const {
     QTextOption option;
     option.setWrapMode(QTextOption::NoWrap);
     layout.setTextOption(option);
-    layout.setFormats(Formats(line));
+    layout.setFormats(log_.Runs(line));
     layout.beginLayout();
     QTextLine row = layout.createLine();
     row.setLeadingIncluded(true);

@@ -28,8 +28,6 @@ public:
 
     const TapeLog& Log() const { return log_; }
     QString toPlainText() const { return log_.Text(); }
-    // The colours and underlines of a line, as drawn and printed.
-    QList<QTextLayout::FormatRange> Formats(int line) const;
 
     // The selection runs from an anchor to the cursor, in the log's positions.
     void SetSelection(int anchor, int cursor);

@@ -20,16 +20,16 @@ public:
     }
 
     QString text(int startOffset, int endOffset) const override {
-        return View()->toPlainText().mid(startOffset, endOffset - startOffset);
+        return Log().Text().mid(startOffset, endOffset - startOffset);
     }
-    int characterCount() const override { return static_cast<int>(View()->toPlainText().size()); }
+    int characterCount() const override { return static_cast<int>(Log().Text().size()); }
     // Runs of one look: an entry's label, and its number column.
     QString attributes(int offset, int* startOffset, int* endOffset) const override {
-        const TapeLog& log = View()->Log();
+        const TapeLog& log = Log();
         const int line = log.LineOf(offset);
         *startOffset = log.Start(line);
         *endOffset = log.End(line);
-        for (const QTextLayout::FormatRange& run : View()->Formats(line)) {
+        for (const QTextLayout::FormatRange& run : log.Runs(line)) {
             if (offset < *startOffset + run.start || offset >= *startOffset + run.start + run.length) continue;
             *endOffset = *startOffset + run.start + run.length;
             *startOffset += run.start;
@@ -61,6 +61,7 @@ public:
 
 private:
     TapeView* View() const { return static_cast<TapeView*>(widget()); }
+    const TapeLog& Log() const { return View()->Log(); }
 };
 
 QAccessibleInterface* TapeViewInterface(const QString&, QObject* object) {

@@ -49,9 +49,10 @@ private:
     QTemporaryDir work_;
 };
 
-// Answers the next modal box with OK and hands its text to the test. A box
-// that nobody expects still closes (its text goes to unexpectedBoxes), so a
-// wrong path fails the test instead of hanging it.
+// Answers every modal message box with OK and keeps its title and text in
+// boxes, for the test to check. A box that nobody expects closes all the
+// same, so a wrong path does not hang the test; it fails only where the test
+// checks boxes.
 class ModalBoxWatcher {
 public:
     ModalBoxWatcher() {

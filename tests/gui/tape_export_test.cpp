@@ -87,10 +87,10 @@ private slots:
     void savesPlainTextOneEntryALine() {
         TapeForm tape(nullptr);
         FillTape(tape);
-        QCOMPARE(SaveTape(*tape.TapeRTB, Path("tape.txt")), QString());
+        QCOMPARE(SaveTape(tape.TapeRTB->Log(), tape.TapeRTB->font(), Path("tape.txt")), QString());
         QCOMPARE(ReadFile(Path("tape.txt")), TapeText);
         tape.TClearCmd_Click();
-        QCOMPARE(SaveTape(*tape.TapeRTB, Path("tape.txt")), QString());
+        QCOMPARE(SaveTape(tape.TapeRTB->Log(), tape.TapeRTB->font(), Path("tape.txt")), QString());
         QCOMPARE(ReadFile(Path("tape.txt")), QString());
     }
 
@@ -98,7 +98,7 @@ private slots:
         KELVO_REQUIRE_TOOL("pdftotext", "poppler-utils");
         TapeForm tape(nullptr);
         FillTape(tape);
-        QCOMPARE(SaveTape(*tape.TapeRTB, Path("tape.PDF")), QString());
+        QCOMPARE(SaveTape(tape.TapeRTB->Log(), tape.TapeRTB->font(), Path("tape.PDF")), QString());
         QProcess text;
         text.start("pdftotext", {"-layout", Path("tape.PDF"), "-"});
         QVERIFY(text.waitForFinished());
@@ -143,7 +143,7 @@ private slots:
         QCOMPARE(ReadFile(old), QString("the old tape\n"));
         QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"old.txt"});
 
-        QVERIFY(!SaveTape(*tape.TapeRTB, Path("missing/tape.txt")).isEmpty());
+        QVERIFY(!SaveTape(tape.TapeRTB->Log(), tape.TapeRTB->font(), Path("missing/tape.txt")).isEmpty());
     }
 };
 

@@ -22,7 +22,7 @@ namespace {
 QTextCharFormat FormatAt(const TapeView& tape, int pos) {
     const int line = tape.Log().LineOf(pos);
     const int column = pos - tape.Log().Start(line);
-    for (const QTextLayout::FormatRange& run : tape.Formats(line))
+    for (const QTextLayout::FormatRange& run : tape.Log().Runs(line))
         if (column >= run.start && column < run.start + run.length) return run.format;
     return {};
 }
