@@ -63,22 +63,14 @@ open_display_menu() {
 open_about() { e2e_click "$WIN" $TITLE_STRIP; e2e_has_window "^About Kelvo's Calculator$"; }
 open_statistics() { e2e_click "$WIN" $STATS_BUTTON; e2e_has_window "^Statistics Results$"; }
 
-# The box a failed save at Off shows: the register file is a link the save
-# never writes through (root) or in a folder it may not write (others).
+# The box a failed save at Off shows.
 open_failed_save_box() {
     local before
     before=$(windows_now)
     e2e_click "$WIN" $KEY_OFF
     more_windows_than "$before"
 }
-blocked="$E2E_TMP/blocked"
-mkdir -p "$blocked"
-if [ "$(id -u)" = 0 ]; then
-    ln -s "$E2E_TMP/elsewhere" "$blocked/CalcRegs.CARE"
-    chown -h 65534 "$blocked/CalcRegs.CARE"
-else
-    chmod 555 "$blocked"
-fi
+blocked=$(e2e_unwritable_register_folder)
 
 # The value of register 1 in the work folder's register file.
 register_1() { sed -n 3p "$E2E_TMP/work/CalcRegs.CARE" 2>/dev/null | tr -d '\r\0' | awk '{print $1}'; }
@@ -113,6 +105,5 @@ for signal in TERM INT HUP; do
     done
     check "SIG$signal with the failed-save box open: status 0" end_with "$signal" open_failed_save_box "$blocked"
 done
-chmod 755 "$blocked"
 
 e2e_finish

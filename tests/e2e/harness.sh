@@ -29,6 +29,7 @@ e2e_cleanup() {
     # Newest first, so the X server goes last.
     for (( i=${#E2E_PIDS[@]}-1; i>=0; i-- )); do kill "${E2E_PIDS[i]}" 2>/dev/null; done
     wait 2>/dev/null
+    chmod -R u+w "$E2E_TMP" 2>/dev/null
     rm -rf "$E2E_TMP"
 }
 trap e2e_cleanup EXIT
@@ -196,6 +197,22 @@ e2e_drag() {
     done
     xdotool mouseup "$button"
     e2e_settle
+}
+
+# Makes a folder whose register file the calculator may not write, and
+# prints its path. As root a folder's permissions stop nothing, so there the
+# file is a link of another user's, which the save never writes through.
+# The folder is made writable again when the suite ends.
+e2e_unwritable_register_folder() {
+    local folder="$E2E_TMP/unwritable"
+    mkdir -p "$folder"
+    if [ "$(id -u)" = 0 ]; then
+        ln -s "$E2E_TMP/elsewhere" "$folder/CalcRegs.CARE"
+        chown -h 65534 "$folder/CalcRegs.CARE"
+    else
+        chmod 555 "$folder"
+    fi
+    echo "$folder"
 }
 
 # check DESCRIPTION COMMAND...: runs the command, reports the result.

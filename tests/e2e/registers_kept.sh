@@ -82,17 +82,8 @@ await_end
 check "Off ends the run" equals 0 "$ENDED"
 
 # A register file the calculator may not write: the write fails beside the
-# window, once, and the keys go on. As root a folder's permissions stop
-# nothing, so there the file is a link of another user's, which the save
-# never writes through.
-blocked="$E2E_TMP/blocked"
-mkdir -p "$blocked"
-if [ "$(id -u)" = 0 ]; then
-    ln -s "$E2E_TMP/elsewhere" "$blocked/CalcRegs.CARE"
-    chown -h 65534 "$blocked/CalcRegs.CARE"
-else
-    chmod 555 "$blocked"
-fi
+# window, once, and the keys go on.
+blocked=$(e2e_unwritable_register_folder)
 e2e_start_calculator "$blocked"
 xdotool windowfocus --sync "$WIN"
 clicks "$KEY_5" "$KEY_STO" "$KEY_0" "$KEY_1"
@@ -107,6 +98,5 @@ kill -TERM "$E2E_CALCULATOR_PID"
 await_end
 check "a signal ends the run even when its save fails" equals 0 "$ENDED"
 check "and says so on standard error" equals 2 "$(grep -c "could not be saved" "$E2E_TMP/calculator.log")"
-chmod 755 "$blocked"
 
 e2e_finish
