@@ -5,6 +5,7 @@
 #pragma once
 
 #include <QApplication>
+#include <QDialog>
 #include <QDir>
 #include <QMessageBox>
 #include <QStandardPaths>
@@ -49,13 +50,43 @@ private:
     QTemporaryDir work_;
 };
 
+namespace detail {
+
+// How many ModalBoxWatchers are alive: while one is, boxes are expected.
+inline int& BoxesExpected() {
+    static int watchers = 0;
+    return watchers;
+}
+
+// A modal box or dialog that no watcher expects fails the test function that
+// raised it, with its text, and is closed, so a wrong path fails at once
+// instead of hanging the run until its timeout.
+inline void FailOnUnexpectedBoxes() {
+    auto* timer = new QTimer(QCoreApplication::instance());
+    timer->setInterval(50);
+    QObject::connect(timer, &QTimer::timeout, [] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (!modal || BoxesExpected() > 0) return;
+        const auto* box = qobject_cast<QMessageBox*>(modal);
+        const QString text = box ? box->text() : modal->windowTitle();
+        QTest::qFail(qPrintable("a box nobody expected opened: \"" + text + "\""), __FILE__, __LINE__);
+        if (auto* dialog = qobject_cast<QDialog*>(modal))
+            dialog->reject();
+        else
+            modal->close();
+    });
+    timer->start();
+}
+Q_COREAPP_STARTUP_FUNCTION(FailOnUnexpectedBoxes)
+
+}  // namespace detail
+
 // Answers every modal message box with OK and keeps its title and text in
-// boxes, for the test to check. A box that nobody expects closes all the
-// same, so a wrong path does not hang the test; it fails only where the test
-// checks boxes.
+// boxes, for the test to check.
 class ModalBoxWatcher {
 public:
     ModalBoxWatcher() {
+        ++detail::BoxesExpected();
         timer_.setInterval(20);
         QObject::connect(&timer_, &QTimer::timeout, [this] {
             auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
@@ -65,6 +96,9 @@ public:
         });
         timer_.start();
     }
+    ~ModalBoxWatcher() { --detail::BoxesExpected(); }
+    ModalBoxWatcher(const ModalBoxWatcher&) = delete;
+    ModalBoxWatcher& operator=(const ModalBoxWatcher&) = delete;
 
     struct Box {
         QString title;
