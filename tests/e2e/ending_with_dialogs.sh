@@ -18,58 +18,40 @@ TAPE_TITLE="^Calculator - Tape$"
 
 clicks() { local key; for key in "$@"; do e2e_click "$WIN" $key; done; }
 
-# Waits up to 3 s for the calculator to have more visible windows than it
-# had: a menu, a box or a window has opened.
-more_windows_than() {
-    local i
+windows_now() { xdotool search --onlyvisible --pid "$E2E_CALCULATOR_PID" 2>/dev/null | wc -l; }
+
+# opens COMMAND...: runs the command (a click) and waits up to 3 s for the
+# calculator to have more visible windows than before: a menu, a box or a
+# window has opened.
+opens() {
+    local before i
+    before=$(windows_now)
+    "$@"
     for i in $(seq 30); do
-        [ "$(xdotool search --onlyvisible --pid "$E2E_CALCULATOR_PID" 2>/dev/null | wc -l)" -gt "$1" ] && return 0
+        [ "$(windows_now)" -gt "$before" ] && return 0
         sleep 0.1
     done
     echo "      nothing opened"
     return 1
 }
-windows_now() { xdotool search --onlyvisible --pid "$E2E_CALCULATOR_PID" 2>/dev/null | wc -l; }
 
 open_tape() {
     e2e_click "$WIN" $TAPE_BUTTON
     TAPE=$(e2e_window "$TAPE_TITLE")
 }
-open_tape_menu() {
-    open_tape
-    local before
-    before=$(windows_now)
-    xdotool mousemove --window "$TAPE" 100 150 click 3
-    more_windows_than "$before"
-}
+open_tape_menu() { open_tape && opens xdotool mousemove --window "$TAPE" 100 150 click 3; }
 open_save_tape_as() {
     open_tape_menu
     xdotool key Up Return
     e2e_has_window "^Save Tape As$"
 }
-open_no_printer_box() {
-    open_tape
-    local before
-    before=$(windows_now)
-    xdotool mousemove --window "$TAPE" 25 11 click 1
-    more_windows_than "$before"
-}
-open_display_menu() {
-    local before
-    before=$(windows_now)
-    e2e_click "$WIN" $DISPLAY_BOX 3
-    more_windows_than "$before"
-}
+open_no_printer_box() { open_tape && opens xdotool mousemove --window "$TAPE" 25 11 click 1; }
+open_display_menu() { opens e2e_click "$WIN" $DISPLAY_BOX 3; }
 open_about() { e2e_click "$WIN" $TITLE_STRIP; e2e_has_window "^About Kelvo's Calculator$"; }
 open_statistics() { e2e_click "$WIN" $STATS_BUTTON; e2e_has_window "^Statistics Results$"; }
 
 # The box a failed save at Off shows.
-open_failed_save_box() {
-    local before
-    before=$(windows_now)
-    e2e_click "$WIN" $KEY_OFF
-    more_windows_than "$before"
-}
+open_failed_save_box() { opens e2e_click "$WIN" $KEY_OFF; }
 blocked=$(e2e_unwritable_register_folder)
 
 # The value of register 1 in the work folder's register file.
