@@ -21,6 +21,9 @@ E2E_PIDS=()
 export QT_QPA_PLATFORM=xcb
 export XDG_CONFIG_HOME="$E2E_TMP/config"
 export XDG_RUNTIME_DIR="$E2E_TMP/runtime"
+# No session bus but one a suite starts itself: never the host's, and no
+# autolaunch of one (whose failure libdbus leaks a buffer over).
+export DBUS_SESSION_BUS_ADDRESS="disabled:"
 mkdir -p "$XDG_CONFIG_HOME" "$XDG_RUNTIME_DIR" "$E2E_TMP/work"
 chmod 700 "$XDG_RUNTIME_DIR"
 
@@ -147,7 +150,10 @@ e2e_shape_holds() {
 # then done; what it does later (a new outline after a resize) needs
 # check_until. A calculator that has ended has nothing left to handle.
 e2e_settle() {
-    "$E2E_PROBE" ping "$WIN" >/dev/null && return 0
+    "$E2E_PROBE" ping "$WIN" >/dev/null 2>&1 && return 0
+    # A window that is gone (its program ending, which takes a while under
+    # the leak checker) has nothing left to handle either.
+    xwininfo -id "$WIN" >/dev/null 2>&1 || return 0
     kill -0 "$E2E_CALCULATOR_PID" 2>/dev/null || return 0
     echo "the calculator no longer answers"
     exit 1
