@@ -10,6 +10,9 @@ command -v weston >/dev/null || { echo "skip: weston is not installed"; exit 77;
 compgen -G "$3/libqwayland-*.so" >/dev/null || { echo "skip: Qt's Wayland plugin is not installed"; exit 77; }
 
 unset DISPLAY QT_QPA_PLATFORM
+# Under the leak checker: what Qt's Wayland platform leaves of the Wayland
+# client library at exit is not the calculator's.
+export LSAN_OPTIONS="${LSAN_OPTIONS:+$LSAN_OPTIONS:}suppressions=$(realpath "$(dirname "$0")")/wayland_leaks.supp"
 export WAYLAND_DISPLAY=wayland-kelvo
 weston --backend=headless-backend.so --use-pixman --socket="$WAYLAND_DISPLAY" --width=1280 --height=1024 \
     --idle-time=0 >"$E2E_TMP/weston.log" 2>&1 &
