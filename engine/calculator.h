@@ -20,6 +20,8 @@ inline constexpr const char* OverflowText = "Overflow Error";
 inline constexpr const char* MathErrorTitle = "Math Error: Overflow";
 
 // A text box of the main window whose text is part of the calculator's state.
+// The boxes' fixed tool tips are the window's; ToolTipText is the one that
+// changes, the message box's detail of an error.
 struct TextBoxState {
     std::string Text;
     std::string ToolTipText;
@@ -54,6 +56,9 @@ public:
     // handler runs at once when the text actually changes.
     void SetDPFixText(const std::string& text);
     void DPFix_Change();
+    // Text typed into one of the boxes: it becomes the box's text, and a box
+    // with a change handler (DPFix) runs it.
+    void TypeInto(TextBoxState& box, const std::string& text);
     void DPScroll_Change(int position);
     void OutPutDisplay();
 
@@ -148,12 +153,12 @@ public:
     TextBoxState DisplayWin{"Numbers", ""};
     bool DisplayLeftAligned = false;  // true while the register prompt shows
     TextBoxState MsgWin1{"Msgs", ""};
-    TextBoxState DPFix{"4", "Sets number of decimal places  0 to 15"};
+    TextBoxState DPFix{"4", ""};
     TextBoxState InvTxt;
-    TextBoxState AngMTxt{"Degrees", "Degrees <> Radians"};
-    TextBoxState InCmTxt{"In", "Inches <> Centimeters"};
-    TextBoxState FCTxt{"F", "Fahrenheit <> Celsius"};
-    TextBoxState MKTxt{"Mi", "Miles > Kilometers > Nautical Miles"};
+    TextBoxState AngMTxt{"Degrees", ""};
+    TextBoxState InCmTxt{"In", ""};
+    TextBoxState FCTxt{"F", ""};
+    TextBoxState MKTxt{"Mi", ""};
     TextBoxState RegNameTxt;
 
 private:

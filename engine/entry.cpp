@@ -143,6 +143,13 @@ void Calculator::SetDPFixText(const std::string& text) {
     DPFix_Change();
 }
 
+void Calculator::TypeInto(TextBoxState& box, const std::string& text) {
+    if (&box == &DPFix)
+        SetDPFixText(text);
+    else
+        box.Text = text;
+}
+
 void Calculator::DPFix_Change() {
     // The refresh would overwrite the register prompt: end a pending Sto or
     // Rcl first, as the other keys that rewrite the display do.

@@ -21,7 +21,7 @@ struct KeyRow {
     const char* face;       // face id (assets/key_faces.h); nullptr for a text box
     const char* invFace;    // the face while Inv is on; nullptr when Inv leaves it
     char typed;             // the character typed for it; '\r' is Enter; 0 for none
-    const char* spoken;     // accessible name, what the key or box does
+    const char* spoken;     // accessible name, what the key does; a box has its own in the window
     const char* invSpoken;  // accessible name while Inv is on; nullptr when Inv leaves it
     KeyHandler handler;     // nullptr for a key the window handles itself (Off)
     // Keyboard keys beyond the typed character that press it, by their names

@@ -4,8 +4,6 @@
 // the rules of the calculator instead of a line editor's raw insertion.
 #pragma once
 
-#include "mainwindow/keypad_layout.h"
-
 #include <QClipboard>
 #include <QHash>
 #include <QObject>
@@ -18,6 +16,10 @@ class QLineEdit;
 class QPoint;
 
 namespace kelvo {
+
+// What a text box makes of a text pasted, middle-clicked or dropped into it:
+// a number for X, a text taken as if typed, or nothing at all.
+enum class BoxPaste { IntoX, AsTyped, Refused };
 
 // Watches the boxes' paste keys, middle clicks, context menus and drops. A
 // text for X goes to `pasteIntoX`, which beeps on a text that is no number

@@ -6,14 +6,13 @@
 
 #include "engine/number_text.h"
 #include "windows/about_form.h"
-#include "mainwindow/accessible_names.h"
 #include "mainwindow/focus_announcer.h"
 #include "widgets/accessible_roles.h"
 #include "widgets/background_drag.h"
 #include "widgets/key_button.h"
 #include "widgets/notice.h"
 #include "assets/key_faces.h"
-#include "mainwindow/keypad_layout.h"
+#include "mainwindow/surface_controls.h"
 #include "mainwindow/settings.h"
 #include "widgets/twips.h"
 #include "widgets/window_placement.h"
@@ -98,7 +97,7 @@ void CalculatorWindow::Form_Load() {
     LineUpIndicatorRow();
     // The keyboard drives the calculator from any key; Enter is the one
     // most used, and a screen reader names it as the window opens.
-    keys_.value("EnterImg")->setFocus();
+    firstFocus_->setFocus();
 }
 
 // A position saved on a screen that is gone since (a monitor unplugged, a
@@ -115,30 +114,12 @@ void CalculatorWindow::MoveOntoAScreen() {
     move(ReachablePosition(pos(), outline, titleLine, screens, primary->availableGeometry()));
 }
 
-// The small boxes under the display stand in one row just below it (display
-// top 360 + height 500 twips), the decimal places at its left end and the
-// scroll bar under them.
+// The small boxes under the display move into one row just below it, the
+// decimal places at its left end and the scroll bar under them.
 void CalculatorWindow::LineUpIndicatorRow() {
-    QLineEdit* dpFix = textBoxes_.value("DPFix");
-    dpFix->setGeometry(TruncateTwipsToPixels(225, 360 + 500, 375, 250));
-    DPScroll->move(TruncateTwipsToPixels(225), DPScroll->y());
-    for (const char* name : {"InvTxt", "AngMTxt", "InCmTxt", "FCTxt", "MKTxt"}) {
-        QLineEdit* box = textBoxes_.value(name);
-        box->move(box->x(), dpFix->y());
-    }
-}
-
-TextBoxState* CalculatorWindow::EngineTextOf(const QString& boxName) {
-    if (boxName == "DisplayWin") return &calc_.DisplayWin;
-    if (boxName == "MsgWin1") return &calc_.MsgWin1;
-    if (boxName == "DPFix") return &calc_.DPFix;
-    if (boxName == "InvTxt") return &calc_.InvTxt;
-    if (boxName == "AngMTxt") return &calc_.AngMTxt;
-    if (boxName == "InCmTxt") return &calc_.InCmTxt;
-    if (boxName == "FCTxt") return &calc_.FCTxt;
-    if (boxName == "MKTxt") return &calc_.MKTxt;
-    if (boxName == "RegNameTxt") return &calc_.RegNameTxt;
-    return nullptr;
+    for (const SurfaceWidget& control : surface_)
+        if (const std::optional<QPoint> loaded = control.row->loaded)
+            control.widget->move(TruncateTwipsToPixels(loaded->x()), TruncateTwipsToPixels(loaded->y()));
 }
 
 void CalculatorWindow::Drive(const std::function<void(Calculator&)>& step) {
@@ -160,23 +141,27 @@ void CalculatorWindow::InText_KeyPress(int KeyAscii) {
 }
 
 void CalculatorWindow::ShowEngineState() {
-    for (auto it = textBoxes_.begin(); it != textBoxes_.end(); ++it) {
-        const TextBoxState* state = EngineTextOf(it.key());
-        const QString text = Text(state->Text);
-        if (it.value()->text() != text) it.value()->setText(text);
-        if (it.key() == "MsgWin1") it.value()->setToolTip(Text(state->ToolTipText));
+    for (const SurfaceWidget& control : surface_) {
+        const SurfaceControl& row = *control.row;
+        if (!row.shows) continue;
+        auto* box = static_cast<QLineEdit*>(control.widget);
+        const TextBoxState& state = calc_.*row.shows;
+        const QString text = Text(state.Text);
+        if (box->text() != text) box->setText(text);
+        if (row.kind == SurfaceKind::MessageBox) box->setToolTip(Text(state.ToolTipText));
+        if (row.kind == SurfaceKind::Display)
+            box->setAlignment((calc_.DisplayLeftAligned ? Qt::AlignLeft : Qt::AlignRight) | Qt::AlignVCenter);
         // Named with their values, so a review of the window reads them all.
-        QString name = AccessibleControlName(it.key());
+        QString name = QString::fromLatin1(row.accessibleName);
         if (const QString value = text.trimmed(); !value.isEmpty()) name += ' ' + value;
-        if (it.value()->accessibleName() != name) it.value()->setAccessibleName(name);
+        if (box->accessibleName() != name) box->setAccessibleName(name);
     }
-    const Qt::Alignment displayAlign = calc_.DisplayLeftAligned ? Qt::AlignLeft : Qt::AlignRight;
-    textBoxes_.value("DisplayWin")->setAlignment(displayAlign | Qt::AlignVCenter);
     // Only the names Inv changes are set: each setting is an event that
     // every assistive tool has to process.
-    for (auto it = keys_.begin(); it != keys_.end(); ++it) {
-        const QString name = AccessibleKeyName(it.key(), calc_.InvMode);
-        if (it.value()->accessibleName() != name) it.value()->setAccessibleName(name);
+    for (const KeyWidget& key : keys_) {
+        const char* spoken = calc_.InvMode && key.row->invSpoken ? key.row->invSpoken : key.row->spoken;
+        const QString name = QString::fromLatin1(spoken);
+        if (key.key->accessibleName() != name) key.key->setAccessibleName(name);
     }
     ShowInvFaces();
     shown_ = {Text(calc_.DisplayWin.Text),
@@ -249,16 +234,15 @@ void CalculatorWindow::PMImg_MouseDown() {
     // A second button pressed during the same press leaves the first one's
     // saved face alone.
     if (pmPressedShown_ || calc_.StoMode || calc_.RclMode) return;
-    KeyButton* key = keys_.value("PMImg");
-    TempImg->setFace(key->face());
-    key->setFace(PMImg2->face());
+    TempImg->setFace(PMImg->face());
+    PMImg->setFace(PMImg2->face());
     pmPressedShown_ = true;
 }
 
 void CalculatorWindow::PMImg_MouseUp() {
     if (!pmPressedShown_) return;
     pmPressedShown_ = false;
-    keys_.value("PMImg")->setFace(TempImg->face());
+    PMImg->setFace(TempImg->face());
 }
 
 void CalculatorWindow::Form_Unload() {
@@ -309,7 +293,7 @@ void CalculatorWindow::closeEvent(QCloseEvent* event) {
 
 bool CalculatorWindow::eventFilter(QObject* watched, QEvent* event) {
     if (FilterControlKeys(watched, event)) return true;
-    if (watched == keys_.value("PMImg")) {
+    if (watched == PMImg) {
         // The second press of a double click counts as a press too.
         if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick)
             PMImg_MouseDown();
@@ -317,13 +301,10 @@ bool CalculatorWindow::eventFilter(QObject* watched, QEvent* event) {
             PMImg_MouseUp();
         return QWidget::eventFilter(watched, event);
     }
-    if (!click_.Completes(watched, event)) return QWidget::eventFilter(watched, event);
-    if (watched == Label1) {
-        Label1_Click();
-        return QWidget::eventFilter(watched, event);
-    }
-    // The boxes with a handler in the key table act on a click.
-    if (const KeyRow* box = FindKey(watched->objectName().toStdString()); box && box->handler) Drive(box->handler);
+    // The title line and the switch boxes act on a click; the buttons on their own signal.
+    const SurfaceControl* row = RowOf(watched);
+    if (row && row->onClick && row->kind != SurfaceKind::TitleButton && click_.Completes(watched, event))
+        row->onClick(*this);
     return QWidget::eventFilter(watched, event);
 }
 

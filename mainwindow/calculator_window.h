@@ -13,7 +13,6 @@
 #include "windows/secondary_windows.h"
 #include "widgets/shaped_window.h"
 
-#include <QHash>
 #include <QRegion>
 #include <QWidget>
 
@@ -26,6 +25,7 @@ class QScrollBar;
 namespace kelvo {
 
 class KeyButton;
+struct SurfaceControl;
 
 // Edges of the main window's outline, in design pixels (96 dpi).
 struct RegionEdges {
@@ -113,10 +113,13 @@ private:
     // focus in the main window, where typing goes on.
     void ComeToKeyboardUser(QWidget& window);
     void BuildSurface();
-    void BuildTitleStrip();
-    void BuildTextBoxes();
+    QWidget* BuildSurfaceControl(const SurfaceControl& row);
+    QWidget* BuildTextBox(const SurfaceControl& row);
     void BuildKeys();
     void BuildHiddenStrip();
+    // The surface control's row of the given widget; nullptr for a key or a
+    // widget that is none of them.
+    const SurfaceControl* RowOf(const QObject* widget) const;
     void OrderTabStopsByRows();
     void Form_Load();
     void Form_Unload();
@@ -131,8 +134,6 @@ private:
     // The five keys whose faces follow Inv trade them with their alternates
     // in the hidden strip, the way the faces were stored.
     void ShowInvFaces();
-    TextBoxState* EngineTextOf(const QString& boxName);
-
     struct InvFace {
         KeyButton* key;
         KeyButton* alternate;
@@ -145,16 +146,25 @@ private:
     Calculator calc_;
     RegisterWriteBehind writeBehind_{calc_};
     class Notice* notice_ = nullptr;  // made on the first failed write
+    class BoxPasteFilter* paste_ = nullptr;
     QRegion WindowRegion_;
 
-    QHash<QString, KeyButton*> keys_;
-    QHash<QString, QLineEdit*> textBoxes_;
+    struct SurfaceWidget {
+        const SurfaceControl* row;
+        QWidget* widget;
+    };
+    struct KeyWidget {
+        const KeyRow* row;
+        KeyButton* key;
+    };
+    std::vector<SurfaceWidget> surface_;
+    std::vector<KeyWidget> keys_;
     QList<QWidget*> strips_;  // the statistics strip's frames
+    KeyButton* firstFocus_ = nullptr;  // where the focus goes at the start, and when its key goes
+    KeyButton* PMImg = nullptr;
     KeyButton* TempImg = nullptr;
     KeyButton* PMImg2 = nullptr;
     ShownTexts shown_;  // as a listener last heard them
-    QScrollBar* DPScroll = nullptr;
-    QWidget* Label1 = nullptr;
     bool unloaded_ = false;
     bool pmPressedShown_ = false;  // this press of +/- put the dark face on
     std::vector<InvFace> invFaces_;

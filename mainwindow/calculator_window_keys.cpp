@@ -5,6 +5,8 @@
 // that are not keys, and F1 for About.
 #include "mainwindow/calculator_window.h"
 
+#include "mainwindow/surface_controls.h"
+
 #include <QKeyEvent>
 #include <QKeySequence>
 #include <QLineEdit>
@@ -72,7 +74,8 @@ bool CalculatorWindow::FilterControlKeys(QObject* watched, QEvent* event) {
 
     if (box && box == tabbedBox_) {
         if (IsSpaceOrEnter(key)) {
-            if (!key.isAutoRepeat()) Drive(FindKey(box->objectName().toStdString())->handler);
+            const SurfaceControl* row = RowOf(box);
+            if (!key.isAutoRepeat() && row->onClick) row->onClick(*this);
             return true;
         }
         if (const KeyRow* row = KeyOf(key)) {

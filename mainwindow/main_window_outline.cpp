@@ -64,12 +64,12 @@ void CalculatorWindow::ApplyOutline(const QRegion& region) {
     // and assistive tools reach exactly the keys the outline shows. The
     // focus on a key going away moves to Enter, where typing still counts.
     QList<QWidget*> parts = strips_;
-    for (KeyButton* key : std::as_const(keys_))
-        if (key->parentWidget() == this) parts.append(key);
+    for (const KeyWidget& key : keys_)
+        if (key.key->parentWidget() == this) parts.append(key.key);
     for (QWidget* part : std::as_const(parts)) {
         const bool shown = region.contains(QRect(part->mapTo(this, QPoint(0, 0)), part->size()).center());
         QWidget* focused = focusWidget();
-        if (!shown && focused && (part == focused || part->isAncestorOf(focused))) keys_.value("EnterImg")->setFocus();
+        if (!shown && focused && (part == focused || part->isAncestorOf(focused))) firstFocus_->setFocus();
         part->setVisible(shown);
     }
     update();

@@ -5,6 +5,7 @@
 // presses the controls that are not keys, the unit boxes convert by Space
 // and Enter, and the decimal-places bar grows with Right and Up.
 #include "mainwindow/calculator_window.h"
+#include "mainwindow/surface_controls.h"
 #include "tests/gui/gui_fixture.h"
 #include "windows/about_form.h"
 #include "windows/tape_form.h"
@@ -69,11 +70,13 @@ private slots:
     }
 
     // After a visit to another window the focus comes back to a title
-    // button, so a calculation typed there has to work, Enter included.
+    // button, so a calculation typed there has to work, Enter included:
+    // from every control of the surface that takes the focus and is no box.
     void typedKeysActFromEveryControl_data() {
         QTest::addColumn<QString>("focus");
-        for (const char* control : {"ConstsBtn", "TapeCmd", "StatBtn", "SideBarBtn", "MinBtn", "DPScroll"})
-            QTest::newRow(control) << control;
+        for (const SurfaceControl& control : SurfaceControls())
+            if (control.kind == SurfaceKind::TitleButton || control.kind == SurfaceKind::DecimalPlacesBar)
+                QTest::newRow(control.name) << control.name;
     }
 
     void typedKeysActFromEveryControl() {
