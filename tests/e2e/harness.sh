@@ -7,9 +7,10 @@
 # A suite sources this file with the calculator and x_probe paths as $1 and
 # $2 (and control_places' in KELVO_CONTROL_PLACES, for e2e_at), calls
 # e2e_start, runs its checks with `check` (`check_until` for a state that
-# comes in its own time) and the e2e_* helpers, and ends with e2e_finish. Nothing waits a fixed time: the helpers wait until the
-# calculator has handled what was sent, or poll with a deadline. Everything
-# the suite started is stopped on exit.
+# comes in its own time) and the e2e_* helpers, and ends with e2e_finish.
+# Nothing waits a fixed time: the helpers wait until the calculator has
+# handled what was sent, or poll with a deadline. Everything the suite
+# started is stopped on exit.
 
 set -uo pipefail
 
