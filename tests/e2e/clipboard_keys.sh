@@ -7,7 +7,7 @@
 source "$(dirname "$0")/harness.sh"
 
 e2e_start
-TAPE_BUTTON="346 14"
+TAPE_BUTTON=$(e2e_at TapeCmd)
 
 e2e_start_recorder bells
 BELLS="$E2E_TMP/bells"

@@ -10,7 +10,7 @@ export HOME="$E2E_TMP/home"
 unset XDG_DATA_HOME
 DATA="$HOME/.local/share/kelvos-calculator"
 mkdir -p "$HOME"
-KEY_STO="113 92"; KEY_RCL="113 122"; KEY_OFF="113 182"
+KEY_STO=$(e2e_at StoImg); KEY_RCL=$(e2e_at RclImg); KEY_OFF=$(e2e_at OffImg)
 
 e2e_start_display
 e2e_start_catcher

@@ -11,8 +11,10 @@ e2e_start_catcher
 # A scheduler that does not exist: no printer of the machine's own is found.
 export CUPS_SERVER="$E2E_TMP/no-cups-here"
 
-KEY_1="329 92"; KEY_5="371 122"; KEY_0="413 182"; KEY_ENTER="305 182"; KEY_STO="113 92"; KEY_OFF="113 182"
-TAPE_BUTTON="346 14"; STATS_BUTTON="382 14"; TITLE_STRIP="100 14"; DISPLAY_BOX="300 40"
+KEY_1=$(e2e_at NumberImg1); KEY_5=$(e2e_at NumberImg5); KEY_0=$(e2e_at NumberImg0)
+KEY_ENTER=$(e2e_at EnterImg); KEY_STO=$(e2e_at StoImg); KEY_OFF=$(e2e_at OffImg)
+TAPE_BUTTON=$(e2e_at TapeCmd); STATS_BUTTON=$(e2e_at StatBtn)
+TITLE_STRIP=$(e2e_at Label1); DISPLAY_BOX=$(e2e_at DisplayWin)
 MAIN="^Kelvo's Calculator$"
 TAPE_TITLE="^Calculator - Tape$"
 

@@ -5,11 +5,12 @@
 # shape as the server sees them, clicks and drags through xdotool, checks.
 #
 # A suite sources this file with the calculator and x_probe paths as $1 and
-# $2, calls e2e_start, runs its checks with `check` (`check_until` for a state
-# that comes in its own time) and the e2e_* helpers, and ends with
-# e2e_finish. Nothing waits a fixed time: the helpers wait until the
-# calculator has handled what was sent, or poll with a deadline. Everything
-# the suite started is stopped on exit.
+# $2 (and control_places' in KELVO_CONTROL_PLACES, for e2e_at), calls
+# e2e_start, runs its checks with `check` (`check_until` for a state that
+# comes in its own time) and the e2e_* helpers, and ends with e2e_finish.
+# Nothing waits a fixed time: the helpers wait until the calculator has
+# handled what was sent, or poll with a deadline. Everything the suite
+# started is stopped on exit.
 
 set -uo pipefail
 
@@ -170,6 +171,30 @@ e2e_until() {
     done
     echo "      never came: $what" >&2
     return 1
+}
+
+# e2e_at NAME [X Y]: "x y" in its window of a named control's centre, or of
+# the point (X, Y) from its top-left corner, times E2E_AT_SCALE (default 1)
+# for windows drawn enlarged. A main-window control goes by its name
+# ("StoImg"), a secondary window's with that window's before it
+# ("About.OKayBtn"). The places are control_places' ($KELVO_CONTROL_PLACES),
+# read once a suite. A name not there ends the suite: a click beside the
+# control would test nothing.
+e2e_at() {
+    local places="$E2E_TMP/control_places" point
+    [ -s "$places" ] || "${KELVO_CONTROL_PLACES:-/nonexistent}" >"$places"
+    point=$(awk -v name="$1" -v px="${2:-}" -v py="${3:-}" -v scale="${E2E_AT_SCALE:-1}" '
+        $1 == name {
+            x = px == "" ? $2 + int($4 / 2) : $2 + px
+            y = py == "" ? $3 + int($5 / 2) : $3 + py
+            print x * scale, y * scale
+            exit
+        }' "$places")
+    [ -n "$point" ] && { echo "$point"; return 0; }
+    echo "e2e_at: no control named '$1' in what '${KELVO_CONTROL_PLACES:-}' printed" >&2
+    # Also from a command substitution's subshell: the suite itself ends.
+    kill "$$"
+    exit 1
 }
 
 # A click with a button (default 1) at a point of a window. The server takes

@@ -11,10 +11,10 @@ source "$(dirname "$0")/harness.sh"
 e2e_start
 
 # Centres of controls, in window pixels.
-KEY_1="329 92"; KEY_2="371 92"; KEY_5="371 122"; KEY_0="413 182"
-KEY_STO="113 92"; KEY_OFF="113 182"
-ANGLE_BOX="169 65"; INCH_BOX="209 65"; TEMPERATURE_BOX="230 65"; DISTANCE_BOX="251 65"
-TITLE_LINE="100 14"; ABOUT="^About Kelvo's Calculator$"
+KEY_1=$(e2e_at NumberImg1); KEY_2=$(e2e_at NumberImg2); KEY_5=$(e2e_at NumberImg5); KEY_0=$(e2e_at NumberImg0)
+KEY_STO=$(e2e_at StoImg); KEY_OFF=$(e2e_at OffImg)
+ANGLE_BOX=$(e2e_at AngMTxt); INCH_BOX=$(e2e_at InCmTxt); TEMPERATURE_BOX=$(e2e_at FCTxt); DISTANCE_BOX=$(e2e_at MKTxt)
+TITLE_LINE=$(e2e_at Label1); ABOUT="^About Kelvo's Calculator$"
 
 keys() { local key; for key in "$@"; do e2e_click "$WIN" $key; done; }
 # Sto and the two digits of a register.
@@ -50,7 +50,7 @@ check "nor does a press dragged off it" equals 0 "$(e2e_window_count "$ABOUT")"
 e2e_double_click "$WIN" $TITLE_LINE
 about=$(e2e_window "$ABOUT")
 check "a double click on it opens one About" equals 1 "$(e2e_window_count "$ABOUT")"
-e2e_click "$about" 34 85
+e2e_click "$about" $(e2e_at About.OKayBtn)
 e2e_window_gone "$ABOUT"
 
 keys "$KEY_OFF"

@@ -39,20 +39,20 @@ look() {
     return 1
 }
 
-# Centres of controls in window pixels at one device pixel per pixel.
-at() { echo $(( $1 * scale )) $(( $2 * scale )); }
+# Centres of controls in device pixels of the window.
+E2E_AT_SCALE=$scale
 
 check "at start" look start
-e2e_click "$WIN" $(at 382 14)
-e2e_click "$WIN" $(at 418 14)
+e2e_click "$WIN" $(e2e_at StatBtn)
+e2e_click "$WIN" $(e2e_at SideBarBtn)
 # The stack and statistics windows open over the calculator: out of the way.
 for other in $(xdotool search --onlyvisible --name . 2>/dev/null); do
     [ "$other" = "$WIN" ] || xdotool windowmove "$other" 0 0
 done
-e2e_click "$WIN" $(at 113 152)
+e2e_click "$WIN" $(e2e_at InvImg)
 check "statistics strip, side bar and Inv faces" look strips-and-inv
 pos=$(e2e_position "$WIN")
-read -r px py <<<"$(at 281 92)"
+read -r px py <<<"$(e2e_at PMImg)"
 xdotool mousemove $(( ${pos% *} + px )) $(( ${pos#* } + py )) mousedown 1
 check "+/- held down" look plusminus-pressed
 xdotool mouseup 1

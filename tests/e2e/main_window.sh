@@ -9,10 +9,12 @@ source "$(dirname "$0")/harness.sh"
 e2e_start
 
 # Centres of controls, in window pixels.
-KEY_1="329 92"; KEY_2="371 92"; KEY_5="371 122"; KEY_0="413 182"
-KEY_ENTER="305 182"; KEY_STO="113 92"; KEY_OFF="113 182"
-STATS_BUTTON="382 14"; STACK_BUTTON="418 14"
-BACKGROUND="60 150"; DISPLAY_BOX="300 40"; NAMED_CONSTANTS="200 320"
+KEY_1=$(e2e_at NumberImg1); KEY_2=$(e2e_at NumberImg2); KEY_5=$(e2e_at NumberImg5); KEY_0=$(e2e_at NumberImg0)
+KEY_ENTER=$(e2e_at EnterImg); KEY_STO=$(e2e_at StoImg); KEY_OFF=$(e2e_at OffImg)
+STATS_BUTTON=$(e2e_at StatBtn); STACK_BUTTON=$(e2e_at SideBarBtn)
+DISPLAY_BOX=$(e2e_at DisplayWin); NAMED_CONSTANTS=$(e2e_at Frame2)
+# Bare background left of the keypad: no control.
+BACKGROUND="60 150"
 
 check "starts at the design position" equals "322 260" "$(e2e_position "$WIN")"
 check "plain outline" equals "8 0 475 232" "$(e2e_shape_bounds "$WIN")"

@@ -17,10 +17,13 @@ E2E_PIDS+=($!)
 for i in $(seq 50); do grep -q ready "$E2E_TMP/bells.out" && break; sleep 0.1; done
 
 # Centres of controls, in window pixels.
-DISPLAY_BOX="283 40"; MESSAGE_BOX="55 40"; PLACES_BOX="27 65"; PLACES_LEFT_END="17 65"
-ANGLE_BOX="169 65"; DISTANCE_BOX="251 65"
-KEY_1="329 92"; KEY_2="371 92"; KEY_4="329 122"; KEY_8="371 152"; KEY_9="413 152"; KEY_0="413 182"
-KEY_PLUS="455 92"; KEY_CE="281 152"; KEY_ENTER="305 182"; KEY_OFF="113 182"
+DISPLAY_BOX=$(e2e_at DisplayWin); MESSAGE_BOX=$(e2e_at MsgWin1); PLACES_BOX=$(e2e_at DPFix)
+ANGLE_BOX=$(e2e_at AngMTxt); DISTANCE_BOX=$(e2e_at MKTxt)
+KEY_1=$(e2e_at NumberImg1); KEY_2=$(e2e_at NumberImg2); KEY_4=$(e2e_at NumberImg4)
+KEY_8=$(e2e_at NumberImg8); KEY_9=$(e2e_at NumberImg9); KEY_0=$(e2e_at NumberImg0)
+KEY_PLUS=$(e2e_at PlusImg); KEY_CE=$(e2e_at CeImg); KEY_ENTER=$(e2e_at EnterImg); KEY_OFF=$(e2e_at OffImg)
+# The decimal-places box's left end, before its text: a drop there puts the caret first.
+PLACES_LEFT_END=$(e2e_at DPFix 2 8)
 
 xdotool windowfocus --sync "$WIN"
 keys() { xdotool key --delay 30 "$@"; e2e_settle; }

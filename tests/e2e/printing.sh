@@ -12,7 +12,7 @@ private_cups_require
 private_cups_start "$E2E_TMP/cups" tape || exit 1
 E2E_PIDS+=("$PRIVATE_CUPS_PID")
 e2e_start
-TAPE_BUTTON="346 14"; PRINT_BUTTON="25 11"
+TAPE_BUTTON=$(e2e_at TapeCmd); PRINT_BUTTON=$(e2e_at Tape.TPrintCmd)
 
 print_support_loaded() { grep -q 'libQt6PrintSupport' "/proc/$E2E_CALCULATOR_PID/maps"; }
 

@@ -10,8 +10,9 @@ source "$(dirname "$0")/harness.sh"
 e2e_start
 
 # Centres of keys, in window pixels.
-KEY_0="413 182"; KEY_1="329 92"; KEY_2="371 92"; KEY_3="413 92"; KEY_5="371 122"; KEY_7="329 152"
-KEY_STO="113 92"; KEY_RCL="113 122"
+KEY_0=$(e2e_at NumberImg0); KEY_1=$(e2e_at NumberImg1); KEY_2=$(e2e_at NumberImg2)
+KEY_3=$(e2e_at NumberImg3); KEY_5=$(e2e_at NumberImg5); KEY_7=$(e2e_at NumberImg7)
+KEY_STO=$(e2e_at StoImg); KEY_RCL=$(e2e_at RclImg); KEY_OFF=$(e2e_at OffImg)
 FILE="$E2E_TMP/work/CalcRegs.CARE"
 
 # The value of a register in a register file: each name line is followed by
@@ -77,7 +78,7 @@ clicks "$KEY_3" "$KEY_STO" "$KEY_0" "$KEY_2"
 check "and still answers after more keys" answers 3
 check "the write waiting for the lock lands after all" holds "$FILE" 1 2
 check "the change made while it waited follows" holds "$FILE" 2 3
-e2e_click "$WIN" 113 182
+e2e_click "$WIN" $KEY_OFF
 await_end
 check "Off ends the run" equals 0 "$ENDED"
 

@@ -12,7 +12,8 @@ E2E_START_TWIPS="1500 1500"
 e2e_start
 
 # Centres of controls, in device pixels of the window.
-TITLE_STRIP="200 28"; STATS_BUTTON="764 28"; STACK_BUTTON="836 28"
+E2E_AT_SCALE=2
+TITLE_STRIP=$(e2e_at Label1); STATS_BUTTON=$(e2e_at StatBtn); STACK_BUTTON=$(e2e_at SideBarBtn)
 
 check "starts at twice the design position" equals "200 200" "$(e2e_position "$WIN")"
 check "twice the design size" equals "1226 700" "$(e2e_size "$WIN")"
@@ -35,7 +36,7 @@ check "About opens 7 pixels inside the corner, doubled" equals "214 214" "$(e2e_
 check "About twice its size" equals "804 574" "$(e2e_size "$about")"
 check "About outline twice its own" equals "10 0 670 480" "$(e2e_shape_bounds "$about")"
 check "About corner rounded off" not e2e_shape_holds "$about" 20 10
-e2e_click "$about" 68 170
+e2e_click "$about" $(e2e_at About.OKayBtn)
 check "its OK key closes it" e2e_window_gone "^About Kelvo's Calculator$"
 
 e2e_click "$WIN" $STATS_BUTTON

@@ -13,7 +13,12 @@ source "$(dirname "$0")/harness.sh"
 E2E_START_TWIPS="3000 2250"
 e2e_start
 
-TITLE_STRIP="100 14"; STATS_BUTTON="382 14"; KEY_4="329 122"; SIGMA_PLUS="44 259"
+TITLE_STRIP=$(e2e_at Label1); STATS_BUTTON=$(e2e_at StatBtn)
+KEY_4=$(e2e_at NumberImg4); SIGMA_PLUS=$(e2e_at SumPlusImg)
+ABOUT_PICTURE=$(e2e_at About.KelvoImg); ABOUT_VERSION=$(e2e_at About.lblVersion); ABOUT_OK=$(e2e_at About.OKayBtn)
+STATISTICS_TOTAL=$(e2e_at Statistics.STotalLbl); STATISTICS_OK=$(e2e_at Statistics.OKayBtn)
+# Bare background of the statistics window, right of its OK key: no control.
+STATISTICS_BACKGROUND="150 135"
 ABOUT="^About Kelvo's Calculator$"; STATISTICS="^Statistics Results$"
 
 # Checks a window's outline: a rounded rectangle of the given bounds, its
@@ -45,23 +50,24 @@ check "About corner rounded by a wide ellipse" not e2e_shape_holds "$about" 10 5
 e2e_click "$WIN" $TITLE_STRIP
 check "a second title click opens no second About" equals 1 "$(e2e_window_count "$ABOUT")"
 
-e2e_drag "$about" 200 120 600 300
+e2e_drag "$about" $ABOUT_PICTURE 600 300
 check_until "a drag on the picture moves About" reads "807 457" e2e_position "$about"
-e2e_drag "$about" 250 225 -100 -100
+e2e_drag "$about" $ABOUT_VERSION -100 -100
 check "a drag on the version text does not" equals "807 457" "$(e2e_position "$about")"
 : >"$E2E_CLICKS"
+# Past the right edge, the rounded-off top-left corner, below the bottom edge.
 e2e_click "$about" 370 100
 e2e_click "$about" 5 0
 e2e_click "$about" 100 260
 check "clicks outside About's outline reach the window beneath" \
     equals "1177 557 1,812 457 1,907 717 1" "$(paste -sd, "$E2E_CLICKS")"
 
-e2e_click "$about" 34 85
+e2e_click "$about" $ABOUT_OK
 check "OK closes About" e2e_window_gone "$ABOUT"
 e2e_click "$WIN" $TITLE_STRIP
 about=$(e2e_window "$ABOUT")
 check "the next title click opens About at the fixed spot" equals "67 67" "$(e2e_position "$about")"
-e2e_click "$about" 34 85
+e2e_click "$about" $ABOUT_OK
 e2e_window_gone "$ABOUT"
 
 # Statistics.
@@ -76,18 +82,19 @@ check "the statistics window opens just inside the main window's corner" \
     equals "207 157" "$(e2e_position "$statistics")"
 check_rounded_outline "statistics" "$statistics" 5 0 253 153
 
-e2e_drag "$statistics" 150 135 600 300
+e2e_drag "$statistics" $STATISTICS_BACKGROUND 600 300
 check_until "a drag on the statistics background moves it" reads "807 457" e2e_position "$statistics"
-e2e_drag "$statistics" 150 42 -100 -100
+e2e_drag "$statistics" $STATISTICS_TOTAL -100 -100
 check "a drag on a value field does not" equals "807 457" "$(e2e_position "$statistics")"
 : >"$E2E_CLICKS"
+# Past the right edge, the rounded-off top-left corner, below the bottom edge.
 e2e_click "$statistics" 300 100
 e2e_click "$statistics" 5 0
 e2e_click "$statistics" 100 200
 check "clicks outside the statistics outline reach the window beneath" \
     equals "1107 557 1,812 457 1,907 657 1" "$(paste -sd, "$E2E_CLICKS")"
 
-e2e_click "$statistics" 27 134
+e2e_click "$statistics" $STATISTICS_OK
 check "OK closes the statistics window" e2e_window_gone "$STATISTICS"
 check_until "and closes the statistics strip" reads "8 0 475 232" e2e_shape_bounds "$WIN"
 e2e_click "$WIN" $STATS_BUTTON

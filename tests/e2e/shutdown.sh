@@ -9,7 +9,7 @@ source "$(dirname "$0")/harness.sh"
 e2e_start_display
 e2e_start_catcher
 e2e_start_recorder iconify
-KEY_STO="113 92"; MINIMISE="462 14"
+KEY_STO=$(e2e_at StoImg); MINIMISE=$(e2e_at MinBtn)
 REGISTERS="$E2E_TMP/work/CalcRegs.CARE"
 
 # Keys a number at the keyboard and stores it in register 5.

@@ -11,7 +11,7 @@ command -v xrandr >/dev/null || { echo "skip: xrandr is not installed"; exit 77;
 E2E_SCREEN=3200x1080x24
 e2e_start_display
 SETTINGS="$XDG_CONFIG_HOME/Kelvo's Calculator.ini"
-KEY_OFF="113 182"
+KEY_OFF=$(e2e_at OffImg)
 
 xrandr --setmonitor laptop 1280/338x1024/270+0+0 screen >/dev/null
 xrandr --setmonitor beside 1920/508x1080/286+1280+0 none >/dev/null
