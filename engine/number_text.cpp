@@ -11,7 +11,6 @@
 namespace kelvo {
 namespace {
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 bool IsExponentMark(char c) { return c == 'E' || c == 'e' || c == 'D' || c == 'd'; }
 
 // A decimal number taken apart: value = sign 0.digits... placed so that

@@ -10,6 +10,9 @@
 
 namespace kelvo {
 
+// 0 to 9 and nothing else, whatever the locale (std::isdigit follows it).
+inline bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
 // Both readers take the program's own texts of the largest doubles back: the
 // 15 significant digits of the largest double, 1.79769313486232E+308, lie just
 // beyond the double range, and a number no further out than that reads as the

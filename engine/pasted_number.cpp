@@ -9,8 +9,6 @@
 namespace kelvo {
 namespace {
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-
 class Scanner {
 public:
     explicit Scanner(std::string_view text) : text_(text) {}

@@ -32,8 +32,6 @@
 namespace kelvo {
 namespace {
 
-QString Text(const std::string& s) { return QString::fromStdString(s); }
-
 // The design position, where the window stands when no stored edge is usable.
 constexpr int DesignLeftTwips = 4830;
 constexpr int DesignTopTwips = 3900;
@@ -132,7 +130,8 @@ void CalculatorWindow::Drive(const std::function<void(Calculator&)>& step) {
     ShownTexts after = shown_;
     // A recall completes when the prompt goes and X takes the register's
     // value; Ce ends the prompt with the stack as it was.
-    if (recalling && !calc_.RclMode && calc_.Stack != stack) after.registerName = Text(calc_.RegNameTxt.Text).trimmed();
+    if (recalling && !calc_.RclMode && calc_.Stack != stack)
+        after.registerName = EngineText(calc_.RegNameTxt.Text).trimmed();
     AnnounceAtFocus(ResultSpeech(before, after));
 }
 
@@ -146,9 +145,9 @@ void CalculatorWindow::ShowEngineState() {
         if (!row.shows) continue;
         auto* box = static_cast<QLineEdit*>(control.widget);
         const TextBoxState& state = calc_.*row.shows;
-        const QString text = Text(state.Text);
+        const QString text = EngineText(state.Text);
         if (box->text() != text) box->setText(text);
-        if (row.kind == SurfaceKind::MessageBox) box->setToolTip(Text(state.ToolTipText));
+        if (row.kind == SurfaceKind::MessageBox) box->setToolTip(EngineText(state.ToolTipText));
         if (row.kind == SurfaceKind::Display)
             box->setAlignment((calc_.DisplayLeftAligned ? Qt::AlignLeft : Qt::AlignRight) | Qt::AlignVCenter);
         // Named with their values, so a review of the window reads them all.
@@ -164,13 +163,14 @@ void CalculatorWindow::ShowEngineState() {
         if (key.key->accessibleName() != name) key.key->setAccessibleName(name);
     }
     ShowInvFaces();
-    shown_ = {Text(calc_.DisplayWin.Text),
-              Text(calc_.MsgWin1.Text),
-              Text(calc_.InvTxt.Text),
-              {Text(calc_.AngMTxt.Text), Text(calc_.InCmTxt.Text), Text(calc_.FCTxt.Text), Text(calc_.MKTxt.Text)},
-              Text(calc_.MsgWin1.ToolTipText),
+    shown_ = {EngineText(calc_.DisplayWin.Text),
+              EngineText(calc_.MsgWin1.Text),
+              EngineText(calc_.InvTxt.Text),
+              {EngineText(calc_.AngMTxt.Text), EngineText(calc_.InCmTxt.Text), EngineText(calc_.FCTxt.Text),
+               EngineText(calc_.MKTxt.Text)},
+              EngineText(calc_.MsgWin1.ToolTipText),
               {},
-              Text(GeneralText(calc_.StatSums[1]))};
+              EngineText(GeneralText(calc_.StatSums[1]))};
 }
 
 void CalculatorWindow::ShowInvFaces() {
@@ -184,7 +184,7 @@ void CalculatorWindow::ShowInvFaces() {
 
 void CalculatorWindow::OffImg_Click() {
     CalculatorSettings settings;
-    settings.Save(Text(calc_.DPFix.Text), static_cast<float>(PixelsToTwips(x())),
+    settings.Save(EngineText(calc_.DPFix.Text), static_cast<float>(PixelsToTwips(x())),
                   static_cast<float>(PixelsToTwips(y())));
     close();
 }

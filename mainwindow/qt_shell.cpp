@@ -15,7 +15,6 @@
 
 namespace kelvo {
 namespace {
-QString Text(const std::string& s) { return QString::fromStdString(s); }
 }  // namespace
 
 QtShell::QtShell(QWidget& mainWindow, SecondaryWindows& windows) : mainWindow_(mainWindow), windows_(windows) {}
@@ -24,21 +23,21 @@ void QtShell::TapePrint(const TapeEntry& entry) { windows_.Tape().TapePrint(entr
 
 void QtShell::ShowStackLabels(const std::string& x, const std::string& y, const std::string& z, const std::string& t,
                               const std::string& lastX) {
-    windows_.ShowStackLabels(Text(x), Text(y), Text(z), Text(t), Text(lastX));
+    windows_.ShowStackLabels(EngineText(x), EngineText(y), EngineText(z), EngineText(t), EngineText(lastX));
 }
 
 void QtShell::ShowStatisticsLabels(const std::string& total, const std::string& count, const std::string& average) {
-    windows_.ShowStatisticsLabels(Text(total), Text(count), Text(average));
+    windows_.ShowStatisticsLabels(EngineText(total), EngineText(count), EngineText(average));
 }
 
 void QtShell::MessageBox(const std::string& text, const std::string& title) {
-    QString body = Text(text);
+    QString body = EngineText(text);
     if (onStandardError_) {
         std::fprintf(stderr, "%s\n", qPrintable(body.replace("\r\n", " ")));
         return;
     }
     body.replace("\r\n", "\n");
-    QMessageBox box(QMessageBox::NoIcon, title.empty() ? QString(ApplicationName) : Text(title), body,
+    QMessageBox box(QMessageBox::NoIcon, title.empty() ? QString(ApplicationName) : EngineText(title), body,
                     QMessageBox::Ok, &mainWindow_);
     box.setObjectName("MathMessageBox");
     box.exec();
@@ -50,7 +49,7 @@ void QtShell::Beep() { QApplication::beep(); }
 // the request is answered by silence, which never disturbs entry.
 void QtShell::DigitSoundRequest() {}
 
-void QtShell::SetClipboardText(const std::string& text) { QApplication::clipboard()->setText(Text(text)); }
+void QtShell::SetClipboardText(const std::string& text) { QApplication::clipboard()->setText(EngineText(text)); }
 
 std::string QtShell::ClipboardText() { return ReadPastedText(QClipboard::Clipboard).value_or(std::string()); }
 

@@ -6,9 +6,14 @@
 
 #include "engine/calculator_shell.h"
 
+#include <QString>
+
 class QWidget;
 
 namespace kelvo {
+
+// A text of the engine's (UTF-8) as Qt shows it.
+inline QString EngineText(const std::string& text) { return QString::fromStdString(text); }
 
 class SecondaryWindows;
 
