@@ -309,3 +309,5 @@ bool CalculatorWindow::eventFilter(QObject* watched, QEvent* event) {
 }
 
 }  // namespace kelvo
+
+#include "moc_calculator_window.cpp"

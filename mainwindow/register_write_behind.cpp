@@ -98,3 +98,5 @@ void RegisterWriteBehind::Finish() {
 }
 
 }  // namespace kelvo
+
+#include "moc_register_write_behind.cpp"

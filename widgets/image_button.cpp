@@ -22,3 +22,5 @@ void ImageButton::paintEvent(QPaintEvent*) {
 }
 
 }  // namespace kelvo
+
+#include "moc_image_button.cpp"

@@ -63,3 +63,5 @@ void KeyButton::focusInEvent(QFocusEvent* event) {
 }
 
 }  // namespace kelvo
+
+#include "moc_key_button.cpp"

@@ -42,3 +42,5 @@ void Notice::ShowText(const QString& text) {
 void Notice::mousePressEvent(QMouseEvent*) { hide(); }
 
 }  // namespace kelvo
+
+#include "moc_notice.cpp"

@@ -59,3 +59,5 @@ QRegion AboutForm::ShapeAboutWindow() const {
 }
 
 }  // namespace kelvo
+
+#include "moc_about_form.cpp"

@@ -83,3 +83,5 @@ void SecondaryWindows::CloseAll() {
 }
 
 }  // namespace kelvo
+
+#include "moc_secondary_windows.cpp"

@@ -83,3 +83,5 @@ QString StackForm::StackLabel(int index) const { return STLbl[static_cast<std::s
 QString StackForm::LastXLabel() const { return LastXLbl->text(); }
 
 }  // namespace kelvo
+
+#include "moc_stack_form.cpp"

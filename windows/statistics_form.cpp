@@ -113,3 +113,5 @@ void StatisticsForm::closeEvent(QCloseEvent* event) {
 }
 
 }  // namespace kelvo
+
+#include "moc_statistics_form.cpp"

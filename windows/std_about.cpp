@@ -93,3 +93,5 @@ StdAbout::StdAbout(QWidget* parent, SystemInfoLocator locate)
 }
 
 }  // namespace kelvo
+
+#include "moc_std_about.cpp"

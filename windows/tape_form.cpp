@@ -92,3 +92,5 @@ void TapeForm::closeEvent(QCloseEvent* event) {
 }
 
 }  // namespace kelvo
+
+#include "moc_tape_form.cpp"

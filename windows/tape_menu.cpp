@@ -75,3 +75,5 @@ bool TapeMenu::eventFilter(QObject* watched, QEvent* event) {
 }
 
 }  // namespace kelvo
+
+#include "moc_tape_menu.cpp"

@@ -332,3 +332,5 @@ void TapeView::timerEvent(QTimerEvent* event) {
 }
 
 }  // namespace kelvo
+
+#include "moc_tape_view.cpp"
