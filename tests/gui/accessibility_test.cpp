@@ -6,6 +6,7 @@
 // the words spoken after a key.
 #include "mainwindow/calculator_window.h"
 #include "mainwindow/keypad_layout.h"
+#include "mainwindow/surface_controls.h"
 #include "mainwindow/result_speech.h"
 #include "tests/gui/gui_fixture.h"
 #include "windows/about_form.h"
@@ -60,9 +61,13 @@ class AccessibilityTest : public QObject {
     test::IsolatedFolders folders_;
 
 private slots:
-    void everyKeyHasAName() {
+    // Every key, and every control of the surface a reader is shown.
+    void everyControlHasAName() {
         CalculatorWindow w;
         for (const KeySpec& key : KeypadKeys()) QVERIFY2(!NameOf(w, key.name).isEmpty(), key.name);
+        for (const SurfaceControl& control : SurfaceControls())
+            if (control.presented != Presented::Hidden)
+                QVERIFY2(!NameOf(w, control.name).isEmpty(), control.name);
     }
 
     void keysSayWhatTheyDo_data() {
