@@ -155,8 +155,9 @@ void CalculatorWindow::ShowEngineState() {
         if (const QString value = text.trimmed(); !value.isEmpty()) name += ' ' + value;
         if (box->accessibleName() != name) box->setAccessibleName(name);
     }
-    // Only the names Inv changes are set: each setting is an event that
-    // every assistive tool has to process.
+    // The keys are named here, the first time too; after that only the
+    // names Inv changes are set: each setting is an event that every
+    // assistive tool has to process.
     for (const KeyWidget& key : keys_) {
         const char* spoken = calc_.InvMode && key.row->invSpoken ? key.row->invSpoken : key.row->spoken;
         const QString name = QString::fromLatin1(spoken);

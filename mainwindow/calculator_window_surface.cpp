@@ -189,7 +189,6 @@ void CalculatorWindow::BuildKeys() {
         key->setFace(KeyFace(row.face));
         key->setToolTip(spec.toolTip);
         key->setFocusPolicy(Qt::TabFocus);
-        key->setAccessibleName(QString::fromLatin1(row.spoken));
         if (spec.accessibleDescription) key->setAccessibleDescription(spec.accessibleDescription);
         keys_.push_back({&row, key});
         connect(key, &KeyButton::characterTyped, this, &CalculatorWindow::InText_KeyPress);
