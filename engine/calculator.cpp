@@ -16,7 +16,6 @@ Calculator::Calculator(CalculatorShell& shell) : shell_(shell) {}
 void Calculator::Form_Load() {
     StoMode = false;
     RclMode = false;
-    LoadRegisters();
     // Not quite pi and e: the nearest doubles to their 15-digit decimal forms,
     // which every angle conversion and the pi key depend on.
     PiValue = std::bit_cast<double>(std::uint64_t{0x400921FB54442D11});
@@ -28,8 +27,6 @@ void Calculator::Form_Load() {
     RefreshDisplay();
     NewEntry = true;
 }
-
-void Calculator::Form_Unload() { SaveRegisters(); }
 
 void Calculator::ShowErrorIndicator(const std::string& detail) {
     ErrorShown = true;

@@ -7,10 +7,10 @@
 #include "engine/calculator_shell.h"
 #include "engine/recent_texts.h"
 #include "engine/register_entry.h"
-#include "engine/register_file_place.h"
 
 #include <array>
 #include <string>
+#include <vector>
 
 namespace kelvo {
 
@@ -32,12 +32,10 @@ public:
     explicit Calculator(CalculatorShell& shell);
 
     // --- start-up and shutdown (the engine's share of the main window's load)
-    // Flags, registers (from the register file), constants, memory and the
-    // first display. The window applies its outline, the decimal places and
-    // its position around this call.
+    // Flags, constants, memory and the first display. The window applies its
+    // outline, the decimal places, its position and the registers read from
+    // the register file around this call.
     void Form_Load();
-    // Writes the register file; reports a failed save through a message box.
-    void Form_Unload();
 
     // --- stack (stack.cpp)
     void StackLift();
@@ -89,13 +87,13 @@ public:
     void MPlusImg_Click();
     void MRImg_Click();
     void MClrImg_Click();
-    void LoadRegisters();
-    // Writes the registers this run changed over the file as it is now. False
-    // when the file could not be replaced; the old file is then intact.
-    bool SaveRegisters();
-    // The register file that Form_Load reads and Form_Unload writes (and
-    // the window writes within a second of each change to a register).
-    RegisterFilePlace RegisterFile;
+    // What the keys did to the registers since the last call, oldest first,
+    // for the register file; another calculator may share it, so a change
+    // travels as what it did, not as the value it left.
+    std::vector<RegisterChange> TakeRegisterChanges();
+    // The registers as the register file has them now: at the start, and
+    // after another calculator's write.
+    void TakeInRegisters(const RegisterTable& registers) { Registers = registers; }
 
     // --- the clipboard (clipboard.cpp)
     // Copies X as the stack window shows it, in full.
@@ -126,11 +124,7 @@ public:
 
     // --- state, in the order of the state table (the window keeps the outline
     // and which strips and windows are open)
-    std::array<RegisterEntry, RegisterCount> Registers{};
-    // The registers this run has stored into since they were last written:
-    // only these are written over the file, which another calculator may share. Names
-    // come only from the file, so a value is all a run can change.
-    RegisterMask RegistersChanged;
+    RegisterTable Registers{};
     int RegNumber = 0;
     double StoOperand = 0;
     bool StoMode = false;
@@ -187,6 +181,7 @@ private:
 
     CalculatorShell& shell_;
     RecentTexts stackTexts_;
+    std::vector<RegisterChange> registerChanges_;
 };
 
 }  // namespace kelvo

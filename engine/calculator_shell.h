@@ -3,9 +3,9 @@
 // What the calculator engine asks of the windows around it: the tape, the
 // stack and statistics labels, message boxes, the beep and the clipboard.
 // The Qt windows implement this; the engine tests implement it with a recorder.
-// Files are not here: the engine reads, locks and replaces its register file
-// itself (engine/register_file), and while the program runs the main window
-// writes the registers a key changed soon after it (mainwindow/register_write_behind).
+// Files are not here either: the engine hands out what its keys did to the
+// registers (Calculator::TakeRegisterChanges), and the register file's keeper
+// (storage/) reads, merges and writes the file.
 #pragma once
 
 #include "engine/tape_entry.h"

@@ -3,6 +3,7 @@
 // One storage register: a fixed 20-character name and a value.
 #pragma once
 
+#include <array>
 #include <bitset>
 #include <cstddef>
 #include <string>
@@ -19,7 +20,21 @@ struct RegisterEntry {
     double Value = 0;
 };
 
-// One bit per register, such as the registers a run has changed.
+using RegisterTable = std::array<RegisterEntry, RegisterCount>;
+
+// One bit per register.
 using RegisterMask = std::bitset<RegisterCount>;
+
+// What a key did to one register. Another calculator may share the register
+// file, so a change is kept as what it did rather than as the value it left:
+// storage arithmetic applies to the register's value as it is in the file
+// when the change is written.
+struct RegisterChange {
+    enum class Kind { Set, Add, Subtract, Multiply, Divide, Rename };
+    int number = 0;
+    Kind kind = Kind::Set;
+    double operand = 0;  // the value set, or the operand of the arithmetic
+    std::string name;    // the new name, for Rename
+};
 
 }  // namespace kelvo

@@ -6,10 +6,11 @@
 
 #include "engine/codepage.h"
 #include "engine/number_text.h"
-#include "engine/register_file.h"
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
+#include <utility>
 
 namespace kelvo {
 
@@ -31,24 +32,34 @@ void Calculator::StoImg_Click() {
 }
 
 void Calculator::StoreRegister() {
+    using Kind = RegisterChange::Kind;
     DisplayLeftAligned = false;
     RegisterEntry& target = Registers[static_cast<std::size_t>(RegNumber)];
     const std::string& operation = MsgWin1.Text;
+    std::optional<RegisterChange> change = RegisterChange{RegNumber, Kind::Set, StoOperand, {}};
     double value = target.Value;
-    if (operation == "Sto")
+    if (operation == "Sto") {
         value = LeadingValue(GeneralText(StoOperand));  // X as its 15-digit text
-    else if (operation == "St+")
+        change->operand = value;
+    } else if (operation == "St+") {
         value = target.Value + StoOperand;
-    else if (operation == "St-")
+        change->kind = Kind::Add;
+    } else if (operation == "St-") {
         value = target.Value - StoOperand;
-    else if (operation == "St*")
+        change->kind = Kind::Subtract;
+    } else if (operation == "St*") {
         value = target.Value * StoOperand;
-    else if (operation == "St/")
+        change->kind = Kind::Multiply;
+    } else if (operation == "St/") {
         value = target.Value / StoOperand;
+        change->kind = Kind::Divide;
+    } else {
+        change.reset();
+    }
 
     if (std::isfinite(value)) {
         target.Value = value;
-        RegistersChanged.set(static_cast<std::size_t>(RegNumber));
+        if (change) registerChanges_.push_back(*change);
     } else if (operation == "St/" && StoOperand == 0)
         ShowMathError("Division by Zero Error", MathErrorTitle);
     else
@@ -84,8 +95,10 @@ void Calculator::RecallRegister() {
 }
 
 void Calculator::ClrRegImg_Click() {
-    for (RegisterEntry& entry : Registers) entry.Value = 0;
-    RegistersChanged.set();
+    for (std::size_t number = 0; number < Registers.size(); ++number) {
+        Registers[number].Value = 0;
+        registerChanges_.push_back({static_cast<int>(number), RegisterChange::Kind::Set, 0, {}});
+    }
 }
 
 void Calculator::MPlusImg_Click() {
@@ -113,18 +126,6 @@ void Calculator::MClrImg_Click() {
     MemoryValue = 0;
 }
 
-void Calculator::LoadRegisters() { LoadRegisterFile(RegisterFile.path, Registers); }
-
-bool Calculator::SaveRegisters() {
-    const SaveResult result = SaveRegisterFileAt(RegisterFile, Registers, RegistersChanged);
-    if (result.ok) {
-        RegistersChanged.reset();
-        return true;
-    }
-    shell_.MessageBox("The storage registers could not be saved to " + RegisterFile.path + ":\r\n" +
-                          result.error + "\r\nThe previous register file was left as it was.",
-                      "");
-    return false;
-}
+std::vector<RegisterChange> Calculator::TakeRegisterChanges() { return std::exchange(registerChanges_, {}); }
 
 }  // namespace kelvo

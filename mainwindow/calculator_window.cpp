@@ -26,7 +26,6 @@
 #include <QLineEdit>
 #include <QScreen>
 
-#include <cstdio>
 #include <utility>
 
 namespace kelvo {
@@ -38,11 +37,19 @@ constexpr int DesignTopTwips = 3900;
 
 }  // namespace
 
+CalculatorWindow::CalculatorWindow(RegisterWriter& registers, QWidget* parent)
+    : CalculatorWindow(nullptr, &registers, parent) {}
+
 CalculatorWindow::CalculatorWindow(const RegisterFilePlace& registers, QWidget* parent)
+    : CalculatorWindow(std::make_unique<RegisterWriter>(registers), nullptr, parent) {}
+
+CalculatorWindow::CalculatorWindow(std::unique_ptr<RegisterWriter> own, RegisterWriter* shared, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint),
       windows_(this),
       shell_(*this, windows_),
-      calc_(shell_) {
+      calc_(shell_),
+      ownWriter_(std::move(own)),
+      writer_(shared ? *shared : *ownWriter_) {
     InstallAccessibleRoles();
     setObjectName("Calculator");
     setWindowTitle(ApplicationName);
@@ -57,18 +64,29 @@ CalculatorWindow::CalculatorWindow(const RegisterFilePlace& registers, QWidget* 
     connect(&windows_, &SecondaryWindows::statisticsDismissed, this, [this] {
         if (StatsOpen) StatBtn_Click();
     });
-    calc_.RegisterFile = registers;
-    connect(&writeBehind_, &RegisterWriteBehind::failed, this, &CalculatorWindow::ShowSaveNotice);
-    writeBehind_.WriteAtExit();
+    // The writer's news comes from its own thread; the window takes it in
+    // between keys.
+    writer_.SetListener({[this] {
+                             QMetaObject::invokeMethod(
+                                 this, [this] { calc_.TakeInRegisters(writer_.View()); }, Qt::QueuedConnection);
+                         },
+                         [this](const std::string& text) {
+                             QMetaObject::invokeMethod(
+                                 this, [this, text = QString::fromStdString(text)] { ShowSaveNotice(text); },
+                                 Qt::QueuedConnection);
+                         }});
     // A logout through the session manager asks first: the registers are
     // written then, whatever the session does to the program afterwards.
-    connect(qApp, &QGuiApplication::commitDataRequest, this, [this] { writeBehind_.WriteNow(); });
+    connect(qApp, &QGuiApplication::commitDataRequest, this, [this] { writer_.Flush(); });
     Form_Initialize();
     BuildSurface();
     Form_Load();
 }
 
-CalculatorWindow::~CalculatorWindow() { Form_Unload(); }
+CalculatorWindow::~CalculatorWindow() {
+    writer_.SetListener({});
+    Form_Unload();
+}
 
 void CalculatorWindow::Form_Initialize() {
     RegionPoints.Left = 8;
@@ -88,8 +106,10 @@ void CalculatorWindow::Form_Load() {
     move(RoundTwipsToPixels(left), RoundTwipsToPixels(top));
     MoveOntoAScreen();
 
-    Drive([&places](Calculator& calc) {
+    const RegisterTable registers = writer_.Load();
+    Drive([&places, &registers](Calculator& calc) {
         calc.SetDPFixText(places);
+        calc.TakeInRegisters(registers);
         calc.Form_Load();
     });
     LineUpIndicatorRow();
@@ -124,8 +144,9 @@ void CalculatorWindow::Drive(const std::function<void(Calculator&)>& step) {
     const ShownTexts before = shown_;
     const bool recalling = calc_.RclMode;
     const auto stack = calc_.Stack;
+    if (recalling) TakeInOtherWrites();
     step(calc_);
-    writeBehind_.NoteKey();
+    writer_.Add(calc_.TakeRegisterChanges());
     ShowEngineState();
     ShownTexts after = shown_;
     // A recall completes when the prompt goes and X takes the register's
@@ -133,6 +154,10 @@ void CalculatorWindow::Drive(const std::function<void(Calculator&)>& step) {
     if (recalling && !calc_.RclMode && calc_.Stack != stack)
         after.registerName = EngineText(calc_.RegNameTxt.Text).trimmed();
     AnnounceAtFocus(ResultSpeech(before, after));
+}
+
+void CalculatorWindow::TakeInOtherWrites() {
+    if (const std::optional<RegisterTable> registers = writer_.TakeInOtherWrites()) calc_.TakeInRegisters(*registers);
 }
 
 void CalculatorWindow::InText_KeyPress(int KeyAscii) {
@@ -249,18 +274,14 @@ void CalculatorWindow::PMImg_MouseUp() {
 void CalculatorWindow::Form_Unload() {
     if (unloaded_) return;
     unloaded_ = true;
-    writeBehind_.Finish();
-    Drive([](Calculator& calc) { calc.Form_Unload(); });
     windows_.CloseAll();
 }
 
-void CalculatorWindow::Unload() { Form_Unload(); }
-
-// A write that failed while keys go on is told beside the window: a box
-// would take the keyboard in the middle of typing, and the error indicator
-// would change what Ce does.
+// Trouble with the register file is told beside the window while it runs:
+// a box would take the keyboard in the middle of typing, and the error
+// indicator would change what Ce does. Once the run ends, the writer tells
+// standard error instead.
 void CalculatorWindow::ShowSaveNotice(const QString& text) {
-    std::fprintf(stderr, "%s\n", qPrintable(text));
     if (!notice_) notice_ = new Notice(this);
     notice_->ShowText(text);
     AnnounceAtFocus(text);

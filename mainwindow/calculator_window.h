@@ -8,8 +8,8 @@
 #include "engine/key_table.h"
 #include "mainwindow/left_click.h"
 #include "mainwindow/qt_shell.h"
-#include "mainwindow/register_write_behind.h"
 #include "mainwindow/result_speech.h"
+#include "storage/register_writer.h"
 #include "windows/secondary_windows.h"
 #include "widgets/shaped_window.h"
 
@@ -17,6 +17,7 @@
 #include <QWidget>
 
 #include <functional>
+#include <memory>
 #include <vector>
 
 class QLineEdit;
@@ -39,8 +40,11 @@ class CalculatorWindow : public QWidget {
     Q_OBJECT
 public:
     // Creates the window and loads it: outline, settings, state, registers
-    // and the first display, with the registers from the given file. Showing
-    // it is the caller's.
+    // and the first display, with the registers the writer reads and keeps.
+    // Showing it is the caller's.
+    explicit CalculatorWindow(RegisterWriter& registers, QWidget* parent = nullptr);
+    // The same with a writer of the window's own, whose last save runs when
+    // the window goes.
     explicit CalculatorWindow(const RegisterFilePlace& registers = {}, QWidget* parent = nullptr);
     ~CalculatorWindow() override;
 
@@ -55,12 +59,9 @@ public:
     void InText_KeyPress(int KeyAscii);
 
     // Ends the run for the session (a signal, a logout): closes the window as
-    // its close box does, with a failed save told on standard error, so
+    // its close box does, with a math error told on standard error, so
     // nothing modal holds the session's end.
     void EndForSession();
-    // Unloads the window unless it is unloaded already: the registers' last
-    // save, and the secondary windows closed.
-    void Unload();
 
     // The window-side key and button handlers.
     void OffImg_Click();
@@ -121,8 +122,12 @@ private:
     // widget that is none of them.
     const SurfaceControl* RowOf(const QObject* widget) const;
     void OrderTabStopsByRows();
+    CalculatorWindow(std::unique_ptr<RegisterWriter> own, RegisterWriter* shared, QWidget* parent);
     void Form_Load();
     void Form_Unload();
+    // Before a key that may recall a register: another calculator's writes
+    // taken in, so the recall gives the latest value.
+    void TakeInOtherWrites();
     void ShowSaveNotice(const QString& text);
     void LineUpIndicatorRow();
     void MoveOntoAScreen();
@@ -144,8 +149,9 @@ private:
     SecondaryWindows windows_;
     QtShell shell_;
     Calculator calc_;
-    RegisterWriteBehind writeBehind_{calc_};
-    class Notice* notice_ = nullptr;  // made on the first failed write
+    std::unique_ptr<RegisterWriter> ownWriter_;
+    RegisterWriter& writer_;
+    class Notice* notice_ = nullptr;  // made on the first trouble with the register file
     class BoxPasteFilter* paste_ = nullptr;
     QRegion WindowRegion_;
 

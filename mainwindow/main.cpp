@@ -2,7 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Kelvo's Calculator: answers the command line, makes sure there is a display
 // to open on, and starts the main window.
-#include "engine/register_file_place.h"
+#include "storage/register_file_place.h"
+#include "storage/register_writer.h"
 #include "mainwindow/calculator_window.h"
 #include "mainwindow/command_line.h"
 #include "mainwindow/platform_choice.h"
@@ -39,19 +40,21 @@ int main(int argc, char* argv[]) {
     for (std::string& text : qtTexts) qtArguments.push_back(text.data());
     int qtArgumentCount = static_cast<int>(qtArguments.size());
     qtArguments.push_back(nullptr);
+    // The registers' last save is the writer's end: after the window and
+    // Qt are gone when the loop returns (Off, a close, a signal, the
+    // session's end), so a wait for another calculator's lock freezes no
+    // window; or at exit() when Qt ends the run from inside its loop (the X
+    // connection lost), where nothing but the file and standard error is touched.
+    kelvo::RegisterWriter registers(kelvo::ChooseRegisterFilePlace(
+        line.registersFile, line.registersInDataFolder, std::getenv("XDG_DATA_HOME"), std::getenv("HOME"),
+        kelvo::AccountHome().c_str()));
+    registers.FinishAtExit();
+
     QApplication app(qtArgumentCount, qtArguments.data());
     QApplication::setApplicationName(kelvo::ApplicationName);
     QApplication::setApplicationVersion(QStringLiteral(KELVO_VERSION));
-
-    const kelvo::RegisterFilePlace registers = kelvo::ChooseRegisterFilePlace(
-        line.registersFile, line.registersInDataFolder, std::getenv("XDG_DATA_HOME"), std::getenv("HOME"),
-        kelvo::AccountHome().c_str());
     kelvo::CalculatorWindow window(registers);
     kelvo::EndOnTerminationSignals(window, [&window] { window.EndForSession(); });
     window.show();
-    const int status = QApplication::exec();
-    // However the loop ended (Off, a close, a signal, the session's end), the
-    // registers get their last save here, if the window has not yet had it.
-    window.Unload();
-    return status;
+    return QApplication::exec();
 }

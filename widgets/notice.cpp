@@ -26,6 +26,8 @@ Notice::Notice(QWidget* owner) : QLabel(owner, Qt::ToolTip | Qt::FramelessWindow
 
 void Notice::ShowText(const QString& text) {
     setText(text);
+    // Named by its text, so a window list or a test finds what it says.
+    setWindowTitle(text);
     // A shaped owner shows only its outline, which may end well inside it.
     const QRect shown = owner_->mask().isEmpty() ? owner_->rect() : owner_->mask().boundingRect();
     const QRect outline(owner_->mapToGlobal(shown.topLeft()), shown.size());

@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Prints where the calculator's named controls stand, "Name x y width height"
 // a line in window pixels, so the real-window suites click what they name.
-#include "engine/register_file_place.h"
+#include "storage/register_file_place.h"
 #include "mainwindow/calculator_window.h"
 #include "widgets/design.h"
 #include "windows/about_form.h"

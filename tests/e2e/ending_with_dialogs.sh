@@ -12,7 +12,7 @@ e2e_start_catcher
 export CUPS_SERVER="$E2E_TMP/no-cups-here"
 
 KEY_1=$(e2e_at NumberImg1); KEY_5=$(e2e_at NumberImg5); KEY_0=$(e2e_at NumberImg0)
-KEY_ENTER=$(e2e_at EnterImg); KEY_STO=$(e2e_at StoImg); KEY_OFF=$(e2e_at OffImg)
+KEY_ENTER=$(e2e_at EnterImg); KEY_STO=$(e2e_at StoImg)
 TAPE_BUTTON=$(e2e_at TapeCmd); STATS_BUTTON=$(e2e_at StatBtn)
 TITLE_STRIP=$(e2e_at Label1); DISPLAY_BOX=$(e2e_at DisplayWin)
 MAIN="^Kelvo's Calculator$"
@@ -52,9 +52,9 @@ open_display_menu() { opens e2e_click "$WIN" $DISPLAY_BOX 3; }
 open_about() { e2e_click "$WIN" $TITLE_STRIP; e2e_has_window "^About Kelvo's Calculator$"; }
 open_statistics() { e2e_click "$WIN" $STATS_BUTTON; e2e_has_window "^Statistics Results$"; }
 
-# The box a failed save at Off shows.
-open_failed_save_box() { opens e2e_click "$WIN" $KEY_OFF; }
-blocked=$(e2e_unwritable_register_folder)
+# The note beside the window that a failing write shows.
+show_failed_write() { e2e_has_window "could not be saved"; }
+failing=$(e2e_failing_register_folder failing)
 
 # The value of register 1 in the work folder's register file.
 register_1() { sed -n 3p "$E2E_TMP/work/CalcRegs.CARE" 2>/dev/null | tr -d '\r\0' | awk '{print $1}'; }
@@ -87,7 +87,7 @@ for signal in TERM INT HUP; do
     for opener in open_tape_menu open_save_tape_as open_no_printer_box open_display_menu open_about open_statistics; do
         check "SIG$signal with $opener: status 0, registers saved" end_with "$signal" "$opener"
     done
-    check "SIG$signal with the failed-save box open: status 0" end_with "$signal" open_failed_save_box "$blocked"
+    check "SIG$signal while writes fail: status 0" end_with "$signal" show_failed_write "$failing"
 done
 
 e2e_finish

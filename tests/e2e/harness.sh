@@ -230,19 +230,14 @@ e2e_drag() {
     e2e_settle
 }
 
-# Makes a folder whose register file the calculator may not write, and
-# prints its path. As root a folder's permissions stop nothing, so there the
-# file is a link of another user's, which the save never writes through.
-# The folder is made writable again when the suite ends.
-e2e_unwritable_register_folder() {
-    local folder="$E2E_TMP/unwritable"
+# e2e_failing_register_folder NAME: makes a folder whose register file
+# cannot be written for now, as on a full disk, and prints its path: the file
+# is the user's own link into a folder "later" that is not there yet, for
+# root too. Making that folder lets the next write through.
+e2e_failing_register_folder() {
+    local folder="$E2E_TMP/$1"
     mkdir -p "$folder"
-    if [ "$(id -u)" = 0 ]; then
-        ln -s "$E2E_TMP/elsewhere" "$folder/CalcRegs.CARE"
-        chown -h 65534 "$folder/CalcRegs.CARE"
-    else
-        chmod 555 "$folder"
-    fi
+    ln -s "$folder/later/regs" "$folder/CalcRegs.CARE"
     echo "$folder"
 }
 

@@ -3,7 +3,8 @@
 # Registers reach the disk while the calculator runs, so a run cut short
 # keeps them: killed, or its X connection gone. No key waits for the disk: a
 # lock held elsewhere or a folder that refuses the file never freezes the
-# window, and a failed write is told beside it, not in a box.
+# window, a failed write is told beside it, not in a box, and tried again by
+# itself; a file that is not a register file is never replaced.
 # Usage: registers_kept.sh <calculator> <x_probe>
 source "$(dirname "$0")/harness.sh"
 
@@ -11,7 +12,8 @@ e2e_start
 
 # Centres of keys, in window pixels.
 KEY_0=$(e2e_at NumberImg0); KEY_1=$(e2e_at NumberImg1); KEY_2=$(e2e_at NumberImg2)
-KEY_3=$(e2e_at NumberImg3); KEY_5=$(e2e_at NumberImg5); KEY_7=$(e2e_at NumberImg7)
+KEY_3=$(e2e_at NumberImg3); KEY_4=$(e2e_at NumberImg4); KEY_5=$(e2e_at NumberImg5)
+KEY_7=$(e2e_at NumberImg7)
 KEY_STO=$(e2e_at StoImg); KEY_RCL=$(e2e_at RclImg); KEY_OFF=$(e2e_at OffImg)
 FILE="$E2E_TMP/work/CalcRegs.CARE"
 
@@ -64,40 +66,98 @@ check "a broken X connection ends the calculator" equals 1 "$ENDED"
 check "the registers stay when the X connection breaks" \
     equals "5 7 5" "$(register "$FILE" 1) $(register "$FILE" 2) $(register "$FILE" 3)"
 
-# Another calculator holds the file's lock for longer than a save waits for
-# it: the keys go on and the window answers, and the save still comes.
+# Another calculator holds the file's lock for longer than a write waits for
+# it: the keys go on and the window answers, and the write comes all the
+# same, saying that it went ahead without the lock. The first change after a
+# quiet second is written at once, so the write is waiting for the lock as
+# soon as the key has been handled.
+# hold_lock: another program takes the register file's lock and keeps it
+# until release_lock.
+hold_lock() {
+    rm -f "$E2E_TMP/release"
+    flock "$FILE.lock" sh -c "while [ ! -e '$E2E_TMP/release' ]; do sleep 0.05; done" &
+    E2E_PIDS+=($!)
+    for i in $(seq 50); do [ -e "$FILE.lock" ] && break; sleep 0.1; done
+}
+release_lock() { touch "$E2E_TMP/release"; }
+
 e2e_start_calculator
 xdotool windowfocus --sync "$WIN"
-flock "$FILE.lock" sleep 7 &
-E2E_PIDS+=($!)
-for i in $(seq 50); do [ -e "$FILE.lock" ] && break; sleep 0.1; done
+hold_lock
 clicks "$KEY_2" "$KEY_STO" "$KEY_0" "$KEY_1"
-sleep 1
 check "the window answers while a write waits for the lock" answers 2
 clicks "$KEY_3" "$KEY_STO" "$KEY_0" "$KEY_2"
 check "and still answers after more keys" answers 3
 check "the write waiting for the lock lands after all" holds "$FILE" 1 2
+check "a write without the lock says so beside the window" e2e_has_window "saved without it"
+release_lock
 check "the change made while it waited follows" holds "$FILE" 2 3
 e2e_click "$WIN" $KEY_OFF
 await_end
 check "Off ends the run" equals 0 "$ENDED"
 
-# A register file the calculator may not write: the write fails beside the
-# window, once, and the keys go on.
-blocked=$(e2e_unwritable_register_folder)
-e2e_start_calculator "$blocked"
+# Off while another calculator holds the lock: the window goes at once, and
+# the last save waits for the lock off the screen.
+e2e_start_calculator
+hold_lock
+clicks "$KEY_4" "$KEY_STO" "$KEY_0" "$KEY_4" "$KEY_OFF"
+check "Off under a held lock closes the window at once" e2e_window_gone "^Kelvo's Calculator$"
+check "while the last save waits for the lock" equals "" "$(e2e_calculator_ended)"
+release_lock
+await_end
+check "the run ends once the lock is free" equals 0 "$ENDED"
+check "and its last save lands" equals 4 "$(register "$FILE" 4)"
+
+# A register file whose folder is missing (as a full disk, the write fails
+# for a while): the failure is told beside the window, not in a box, and
+# the write is tried again by itself once the folder is there, with no key
+# pressed; a run killed after that keeps the store.
+failing=$(e2e_failing_register_folder failing)
+e2e_start_calculator "$failing"
 xdotool windowfocus --sync "$WIN"
 clicks "$KEY_5" "$KEY_STO" "$KEY_0" "$KEY_1"
-for i in $(seq 50); do grep -q "could not be saved" "$E2E_TMP/calculator.log" && break; sleep 0.1; done
-check "a failed write is told" grep -q "could not be saved" "$E2E_TMP/calculator.log"
+check "a failed write is told beside the window" e2e_has_window "could not be saved"
 check "no box takes the keyboard" equals 1 "$(e2e_window_count "^Kelvo's Calculator$")"
 check "the window answers after a failed write" answers 5
 clicks "$KEY_7" "$KEY_STO" "$KEY_0" "$KEY_2"
-sleep 1.5
-check "the same cause is told once" equals 1 "$(grep -c "could not be saved" "$E2E_TMP/calculator.log")"
+mkdir "$failing/later"
+check "the write is tried again by itself" holds "$failing/later/regs" 2 7
+kill -KILL "$E2E_CALCULATOR_PID"
+await_end
+check "a run killed after the retry keeps both stores" \
+    equals "5 7" "$(register "$failing/later/regs" 1) $(register "$failing/later/regs" 2)"
+
+# The X connection lost while writes fail: the last save still runs, says
+# why on standard error, and the run ends as Qt ends it, with status 1.
+failing=$(e2e_failing_register_folder failing-xkill)
+ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" e2e_start_calculator "$failing"
+clicks "$KEY_5" "$KEY_STO" "$KEY_0" "$KEY_1"
+check "the failure is told beside the window" e2e_has_window "could not be saved"
+xkill -id "$WIN" >/dev/null
+await_end
+check "a broken X connection during failing writes ends with status 1" equals 1 "$ENDED"
+check "and the last save says on standard error that the file was left as it was" \
+    grep -q "could not be saved.*left as it was" "$E2E_TMP/calculator.log"
+
+# A signal ends the run even when its save fails, and says so once on
+# standard error: the notice beside the window is for the running window.
+failing=$(e2e_failing_register_folder failing-term)
+e2e_start_calculator "$failing"
+clicks "$KEY_5" "$KEY_STO" "$KEY_0" "$KEY_1"
+check "the failure is told beside the window" e2e_has_window "could not be saved"
 kill -TERM "$E2E_CALCULATOR_PID"
 await_end
 check "a signal ends the run even when its save fails" equals 0 "$ENDED"
-check "and says so on standard error" equals 2 "$(grep -c "could not be saved" "$E2E_TMP/calculator.log")"
+check "and says so on standard error, once" equals 1 "$(grep -c "could not be saved" "$E2E_TMP/calculator.log")"
+
+# A file named by mistake that is not a register file: the start says so
+# beside the window, and Off leaves it exactly as it was.
+printf 'Shopping\nmilk, eggs\n' >"$E2E_TMP/work/notes.txt"
+e2e_start_calculator "$E2E_TMP/work" --registers notes.txt
+check "a file that is not a register file is told at the start" e2e_has_window "it is not a register file"
+clicks "$KEY_5" "$KEY_STO" "$KEY_0" "$KEY_1" "$KEY_OFF"
+await_end
+check "Off ends that run" equals 0 "$ENDED"
+check "and the notes are as they were" equals "$(printf 'Shopping\nmilk, eggs\n')" "$(cat "$E2E_TMP/work/notes.txt")"
 
 e2e_finish

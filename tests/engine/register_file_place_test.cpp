@@ -2,8 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Where the register file lives, and the owner-only folder and file that the
 // data folder gets on its first save.
-#include "tests/support/recording_shell.h"
-#include "engine/register_file_place.h"
+#include "tests/engine/register_session.h"
+#include "storage/register_file_place.h"
 #include "tests/engine/scratch_folder.h"
 
 #include <pwd.h>
@@ -81,21 +81,18 @@ protected:
     // A calculator that loaded from the data folder under root, stored x in
     // register 07 and quit.
     void RunOnce(double x) {
-        Calculator calc(shell);
-        calc.RegisterFile = ChooseRegisterFilePlace(std::nullopt, true, (root() / "data").c_str(), nullptr, nullptr);
-        calc.Form_Load();
-        loaded = calc.Registers[7].Value;
-        calc.Stack[0] = x;
-        calc.StoImg_Click();
-        calc.NumberImg_Click(0);
-        calc.NumberImg_Click(7);
-        calc.Form_Unload();
+        RegisterSession run(ChooseRegisterFilePlace(std::nullopt, true, (root() / "data").c_str(), nullptr, nullptr));
+        loaded = run.calc.Registers[7].Value;
+        run.Store(x, 7);
+        const std::string ending = run.Close();
+        said = run.Told();
+        if (!ending.empty()) said.push_back(ending);
     }
 
     const fs::path& root() const { return scratch.path(); }
 
     ScratchFolder scratch;
-    RecordingShell shell;
+    std::vector<std::string> said;
     double loaded = 0;
 };
 
@@ -104,7 +101,7 @@ TEST_F(DataFolderSave, FirstSaveMakesOwnerOnlyFolderAndFile) {
     RunOnce(12);
     EXPECT_EQ(::umask(oldMask), 022u);  // the process keeps its own umask
     const fs::path folder = root() / "data" / "kelvos-calculator";
-    EXPECT_TRUE(shell.boxes.empty());
+    EXPECT_TRUE(said.empty());
     EXPECT_EQ(ModeOf(root() / "data"), 0700u);
     EXPECT_EQ(ModeOf(folder), 0700u);
     EXPECT_EQ(ModeOf(folder / "CalcRegs.CARE"), 0600u);
@@ -120,9 +117,9 @@ TEST_F(DataFolderSave, FirstSaveMakesOwnerOnlyFolderAndFile) {
 TEST_F(DataFolderSave, UnmakeableFolderIsReportedWithItsName) {
     WriteBytes(root() / "data", "a file where the folder should be");
     RunOnce(12);
-    ASSERT_EQ(shell.boxes.size(), 1u);
-    EXPECT_NE(shell.boxes[0].text.find((root() / "data" / "kelvos-calculator").string()), std::string::npos)
-        << shell.boxes[0].text;
+    ASSERT_FALSE(said.empty());
+    for (const std::string& text : said)
+        EXPECT_NE(text.find((root() / "data" / "kelvos-calculator").string()), std::string::npos) << text;
 }
 
 }  // namespace

@@ -1,9 +1,10 @@
 // SPDX-FileCopyrightText: 2026 The Kelvo's Calculator developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The register file: its exact bytes, reading back what was written, what a
-// damaged or odd file loads as, and the atomic replace on save.
-#include "tests/support/recording_shell.h"
-#include "engine/register_file.h"
+// damaged or odd file loads as, which files are register files, and the
+// atomic replace.
+#include "storage/register_file.h"
+#include "tests/engine/register_session.h"
 #include "tests/engine/scratch_folder.h"
 
 #include <csignal>
@@ -37,7 +38,7 @@ TEST(RegisterFile, BytesFollowTheFixedLayout) {
     for (int i = 4; i < 100; ++i) expected += std::string(20, '\0') + "\r\n" + " 0 ";
 
     ScratchFolder folder;
-    ASSERT_TRUE(SaveRegisterFile(RegisterFileName, FourNamedRegisters()).ok);
+    ASSERT_EQ(ReplaceRegisterFile(RegisterFileName, RegisterFileText(FourNamedRegisters()), 0666), "");
     EXPECT_EQ(ReadBytes(folder.file()), expected);
     EXPECT_EQ(folder.names(), std::vector<std::string>{RegisterFileName});
 }
@@ -54,10 +55,12 @@ TEST(RegisterFile, EveryRegisterReadsBackAsWritten) {
         written[i] = {i % 7 == 6 ? NeverLoaded : Padded(name), values[i % std::size(values)] * (i % 2 ? -1 : 1)};
     }
     ScratchFolder folder;
-    ASSERT_TRUE(SaveRegisterFile(RegisterFileName, written).ok);
+    ASSERT_EQ(ReplaceRegisterFile(RegisterFileName, RegisterFileText(written), 0666), "");
     RegisterTable read{};
     for (auto& entry : read) entry = {"x", 99};
-    LoadRegisterFile(RegisterFileName, read);
+    const FileReading reading = ReadRegisterFile(RegisterFileName);
+    EXPECT_EQ(reading.verdict, FileReading::Verdict::RegisterFile);
+    ParseRegisterFileText(reading.bytes, read);
     for (std::size_t i = 0; i < read.size(); ++i) {
         EXPECT_EQ(read[i].Name, written[i].Name) << i;
         EXPECT_EQ(read[i].Value, readBack[i % std::size(values)] * (i % 2 ? -1 : 1)) << i;
@@ -83,6 +86,13 @@ TEST(RegisterFile, OddFilesLoadWhatTheyCan) {
          {{Padded("A"), 0}, {Padded("B"), 0}, {Padded("C"), 0}, {Padded("D"), 0}, {Padded("E"), 0}, {Padded("F"), 0}}},
         {"an over-long name", std::string(100000, 'N') + "\r\n 5 ", {{std::string(20, 'N'), 5}}},
         {"bare line feeds", "Rent\n 5 Tax\n-0.25", {{Padded("Rent"), 5}, {Padded("Tax"), -0.25}}},
+        // A writer that pads every name to 20 characters writes an empty
+        // one as 20 blanks: an empty name, not the end of the value before.
+        {"a name of blanks",
+         Padded("Rent") + "\r\n 5 " + Padded("") + "\r\n 7 " + Padded("Tax") + "\r\n 9 ",
+         {{Padded("Rent"), 5}, {Padded(""), 7}, {Padded("Tax"), 9}}},
+        {"values on lines of their own", "Rent\r\n5\r\nTax \r\n 9 \r\nFee\r\n1",
+         {{Padded("Rent"), 5}, {Padded("Tax "), 9}, {Padded("Fee"), 1}}},
     };
     for (const auto& c : cases) {
         RegisterTable table{};
@@ -133,14 +143,12 @@ TEST(RegisterFile, BinaryJunkNeverLoadsANonFiniteValue) {
     }
 }
 
-TEST(RegisterFile, MissingFileLeavesTheRegistersAlone) {
+TEST(RegisterFile, MissingFileReadsAsNothing) {
     ScratchFolder folder;
-    RegisterTable table{};
-    table[0] = {Padded("Kept"), 7};
-    LoadRegisterFile(RegisterFileName, table);
-    EXPECT_EQ(table[0].Name, Padded("Kept"));
-    EXPECT_EQ(table[0].Value, 7);
-    EXPECT_EQ(table[1].Name, NeverLoaded);
+    const FileReading reading = ReadRegisterFile(RegisterFileName);
+    EXPECT_EQ(reading.verdict, FileReading::Verdict::Missing);
+    EXPECT_TRUE(reading.mayReplace());
+    EXPECT_EQ(reading.bytes, "");
 }
 
 TEST(RegisterFile, FileBeyondTheReadLimitLoadsItsBeginning) {
@@ -148,8 +156,11 @@ TEST(RegisterFile, FileBeyondTheReadLimitLoadsItsBeginning) {
     WriteBytes(folder.file(), "Rent\r\n 5 ");
     // Sparse, so the test does not write gigabytes; unread, so loading is quick.
     fs::resize_file(folder.file(), std::uintmax_t{4} << 30);
+    const FileReading reading = ReadRegisterFile(RegisterFileName);
+    EXPECT_EQ(reading.verdict, FileReading::Verdict::TooLarge);
+    EXPECT_FALSE(reading.mayReplace());
     RegisterTable table{};
-    LoadRegisterFile(RegisterFileName, table);
+    ParseRegisterFileText(reading.bytes, table);
     EXPECT_EQ(table[0].Name, Padded("Rent"));
     EXPECT_EQ(table[0].Value, 5);
 }
@@ -157,9 +168,39 @@ TEST(RegisterFile, FileBeyondTheReadLimitLoadsItsBeginning) {
 TEST(RegisterFile, FifoInTheFilesPlaceDoesNotHang) {
     ScratchFolder folder;
     ASSERT_EQ(::mkfifo(folder.file().c_str(), 0600), 0);
-    RegisterTable table{};
-    LoadRegisterFile(RegisterFileName, table);
-    EXPECT_EQ(table[0].Name, NeverLoaded);
+    const FileReading reading = ReadRegisterFile(RegisterFileName);
+    EXPECT_EQ(reading.verdict, FileReading::Verdict::NotPlainFile);
+    EXPECT_EQ(reading.bytes, "");
+}
+
+// What counts as a register file, and so may be replaced: the calculator's
+// own files and hand-edited ones in their layout, whole or cut short.
+TEST(RegisterFile, RegisterFilesAreToldFromOtherFiles) {
+    RegisterTable full{};
+    for (std::size_t i = 0; i < full.size(); ++i) full[i] = {Padded("R" + std::to_string(i)), i * 1.5};
+    const std::string own = RegisterFileText(full);
+    const struct {
+        const char* what;
+        std::string bytes;
+        bool registerFile;
+    } cases[] = {
+        {"the calculator's own file", own, true},
+        {"a file never loaded", RegisterFileText(RegisterTable{}), true},
+        {"an empty file", "", true},
+        {"blank lines only", " \r\n\r\n", true},
+        {"cut short after a value", own.substr(0, own.find("1.5 ") + 4), true},
+        {"cut short in a name", own.substr(0, own.find("R2") + 1), true},
+        {"hand edited: padded gaps, line feeds, a trailing line end", "Rent\n 5              Tax\n-0.25\n", true},
+        {"hand edited: quoted names, a blank name", "\"Rent, home\"\r\n 5 " + Padded("") + "\r\n 7 ", true},
+        {"a trailing line end after the last record", own + "\r\n", true},
+        {"a one-line note", "hello", false},
+        {"a one-line note with its line end", "hello\n", false},
+        {"notes", "Shopping\nmilk, eggs\nbread\n", false},
+        {"a value that is no number", "Rent\r\n 5 Tax\r\n 12abc ", false},
+        {"a record past the hundredth", own + "Extra\r\n 1 ", false},
+        {"binary", std::string("\x7f" "ELF\x02\x01\x01\0\0\0", 12), false},
+    };
+    for (const auto& c : cases) EXPECT_EQ(IsRegisterFileText(c.bytes), c.registerFile) << c.what;
 }
 
 // Each way of failing leaves the old file as it was and no stray temporary.
@@ -169,7 +210,8 @@ TEST(RegisterFile, FailedSaveKeepsTheOldFile) {
     WriteBytes(folder.file(), old);
     const RegisterTable table = FourNamedRegisters();
 
-    EXPECT_FALSE(SaveRegisterFile((folder.path() / "missing" / RegisterFileName).string(), table).ok);
+    const std::string text = RegisterFileText(table);
+    EXPECT_NE(ReplaceRegisterFile((folder.path() / "missing" / RegisterFileName).string(), text, 0666), "");
 
     // A file-size limit makes the write itself fail, even for root.
     rlimit saved{};
@@ -178,11 +220,10 @@ TEST(RegisterFile, FailedSaveKeepsTheOldFile) {
     rlimit tiny = saved;
     tiny.rlim_cur = 100;
     ::setrlimit(RLIMIT_FSIZE, &tiny);
-    const SaveResult tooBig = SaveRegisterFile(RegisterFileName, table);
+    const std::string tooBig = ReplaceRegisterFile(RegisterFileName, text, 0666);
     ::setrlimit(RLIMIT_FSIZE, &saved);
     std::signal(SIGXFSZ, oldHandler);
-    EXPECT_FALSE(tooBig.ok);
-    EXPECT_FALSE(tooBig.error.empty());
+    EXPECT_NE(tooBig, "");
     EXPECT_EQ(ReadBytes(folder.file()), old);
     EXPECT_EQ(folder.names(), std::vector<std::string>{RegisterFileName});
 }
@@ -191,7 +232,8 @@ TEST(RegisterFile, FailedSaveKeepsTheOldFile) {
 // folder's mode applies. Root writes into any folder, so under root the save
 // runs in a child that has become nobody and owns the folder and its files.
 bool SavesAsAnOrdinaryUser(const fs::path& folder, const RegisterTable& table) {
-    if (::geteuid() != 0) return SaveRegisterFile(RegisterFileName, table).ok;
+    const std::string text = RegisterFileText(table);
+    if (::geteuid() != 0) return ReplaceRegisterFile(RegisterFileName, text, 0666).empty();
     constexpr uid_t nobody = 65534;
     bool given = ::chown(folder.c_str(), nobody, nobody) == 0;
     for (const auto& entry : fs::directory_iterator(folder))
@@ -203,7 +245,7 @@ bool SavesAsAnOrdinaryUser(const fs::path& folder, const RegisterTable& table) {
     const pid_t child = ::fork();
     if (child == 0) {
         const bool becameNobody = ::setgid(nobody) == 0 && ::setuid(nobody) == 0;
-        ::_exit(!becameNobody ? 2 : SaveRegisterFile(RegisterFileName, table).ok ? 1 : 0);
+        ::_exit(!becameNobody ? 2 : ReplaceRegisterFile(RegisterFileName, text, 0666).empty() ? 1 : 0);
     }
     int status = 0;
     ::waitpid(child, &status, 0);
@@ -230,34 +272,17 @@ TEST(RegisterFile, CalculatorLoadsATruncatedFileAndSavesAWholeOne) {
     const std::string afterRegister49 = "49.5 ";
     WriteBytes(folder.file(), whole.substr(0, whole.find(afterRegister49) + afterRegister49.size()));
 
-    RecordingShell shell;
-    Calculator calc(shell);
-    calc.Form_Load();
-    EXPECT_EQ(calc.Registers[49].Name, Padded("R49"));
-    EXPECT_EQ(calc.Registers[49].Value, 49.5);
-    EXPECT_EQ(calc.Registers[50].Name, NeverLoaded);
-    EXPECT_EQ(calc.Registers[50].Value, 0);
-    calc.Form_Unload();
-    EXPECT_TRUE(shell.boxes.empty());
+    RegisterSession run;
+    EXPECT_EQ(run.calc.Registers[49].Name, Padded("R49"));
+    EXPECT_EQ(run.calc.Registers[49].Value, 49.5);
+    EXPECT_EQ(run.calc.Registers[50].Name, NeverLoaded);
+    EXPECT_EQ(run.calc.Registers[50].Value, 0);
+    EXPECT_EQ(run.Close(), "");
+    EXPECT_TRUE(run.Told().empty());
 
     RegisterTable saved = table;
     for (std::size_t i = 50; i < saved.size(); ++i) saved[i] = {};
     EXPECT_EQ(ReadBytes(folder.file()), RegisterFileText(saved));
-}
-
-TEST(RegisterFile, CalculatorReportsAFailedSave) {
-    ScratchFolder folder;
-    fs::create_directory(folder.file());
-    WriteBytes(folder.file() / "inside", "kept");
-    RecordingShell shell;
-    Calculator calc(shell);
-    calc.Form_Load();
-    calc.Form_Unload();
-    ASSERT_EQ(shell.boxes.size(), 1u);
-    EXPECT_NE(shell.boxes[0].text.find(RegisterFileName), std::string::npos);
-    EXPECT_EQ(shell.boxes[0].title, "");
-    EXPECT_EQ(ReadBytes(folder.file() / "inside"), "kept");
-    EXPECT_EQ(folder.names(), std::vector<std::string>{RegisterFileName});
 }
 
 }  // namespace

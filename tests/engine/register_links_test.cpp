@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // A register file reached through symbolic links: the user's own links are
 // followed both ways and stay links; a link of anyone else is not written through.
-#include "tests/support/recording_shell.h"
+#include "tests/engine/register_session.h"
 #include "tests/engine/scratch_folder.h"
 
 #include <fcntl.h>
@@ -15,18 +15,15 @@ namespace kelvo::test {
 namespace {
 
 // A calculator started in the scratch folder that stores 7 into register 01
-// and is closed, with what it said.
-std::vector<MessageBoxCall> RunStoringSevenInRegisterOne(RegisterTable* loaded = nullptr) {
-    RecordingShell shell;
-    Calculator calc(shell);
-    calc.Form_Load();
-    if (loaded) *loaded = calc.Registers;
-    calc.Stack[0] = 7;
-    calc.StoImg_Click();
-    calc.NumberImg_Click(0);
-    calc.NumberImg_Click(1);
-    calc.Form_Unload();
-    return shell.boxes;
+// and is closed, with what it said while it ran and as it ended.
+std::vector<std::string> RunStoringSevenInRegisterOne(RegisterTable* loaded = nullptr) {
+    RegisterSession run;
+    if (loaded) *loaded = run.calc.Registers;
+    run.Store(7, 1);
+    const std::string ending = run.Close();
+    std::vector<std::string> said = run.Told();
+    if (!ending.empty()) said.push_back(ending);
+    return said;
 }
 
 RegisterTable WithRegisterOne(double value) {
@@ -108,7 +105,7 @@ struct RefusedCase {
     const char* why;  // part of the message
 };
 
-// Each is reported like any failed save, and changes neither link nor target.
+// Each is told, and changes neither link nor target.
 TEST(RegisterLinks, LinksThatLeadNowhereWritableAreReported) {
     const RefusedCase cases[] = {
         {"dangling link into a missing folder",
@@ -119,7 +116,7 @@ TEST(RegisterLinks, LinksThatLeadNowhereWritableAreReported) {
              WriteBytes(f.path() / "folder/inside", "kept");
              fs::create_symlink("folder", f.file());
          },
-         "cannot replace the register file"},
+         "it is not a plain file"},
         {"links in a loop",
          [](const ScratchFolder& f) {
              fs::create_symlink(RegisterFileName, f.path() / "loop");
@@ -133,11 +130,12 @@ TEST(RegisterLinks, LinksThatLeadNowhereWritableAreReported) {
         c.make(folder);
         const std::vector<std::string> names = folder.names();
         const std::string link = LinkText(folder.file());
-        const std::vector<MessageBoxCall> boxes = RunStoringSevenInRegisterOne();
-        EXPECT_EQ(boxes.size(), 1u);
-        if (boxes.empty()) continue;
-        EXPECT_NE(boxes[0].text.find("could not be saved"), std::string::npos) << boxes[0].text;
-        EXPECT_NE(boxes[0].text.find(c.why), std::string::npos) << boxes[0].text;
+        const std::vector<std::string> said = RunStoringSevenInRegisterOne();
+        EXPECT_FALSE(said.empty());
+        for (const std::string& text : said) {
+            EXPECT_NE(text.find("The storage registers"), std::string::npos) << text;
+            EXPECT_NE(text.find(c.why), std::string::npos) << text;
+        }
         EXPECT_EQ(LinkText(folder.file()), link);
         EXPECT_EQ(folder.names(), names);
     }
@@ -169,11 +167,12 @@ TEST(RegisterLinks, LinkOwnedByAnotherUserIsNotWrittenThrough) {
         WriteBytes(folder.path() / "regs.txt", RegisterFileText(WithRegisterOne(0)));
         c.make(folder);
         const std::vector<std::string> names = folder.names();
-        const std::vector<MessageBoxCall> boxes = RunStoringSevenInRegisterOne();
-        EXPECT_EQ(boxes.size(), 1u);
-        if (boxes.empty()) continue;
-        EXPECT_NE(boxes[0].text.find("could not be saved"), std::string::npos) << boxes[0].text;
-        EXPECT_NE(boxes[0].text.find(c.why), std::string::npos) << boxes[0].text;
+        const std::vector<std::string> said = RunStoringSevenInRegisterOne();
+        EXPECT_FALSE(said.empty());
+        for (const std::string& text : said) {
+            EXPECT_NE(text.find("The storage registers"), std::string::npos) << text;
+            EXPECT_NE(text.find(c.why), std::string::npos) << text;
+        }
         EXPECT_EQ(ReadBytes(folder.path() / "regs.txt"), RegisterFileText(WithRegisterOne(0)));
         EXPECT_TRUE(fs::is_symlink(folder.file()));
         EXPECT_EQ(folder.names(), names);

@@ -18,20 +18,21 @@ TEST_F(CalculatorTest, StoreKeepsFifteenDigitsStorePlusFullPrecision) {
 struct StorageCase {
     std::vector<std::string> keys;
     double expected;  // register 42 held 10, X is 4
+    RegisterChange::Kind change;  // what the file is told
 };
 
 TEST_F(CalculatorTest, StorageArithmeticTakesTheLastOperatorPressed) {
     const StorageCase cases[] = {
-        {{"Sto", "4", "2"}, 4},
-        {{"Sto", "+", "4", "2"}, 14},
-        {{"Sto", "4", "+", "2"}, 14},
-        {{"Sto", "+", "-", "4", "2"}, 6},
-        {{"Sto", "*", "4", "2"}, 40},
-        {{"Sto", "/", "4", "2"}, 2.5},
+        {{"Sto", "4", "2"}, 4, RegisterChange::Kind::Set},
+        {{"Sto", "+", "4", "2"}, 14, RegisterChange::Kind::Add},
+        {{"Sto", "4", "+", "2"}, 14, RegisterChange::Kind::Add},
+        {{"Sto", "+", "-", "4", "2"}, 6, RegisterChange::Kind::Subtract},
+        {{"Sto", "*", "4", "2"}, 40, RegisterChange::Kind::Multiply},
+        {{"Sto", "/", "4", "2"}, 2.5, RegisterChange::Kind::Divide},
     };
     for (const auto& c : cases) {
         calc.Registers[42].Value = 10;
-        calc.RegistersChanged.reset();
+        calc.TakeRegisterChanges();
         calc.Stack = {4, 5, 6, 7};
         calc.LastX = 42;
         calc.NewEntry = false;
@@ -39,7 +40,11 @@ TEST_F(CalculatorTest, StorageArithmeticTakesTheLastOperatorPressed) {
         const std::string what = c.keys[1] + c.keys[2];
         SCOPED_TRACE(what);
         EXPECT_EQ(calc.Registers[42].Value, c.expected);
-        EXPECT_EQ(calc.RegistersChanged, RegisterMask().set(42));
+        const std::vector<RegisterChange> changes = calc.TakeRegisterChanges();
+        ASSERT_EQ(changes.size(), 1u);
+        EXPECT_EQ(changes[0].number, 42);
+        EXPECT_EQ(changes[0].kind, c.change);
+        EXPECT_EQ(changes[0].operand, 4);
         EXPECT_EQ(calc.Stack, (std::array<double, 4>{4, 5, 6, 7}));
         EXPECT_EQ(calc.LastX, 42);
         EXPECT_FALSE(calc.StoMode);
@@ -91,7 +96,7 @@ TEST_F(CalculatorTest, FailedStorageArithmeticKeepsTheRegisterAndEndsTheSto) {
         SCOPED_TRACE(what);
         EXPECT_EQ(shell.boxes, (std::vector<MessageBoxCall>{{c.text, "Math Error: Overflow"}}));
         EXPECT_EQ(calc.Registers[3].Value, c.stored);
-        EXPECT_TRUE(calc.RegistersChanged.none());
+        EXPECT_TRUE(calc.TakeRegisterChanges().empty());
         EXPECT_FALSE(calc.StoMode);
         EXPECT_EQ(calc.MsgWin1.Text, "");
         EXPECT_FALSE(calc.DisplayLeftAligned);
@@ -125,7 +130,7 @@ TEST_F(CalculatorTest, RecallTakesXAsDisplayedBeforeTheLift) {
     Keys({"0", "5"});
     EXPECT_EQ(X(), 9);
     EXPECT_EQ(Y(), 1234.57);
-    EXPECT_TRUE(calc.RegistersChanged.none());
+    EXPECT_TRUE(calc.TakeRegisterChanges().empty());
     EXPECT_EQ(Display(), "9.00");
     EXPECT_EQ(calc.MsgWin1.Text, "");
     EXPECT_FALSE(calc.RclMode);
@@ -159,7 +164,13 @@ TEST_F(CalculatorTest, ClrRegZeroesValuesKeepsNamesAndThePendingSto) {
     EXPECT_EQ(Display(), "__");
     EXPECT_EQ(calc.Registers[8].Name, "Rent" + std::string(16, ' '));
     for (const auto& entry : calc.Registers) EXPECT_EQ(entry.Value, 0);
-    EXPECT_TRUE(calc.RegistersChanged.all());
+    const std::vector<RegisterChange> changes = calc.TakeRegisterChanges();
+    ASSERT_EQ(changes.size(), RegisterCount);
+    for (std::size_t i = 0; i < changes.size(); ++i) {
+        EXPECT_EQ(changes[i].number, static_cast<int>(i));
+        EXPECT_EQ(changes[i].kind, RegisterChange::Kind::Set);
+        EXPECT_EQ(changes[i].operand, 0);
+    }
     Keys({"1", "2"});
     EXPECT_EQ(calc.Registers[12].Value, 6);
 }

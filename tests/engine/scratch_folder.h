@@ -4,7 +4,7 @@
 // calculator finds its register file by bare name, and byte-exact file helpers.
 #pragma once
 
-#include "engine/register_file.h"
+#include "storage/register_file.h"
 
 #include <algorithm>
 #include <cstdlib>

@@ -1,8 +1,11 @@
 // SPDX-FileCopyrightText: 2026 The Kelvo's Calculator developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Two calculators on one register file: each save writes only the registers
-// its run changed over the file as it is then, under a lock.
-#include "tests/support/recording_shell.h"
+// Two calculators on one register file: each write carries only what its run
+// did to the registers, into the file as it is then, under a lock; of two
+// changes to one register the later is kept, and each run takes in the
+// other's writes.
+#include "storage/register_keeper.h"
+#include "tests/engine/register_session.h"
 #include "tests/engine/scratch_folder.h"
 
 #include <chrono>
@@ -17,26 +20,7 @@
 namespace kelvo::test {
 namespace {
 
-// One calculator started in the scratch folder, as the main window starts it.
-class Session {
-public:
-    Session() {
-        calc.Form_Load();
-    }
-    void Store(double x, int reg) {
-        calc.Stack[0] = x;
-        calc.StoImg_Click();
-        calc.NumberImg_Click(reg / 10);
-        calc.NumberImg_Click(reg % 10);
-    }
-    void Close() {
-        calc.Form_Unload();
-        EXPECT_TRUE(shell.boxes.empty());
-    }
-
-    RecordingShell shell;
-    Calculator calc{shell};
-};
+using Session = RegisterSession;
 
 std::string Padded(const std::string& name) { return name + std::string(RegisterNameLength - name.size(), ' '); }
 
@@ -50,7 +34,7 @@ RegisterTable Seeded() {
 
 RegisterTable OnDisk() {
     RegisterTable table{};
-    LoadRegisterFile(RegisterFileName, table);
+    ParseRegisterFileText(ReadBytes(RegisterFileName), table);
     return table;
 }
 
@@ -66,7 +50,7 @@ struct TwoRunCase {
 // the order given: the file keeps both runs' changes and what neither touched.
 TEST(SharedRegisterFile, EachCloseKeepsTheOtherRunsChanges) {
     const auto store = [](double x, int reg) { return [=](Session& run) { run.Store(x, reg); }; };
-    const auto clearAll = [](Session& run) { run.calc.ClrRegImg_Click(); };
+    const auto clearAll = [](Session& run) { run.Key([](Calculator& c) { c.ClrRegImg_Click(); }); };
     const auto zeroes = [](RegisterTable& t) {
         for (auto& entry : t) entry.Value = 0;
     };
@@ -75,14 +59,16 @@ TEST(SharedRegisterFile, EachCloseKeepsTheOtherRunsChanges) {
          [](RegisterTable& t) { t[1].Value = 11; t[2].Value = 22; }},
         {"different registers, first closes last", store(11, 1), store(22, 2), false,
          [](RegisterTable& t) { t[1].Value = 11; t[2].Value = 22; }},
+        // The later change is kept, whichever run closes last.
         {"same register, first closes first", store(11, 9), store(22, 9), true,
          [](RegisterTable& t) { t[9].Value = 22; }},
         {"same register, first closes last", store(11, 9), store(22, 9), false,
-         [](RegisterTable& t) { t[9].Value = 11; }},
+         [](RegisterTable& t) { t[9].Value = 22; }},
         // ClrReg changes every register, names aside.
-        {"ClrReg, then a store closes", clearAll, store(22, 2), true,
+        {"ClrReg, then a store, ClrReg closes first", clearAll, store(22, 2), true,
          [=](RegisterTable& t) { zeroes(t); t[2].Value = 22; }},
-        {"a store, then ClrReg closes", clearAll, store(22, 2), false, zeroes},
+        {"ClrReg, then a store, ClrReg closes last", clearAll, store(22, 2), false,
+         [=](RegisterTable& t) { zeroes(t); t[2].Value = 22; }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -92,8 +78,8 @@ TEST(SharedRegisterFile, EachCloseKeepsTheOtherRunsChanges) {
         Session second;
         c.first(first);
         c.second(second);
-        (c.firstClosesFirst ? first : second).Close();
-        (c.firstClosesFirst ? second : first).Close();
+        EXPECT_EQ((c.firstClosesFirst ? first : second).Close(), "");
+        EXPECT_EQ((c.firstClosesFirst ? second : first).Close(), "");
 
         RegisterTable expected = Seeded();
         c.expected(expected);
@@ -108,11 +94,7 @@ TEST(SharedRegisterFile, FailedStorageArithmeticChangesNoRegister) {
     WriteBytes(folder.file(), RegisterFileText(Seeded()));
     Session reader;
     Session writer;
-    reader.calc.Stack[0] = 0;
-    reader.calc.StoImg_Click();
-    reader.calc.DivideImg_Click();
-    reader.calc.NumberImg_Click(0);
-    reader.calc.NumberImg_Click(9);
+    reader.Store(0, 9, &Calculator::DivideImg_Click);
     ASSERT_EQ(reader.shell.boxes.size(), 1u);  // St/ by zero
     reader.shell.boxes.clear();
     writer.Store(22, 9);
@@ -163,16 +145,20 @@ TEST(SharedRegisterFile, LeftOrHungLockNeverStopsTheSave) {
     ScratchFolder folder;
     const std::string lockPath = std::string(RegisterFileName) + ".lock";
     WriteBytes(lockPath, "");
-    RegisterTable table{};
-    table[1].Value = 11;
-    ASSERT_TRUE(SaveRegisterFile(RegisterFileName, table).ok);
+    RegisterKeeper hurried({}, std::chrono::milliseconds(50));
+    hurried.Load();
+    const WriteOutcome free = hurried.Write({{{1, RegisterChange::Kind::Set, 11, {}}, WallClock::now()}});
+    EXPECT_TRUE(free.written);
+    EXPECT_EQ(free.warning, "");
+    EXPECT_EQ(OnDisk()[1].Value, 11);
     EXPECT_EQ(folder.names(), std::vector<std::string>{RegisterFileName});
 
     const int held = ::open(lockPath.c_str(), O_RDONLY | O_CREAT, 0600);
     ASSERT_EQ(::flock(held, LOCK_EX), 0);
-    table[1].Value = 12;
-    EXPECT_TRUE(SaveRegisterFile(RegisterFileName, table, RegisterMask().set(), std::chrono::milliseconds(50)).ok);
+    const WriteOutcome unguarded = hurried.Write({{{1, RegisterChange::Kind::Set, 12, {}}, WallClock::now()}});
     ::close(held);
+    EXPECT_TRUE(unguarded.written);
+    EXPECT_NE(unguarded.warning.find("saved without it"), std::string::npos) << unguarded.warning;
     EXPECT_EQ(OnDisk()[1].Value, 12);
 }
 
@@ -190,16 +176,11 @@ TEST(SharedRegisterFile, ProcessesClosingTogetherKeepEveryRegister) {
         ASSERT_GE(pid, 0);
         if (pid == 0) {
             ::close(start[1]);
-            RecordingShell shell;
-            Calculator calc(shell);
-            calc.Form_Load();
-            calc.Stack[0] = 100 + i;
-            calc.StoImg_Click();
-            calc.NumberImg_Click(2);
-            calc.NumberImg_Click(i);
+            RegisterKeeper keeper({});
+            keeper.Load();
             char go = 0;
             [[maybe_unused]] const ssize_t n = ::read(start[0], &go, 1);  // returns when the parent closes its end
-            ::_exit(calc.SaveRegisters() ? 0 : 1);
+            ::_exit(keeper.Write({{{20 + i, RegisterChange::Kind::Set, 100.0 + i, {}}, WallClock::now()}}).written ? 0 : 1);
         }
         children.push_back(pid);
     }
@@ -214,6 +195,80 @@ TEST(SharedRegisterFile, ProcessesClosingTogetherKeepEveryRegister) {
     for (int i = 0; i < processes; ++i) EXPECT_EQ(disk[20 + i].Value, 100 + i) << i;
     EXPECT_EQ(disk[0].Value, 5);
     EXPECT_EQ(folder.names(), std::vector<std::string>{RegisterFileName});
+}
+
+// Waits up to 5 s for the file to hold a register's value.
+bool FileHolds(int reg, double value) {
+    for (int i = 0; i < 100 && OnDisk()[static_cast<std::size_t>(reg)].Value != value; ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    return OnDisk()[static_cast<std::size_t>(reg)].Value == value;
+}
+
+// B started before A stored; storage arithmetic in B works on the value A
+// wrote, and a recall in B gives it.
+TEST(SharedRegisterFile, EachRunWorksOnTheOthersLatestValue) {
+    ScratchFolder folder;
+    WriteBytes(folder.file(), RegisterFileText(Seeded()));
+    Session b;
+    Session a;
+    a.Store(100, 3);
+    ASSERT_TRUE(FileHolds(3, 100));
+    EXPECT_EQ(b.Recall(3), 100);
+    b.Store(5, 3, &Calculator::PlusImg_Click);
+    EXPECT_TRUE(FileHolds(3, 105));
+    EXPECT_EQ(b.Close(), "");
+    EXPECT_EQ(a.Recall(3), 105);
+    EXPECT_EQ(a.Close(), "");
+    EXPECT_EQ(OnDisk()[3].Value, 105);
+    EXPECT_EQ(OnDisk()[0].Value, 5);
+}
+
+// Of two changes to one register the one made later is kept, even when its
+// write lands first: a write held up (by a lock, a full disk) must not undo
+// a newer change with an older one. Storage arithmetic adds to whatever is
+// there, so both runs' sums count.
+TEST(SharedRegisterFile, TheChangeMadeLaterIsKeptWhicheverWriteLandsLast) {
+    using Kind = RegisterChange::Kind;
+    const struct {
+        const char* what;
+        Kind held;                 // the change whose write is held up
+        std::chrono::seconds age;  // when it was made, against the other's write
+        double expected;
+    } cases[] = {
+        {"an older store written last", Kind::Set, std::chrono::seconds(-1), 7},
+        {"a newer store written last", Kind::Set, std::chrono::seconds(1), 9},
+        {"an older St+ written last", Kind::Add, std::chrono::seconds(-1), 16},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ScratchFolder folder;
+        WriteBytes(folder.file(), RegisterFileText(Seeded()));
+        RegisterKeeper held({});
+        RegisterKeeper other({});
+        held.Load();
+        other.Load();
+        ASSERT_TRUE(other.Write({{{3, Kind::Set, 7, {}}, WallClock::now()}}).written);
+        ASSERT_TRUE(held.Write({{{3, c.held, 9, {}}, WallClock::now() + c.age}}).written);
+        EXPECT_EQ(OnDisk()[3].Value, c.expected);
+        EXPECT_EQ(held.View({})[3].Value, c.expected);
+    }
+}
+
+// A write that goes ahead without the lock after its patience tells the
+// running window so, once.
+TEST(SharedRegisterFile, AWriteWithoutTheLockSaysSo) {
+    ScratchFolder folder;
+    const std::string lockPath = std::string(RegisterFileName) + ".lock";
+    const int held = ::open(lockPath.c_str(), O_RDONLY | O_CREAT, 0600);
+    ASSERT_EQ(::flock(held, LOCK_EX), 0);
+    Session run({}, std::chrono::milliseconds(200));
+    run.Store(11, 1);
+    ASSERT_TRUE(FileHolds(1, 11));
+    for (int i = 0; i < 100 && run.Told().empty(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    ::close(held);
+    ASSERT_EQ(run.Told().size(), 1u);
+    EXPECT_NE(run.Told()[0].find("saved without it"), std::string::npos) << run.Told()[0];
+    EXPECT_EQ(run.Close(), "");
 }
 
 }  // namespace

@@ -1,8 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The Kelvo's Calculator developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // libFuzzer target: the register-file reader on arbitrary bytes. It must not
-// crash or hang, and what it reads must survive a save and a second load.
-#include "engine/register_file.h"
+// crash or hang, what it reads must survive a save and a second load, and
+// the text saved must count as a register file.
+#include "storage/register_file.h"
 
 #include <cmath>
 #include <cstdint>
@@ -60,6 +61,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (!std::isfinite(first[i].Value)) Fail(i, "value read is not finite", first, first);
         if (first[i].Name.size() != kelvo::RegisterNameLength) Fail(i, "name is not 20 bytes", first, first);
     }
+    // Whatever the calculator writes, it must know again as its own file,
+    // or it would refuse to replace it.
+    if (!kelvo::IsRegisterFileText(kelvo::RegisterFileText(first))) Fail(0, "own text not a register file", first, first);
     CheckRoundTrip(first, false);
     CheckRoundTrip(Parse(kelvo::RegisterFileText(first)), true);
     return 0;

@@ -6,7 +6,7 @@
 // are counted as the folder sees them: replaces of the register file.
 #include "gui_fixture.h"
 
-#include "engine/register_file.h"
+#include "storage/register_file.h"
 #include "mainwindow/calculator_window.h"
 
 #include <QElapsedTimer>
@@ -49,7 +49,7 @@ private:
 
 RegisterTable FileRegisters() {
     RegisterTable table{};
-    LoadRegisterFile(RegisterFileName, table);
+    ParseRegisterFileText(ReadRegisterFile(RegisterFileName).bytes, table);
     return table;
 }
 

@@ -1,10 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The Kelvo's Calculator developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "engine/register_file.h"
+#include "storage/register_file.h"
 
-#include "engine/file_lock.h"
 #include "engine/number_text.h"
-#include "engine/own_links.h"
+#include "storage/own_links.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -63,11 +62,25 @@ public:
         const auto end = findAny(" ,\r\n");
         const std::string_view field = bytes_.substr(pos_, end - pos_);
         value = FieldValue(field);
+        numberField_ = field;
         pos_ = end;
+        // The value's trailing blank, or a padding to the next name. Blanks
+        // that run on to a line end close the value's line, unless there are
+        // a whole name's worth of them: that is the next record's name, all
+        // blank, as a writer that pads names to their 20 characters leaves
+        // an empty one.
+        const std::size_t blanksFrom = pos_;
         skipBlanks();
-        takeDelimiter();
+        const bool lineEnd = !atEnd() && (bytes_[pos_] == '\r' || bytes_[pos_] == '\n');
+        if (!(lineEnd && pos_ - blanksFrom >= RegisterNameLength)) takeDelimiter();
         return true;
     }
+
+    // The text of the number field read last.
+    std::string_view numberField() const { return numberField_; }
+
+    // Nothing but blanks, tabs and line ends from here to the end.
+    bool onlySpaceLeft() const { return bytes_.find_first_not_of(" \t\r\n", pos_) == std::string_view::npos; }
 
 private:
     void skipBlanks() {
@@ -92,6 +105,7 @@ private:
 
     std::string_view bytes_;
     std::size_t pos_ = 0;
+    std::string_view numberField_;
 };
 
 std::string FixedName(std::string name) {
@@ -122,29 +136,6 @@ bool WriteAll(int fd, const std::string& bytes) {
         written += static_cast<std::size_t>(n);
     }
     return true;
-}
-
-// The bytes of a register file, up to the read limit; none when it is
-// missing, unreadable or not a plain file. Non-blocking, so that a FIFO in
-// the file's place cannot hang the calculator.
-std::string FileBytes(const std::string& path) {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) return {};
-    struct stat info {};
-    std::string bytes;
-    if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode)) {
-        bytes.resize(RegisterFileReadLimit);
-        std::size_t filled = 0;
-        while (filled < bytes.size()) {
-            const ssize_t n = ::read(fd, bytes.data() + filled, bytes.size() - filled);
-            if (n < 0 && errno == EINTR) continue;
-            if (n <= 0) break;
-            filled += static_cast<std::size_t>(n);
-        }
-        bytes.resize(filled);
-    }
-    ::close(fd);
-    return bytes;
 }
 
 // The process's umask. Reading it with umask() means setting it for a
@@ -183,65 +174,138 @@ std::string RegisterFileText(const RegisterTable& registers) {
     return text;
 }
 
-void ParseRegisterFileText(std::string_view bytes, RegisterTable& registers) {
+std::size_t ParseRegisterFileText(std::string_view bytes, RegisterTable& registers) {
     FieldReader reader(bytes);
     std::string name;
+    std::size_t records = 0;
     for (RegisterEntry& entry : registers) {
-        if (!reader.readText(name)) return;
+        if (!reader.readText(name)) break;
         entry.Name = FixedName(name);
         double value = 0;
-        if (!reader.readNumber(value)) return;
+        if (!reader.readNumber(value)) break;
         entry.Value = value;
+        ++records;
     }
+    return records;
 }
 
-void LoadRegisterFile(const std::string& path, RegisterTable& registers) {
-    ParseRegisterFileText(FileBytes(path), registers);
+
+bool IsRegisterFileText(std::string_view bytes) {
+    FieldReader reader(bytes);
+    if (reader.onlySpaceLeft()) return true;
+    std::string name;
+    for (std::size_t record = 0; record < RegisterCount; ++record) {
+        // A file cut short may end anywhere after its first whole record.
+        if (!reader.readText(name)) return true;
+        double value = 0;
+        if (!reader.readNumber(value)) return record > 0;
+        const std::string_view field = reader.numberField();
+        if (field.size() > NumberFieldLimit || !StrictValue(field)) return false;
+    }
+    return reader.onlySpaceLeft();
 }
 
-SaveResult SaveRegisterFile(const std::string& path, const RegisterTable& registers, const RegisterMask& changed,
-                            std::chrono::milliseconds lockPatience, unsigned newFilePermissions) {
-    const LinkTarget target = FollowOwnLinks(path);
-    if (!target.error.empty()) return {false, target.error};
-    const std::string& file = target.path;
-    const std::string directory = DirectoryOf(file);
-    const FileLock lock(file + ".lock", lockPatience, newFilePermissions);
+bool FileIdentity::operator==(const FileIdentity& other) const {
+    return device == other.device && inode == other.inode && size == other.size &&
+           modified.tv_sec == other.modified.tv_sec && modified.tv_nsec == other.modified.tv_nsec;
+}
 
-    // The file as another calculator may have left it since this one started;
-    // registers it does not reach (or all, without a file) are this run's.
-    RegisterTable merged = registers;
-    ParseRegisterFileText(FileBytes(file), merged);
-    for (std::size_t i = 0; i < merged.size(); ++i)
-        if (changed[i]) merged[i] = registers[i];
+namespace {
 
+FileIdentity IdentityFrom(const struct stat& info) {
+    return {info.st_dev, info.st_ino, info.st_size, info.st_mtim};
+}
+
+}  // namespace
+
+FileIdentity IdentityOf(const std::string& path) {
+    struct stat info {};
+    if (::stat(path.c_str(), &info) != 0) return {};
+    return IdentityFrom(info);
+}
+
+FileReading ReadRegisterFile(const std::string& path) {
+    using Verdict = FileReading::Verdict;
+    FileReading reading;
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        if (errno == ENOENT) return reading;
+        reading.verdict = Verdict::Unreadable;
+        reading.cause = ErrorText("it cannot be read");
+        return reading;
+    }
+    struct stat info {};
+    if (::fstat(fd, &info) != 0) {
+        reading.verdict = Verdict::Unreadable;
+        reading.cause = ErrorText("it cannot be read");
+    } else if (!S_ISREG(info.st_mode)) {
+        reading.verdict = Verdict::NotPlainFile;
+        reading.cause = "it is not a plain file";
+    } else {
+        reading.identity = IdentityFrom(info);
+        reading.bytes.resize(RegisterFileReadLimit);
+        std::size_t filled = 0;
+        bool failed = false;
+        while (filled < reading.bytes.size()) {
+            const ssize_t n = ::read(fd, reading.bytes.data() + filled, reading.bytes.size() - filled);
+            if (n < 0 && errno == EINTR) continue;
+            if (n < 0) failed = true;
+            if (n <= 0) break;
+            filled += static_cast<std::size_t>(n);
+        }
+        reading.bytes.resize(filled);
+        if (failed) {
+            reading.verdict = Verdict::Unreadable;
+            reading.cause = ErrorText("it cannot be read");
+        } else if (static_cast<std::size_t>(info.st_size) > RegisterFileReadLimit) {
+            reading.verdict = Verdict::TooLarge;
+            reading.cause = "it is larger than any register file (over 1 MiB)";
+        } else if (!IsRegisterFileText(reading.bytes)) {
+            reading.verdict = Verdict::NotRegisterFile;
+            reading.cause = "it is not a register file";
+        } else {
+            reading.verdict = Verdict::RegisterFile;
+        }
+    }
+    ::close(fd);
+    return reading;
+}
+
+std::string ReplaceRegisterFile(const std::string& path, const std::string& text, unsigned newFilePermissions,
+                                const timespec* modified) {
+    const std::string directory = DirectoryOf(path);
     std::string temporary = directory + "/.CalcRegs.CARE.XXXXXX";
     const int fd = ::mkstemp(temporary.data());
-    if (fd < 0) return {false, ErrorText("cannot create a file in the folder")};
+    if (fd < 0) return ErrorText("cannot create a file in the folder");
 
     const auto fail = [&](const char* what) {
-        SaveResult result{false, ErrorText(what)};
+        std::string error = ErrorText(what);
         ::close(fd);
         ::unlink(temporary.c_str());
-        return result;
+        return error;
     };
-    if (::fchmod(fd, ModeFor(file, newFilePermissions)) != 0) return fail("cannot set the file's permissions");
-    if (!WriteAll(fd, RegisterFileText(merged))) return fail("cannot write the registers");
+    if (::fchmod(fd, ModeFor(path, newFilePermissions)) != 0) return fail("cannot set the file's permissions");
+    if (!WriteAll(fd, text)) return fail("cannot write the registers");
+    if (modified) {
+        const timespec times[2] = {{0, UTIME_OMIT}, *modified};
+        if (::futimens(fd, times) != 0) return fail("cannot set the file's time");
+    }
     if (::fsync(fd) != 0) return fail("cannot flush the registers to disk");
     if (::close(fd) != 0) {
-        SaveResult result{false, ErrorText("cannot finish writing the registers")};
+        std::string error = ErrorText("cannot finish writing the registers");
         ::unlink(temporary.c_str());
-        return result;
+        return error;
     }
-    if (::rename(temporary.c_str(), file.c_str()) != 0) {
-        SaveResult result{false, ErrorText("cannot replace the register file")};
+    if (::rename(temporary.c_str(), path.c_str()) != 0) {
+        std::string error = ErrorText("cannot replace the register file");
         ::unlink(temporary.c_str());
-        return result;
+        return error;
     }
     // Make the rename itself durable.
-    const int dir = ::open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (dir >= 0) {
-        ::fsync(dir);
-        ::close(dir);
+    const int folder = ::open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (folder >= 0) {
+        ::fsync(folder);
+        ::close(folder);
     }
     return {};
 }

@@ -4,7 +4,7 @@
 // data folder when the desktop entry asks for it, or any file named.
 #pragma once
 
-#include "engine/register_file.h"
+#include "storage/register_file.h"
 
 #include <optional>
 #include <string>
@@ -29,11 +29,9 @@ std::optional<std::string> DataFolderRegisterPath(const char* xdgDataHome, const
 // database; empty when the account has none.
 std::string AccountHome();
 
-// SaveRegisterFile at a place. An owner-only place gets its missing folders
-// made first, and whatever the save creates there (folders, the file, its
-// lock) is readable and writable by the owner alone.
-SaveResult SaveRegisterFileAt(const RegisterFilePlace& place, const RegisterTable& registers,
-                              const RegisterMask& changed);
+// Makes the missing folders on the way to an owner-only place's file, each
+// readable and writable by the owner alone. Empty, or why one could not be made.
+std::string MakeOwnerOnlyFolders(const RegisterFilePlace& place);
 
 // The place for the command line's choice: a named file, the data folder, or
 // the current folder when neither is asked for (or no data folder is known).

@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Link resolution with lstat and readlink, one link at a time, so that each
 // link's owner is checked before it is followed.
-#include "engine/own_links.h"
+#include "storage/own_links.h"
 
 #include <cerrno>
 #include <cstring>

@@ -23,6 +23,9 @@ public:
     FileLock(const FileLock&) = delete;
     FileLock& operator=(const FileLock&) = delete;
 
+    // False when the caller goes on unguarded.
+    bool held() const { return held_; }
+
 private:
     enum class Attempt { Held, Busy, Impossible };
     Attempt TryOnce();

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Kelvo's Calculator developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The register file's folder follows the XDG base directory rules.
-#include "engine/register_file_place.h"
+#include "storage/register_file_place.h"
 
 #include <pwd.h>
 #include <sys/stat.h>
@@ -49,20 +49,14 @@ std::string AccountHome() {
     return found && found->pw_dir ? found->pw_dir : "";
 }
 
-SaveResult SaveRegisterFileAt(const RegisterFilePlace& place, const RegisterTable& registers,
-                              const RegisterMask& changed) {
-    if (!place.ownerOnly) return SaveRegisterFile(place.path, registers, changed);
-    SaveResult result;
+std::string MakeOwnerOnlyFolders(const RegisterFilePlace& place) {
+    if (!place.ownerOnly) return {};
     for (auto slash = place.path.find('/', 1); slash != std::string::npos; slash = place.path.find('/', slash + 1)) {
         const std::string folder = place.path.substr(0, slash);
-        if (::mkdir(folder.c_str(), 0700) != 0 && errno != EEXIST) {
-            result = {false, "cannot make the folder " + folder + ": " + std::strerror(errno)};
-            break;
-        }
+        if (::mkdir(folder.c_str(), 0700) != 0 && errno != EEXIST)
+            return "cannot make the folder " + folder + ": " + std::strerror(errno);
     }
-    // New files are the owner's alone; an existing file keeps its permissions.
-    if (result.ok) result = SaveRegisterFile(place.path, registers, changed, RegisterLockPatience, 0600);
-    return result;
+    return {};
 }
 
 RegisterFilePlace ChooseRegisterFilePlace(const std::optional<std::string>& namedFile, bool inDataFolder,

@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The lock is polled rather than waited for in one blocking call, so that a
 // holder that hangs cannot hang this process's exit with it.
-#include "engine/file_lock.h"
+#include "storage/file_lock.h"
 
 #include <cerrno>
 #include <thread>
