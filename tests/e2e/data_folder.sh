@@ -43,7 +43,7 @@ check "the registers went into the data folder" equals "12" "$(register5 "$DATA/
 check "the folder is the owner's alone" equals 700 "$(mode "$DATA")"
 check "so is the file" equals 600 "$(mode "$DATA/CalcRegs.CARE")"
 check "nothing was written into the home folder itself" \
-    equals "" "$(find "$HOME" -mindepth 1 -maxdepth 1 ! -name .local ! -name .cache)"
+    equals "" "$(find "$HOME" -mindepth 1 -maxdepth 1 ! -name .local)"
 check "no register file anywhere else under home" \
     equals "$DATA/CalcRegs.CARE" "$(find "$HOME" -name CalcRegs.CARE)"
 
