@@ -7,7 +7,8 @@ source "$(dirname "$0")/harness.sh"
 
 DESKTOP_ENTRY=$3
 export HOME="$E2E_TMP/home"
-unset XDG_DATA_HOME
+# Caches too would go into the home folder, where the check below sees them.
+unset XDG_DATA_HOME XDG_CACHE_HOME
 DATA="$HOME/.local/share/kelvos-calculator"
 mkdir -p "$HOME"
 KEY_STO=$(e2e_at StoImg); KEY_RCL=$(e2e_at RclImg); KEY_OFF=$(e2e_at OffImg)
