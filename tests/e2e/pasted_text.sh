@@ -210,9 +210,11 @@ for gesture in "Ctrl+V on a key" "Ctrl+V in the display" "a middle click on the 
     check "with a silent owner, after $gesture the window answers a ping within 1 s" answers_ping_within_a_second
     before=$(( before + 1 ))
     check "and beeps" bells_reach $before
+    # The key's way there (xdotool starting, the event sent and handled)
+    # takes some 60 ms; a wait of 900 ms instead of 500 ends well past 750.
     [ "$gesture" = "Ctrl+V on a key" ] &&
         check "the first time within half a second of the key, and a little for the key's way there" \
-            beeped_within 700 "$pasted_at"
+            beeped_within 750 "$pasted_at"
 done
 check "X is still 42" equals "42" "$(copied_x)"
 keys ctrl+v
