@@ -144,7 +144,8 @@ check "1,000 characters announced as 1,000 are taken: 6" equals "6" "$(copied_x)
 offer 1001 100 0 "9"
 paste_into "$PLACES_BOX"
 check "an announced size of 1,001 beeps in the decimal-places box" bells_reach $(( before + 2 ))
-# Four pieces of one character, each 150 ms after the one before was taken.
+# Pieces of one character, each 150 ms after the one before was taken: the
+# last, empty one comes 750 ms after the first was asked for.
 offer 4 1 150 "   5"
 paste_into "$DISPLAY_BOX"
 check "a text whose last piece comes after half a second beeps" bells_reach $(( before + 3 ))
