@@ -9,27 +9,20 @@ A11Y_PYTHON=/usr/bin/python3  # the system's, which has pyatspi
 export PYTHONDONTWRITEBYTECODE=1  # no compiled files left in the source tree
 A11Y_DIR=$(dirname "${BASH_SOURCE[0]}")
 
-# Skips the suite (CTest's SKIP_RETURN_CODE 77) when something it needs is
-# not installed; scripts/packages.txt lists the packages. Where
-# KELVO_REQUIRE_PACKAGES says they are all installed, it fails instead.
-a11y_missing() {
-    echo "SKIP: $1 is not installed"
-    [ -n "${KELVO_REQUIRE_PACKAGES:-}" ] && exit 1
-    exit 77
-}
-
+# Ends the suite, as skipped or failed (missing_package), when something it
+# needs is not installed.
 a11y_require() {
     local tool
     for tool in dbus-daemon dbus-send xdotool "$A11Y_PYTHON"; do
-        command -v "$tool" >/dev/null || a11y_missing "$tool"
+        command -v "$tool" >/dev/null || missing_package "$tool"
     done
     A11Y_LIBEXEC=$(dirname "$(dpkg -L at-spi2-core 2>/dev/null | grep -m1 '/at-spi-bus-launcher$')")
-    [ -x "$A11Y_LIBEXEC/at-spi-bus-launcher" ] || a11y_missing at-spi2-core
-    "$A11Y_PYTHON" -c 'import pyatspi' 2>/dev/null || a11y_missing python3-pyatspi
+    [ -x "$A11Y_LIBEXEC/at-spi-bus-launcher" ] || missing_package at-spi2-core
+    "$A11Y_PYTHON" -c 'import pyatspi' 2>/dev/null || missing_package python3-pyatspi
     local module
     for module in "$@"; do
         "$A11Y_PYTHON" -c "import importlib.util, sys; sys.exit(not importlib.util.find_spec('$module'))" 2>/dev/null ||
-            a11y_missing "the Python module $module"
+            missing_package "the Python module $module"
     done
 }
 

@@ -7,7 +7,8 @@ source "$(dirname "$0")/harness.sh"
 
 DESKTOP_ENTRY=$3
 export HOME="$E2E_TMP/home"
-unset XDG_DATA_HOME
+# Caches too would go into the home folder, where the check below sees them.
+unset XDG_DATA_HOME XDG_CACHE_HOME
 DATA="$HOME/.local/share/kelvos-calculator"
 mkdir -p "$HOME"
 KEY_STO=$(e2e_at StoImg); KEY_RCL=$(e2e_at RclImg); KEY_OFF=$(e2e_at OffImg)
@@ -43,7 +44,7 @@ check "the registers went into the data folder" equals "12" "$(register5 "$DATA/
 check "the folder is the owner's alone" equals 700 "$(mode "$DATA")"
 check "so is the file" equals 600 "$(mode "$DATA/CalcRegs.CARE")"
 check "nothing was written into the home folder itself" \
-    equals "" "$(find "$HOME" -mindepth 1 -maxdepth 1 ! -name .local ! -name .cache)"
+    equals "" "$(find "$HOME" -mindepth 1 -maxdepth 1 ! -name .local)"
 check "no register file anywhere else under home" \
     equals "$DATA/CalcRegs.CARE" "$(find "$HOME" -name CalcRegs.CARE)"
 

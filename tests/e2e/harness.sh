@@ -13,6 +13,7 @@
 # started is stopped on exit.
 
 set -uo pipefail
+source "$(dirname "${BASH_SOURCE[0]}")/../support/missing_package.sh"
 
 E2E_CALCULATOR=$(realpath "$1")
 E2E_PROBE=$(realpath "$2")

@@ -22,11 +22,21 @@ e2e_start
 look() {
     local name=$1 picture="$E2E_TMP/$1.png" expected="$references/$1@${scale}x.png" differing i
     if [ "${KELVO_WRITE_LOOK:-}" = 1 ]; then
-        # Nothing to wait for but the painting: the window settles, then a pause.
+        # Written once the painting is done: two pictures taken one after
+        # the other agree.
         e2e_settle
-        sleep 1
-        import -window "$WIN" "$expected"
-        return 0
+        import -window "$WIN" "$picture"
+        for i in $(seq 50); do
+            import -window "$WIN" "$picture.again.png"
+            if [ "$(compare -metric AE "$picture" "$picture.again.png" null: 2>&1)" = 0 ]; then
+                cp "$picture" "$expected"
+                return 0
+            fi
+            mv "$picture.again.png" "$picture"
+            sleep 0.2
+        done
+        echo "      the window was still changing after 10 s"
+        return 1
     fi
     for i in $(seq 50); do
         import -window "$WIN" "$picture"

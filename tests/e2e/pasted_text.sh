@@ -3,10 +3,11 @@
 # Text pasted into the main window's boxes in a real X server: Ctrl+V, the
 # middle button with a selection set by xclip, the boxes' own menu, drops
 # made by the drag-and-drop protocol; and clipboards that must not hold the
-# window: a 64 MB text and an owner that never answers, after which the
-# window still answers a ping at once.
-# Usage: pasted_text.sh <calculator> <x_probe>
+# window: a 64 MB text, owners that send it in pieces, and an owner that
+# never answers, after which the window still answers a ping at once.
+# Usage: pasted_text.sh <calculator> <x_probe> <incremental_owner>
 source "$(dirname "$0")/harness.sh"
+OWNER=$(realpath "$3")
 
 e2e_start
 
@@ -33,6 +34,12 @@ press() { local key; for key in "$@"; do e2e_click "$WIN" $key; done; }
 set_clipboard() { printf '%s' "$1" | xclip -i -selection clipboard; e2e_settle; }
 set_selection() { printf '%s' "$1" | xclip -i -selection primary; e2e_settle; }
 bells() { wc -l <"$BELLS"; }
+# beeped_within MS SINCE: the last bell came within MS milliseconds of SINCE (`date +%s%3N`).
+beeped_within() {
+    local waited=$(( $(tail -1 "$BELLS" | cut -d' ' -f2) - $2 ))
+    echo "      the bell came after $waited ms"
+    [ "$waited" -lt "$1" ]
+}
 # Drops a text at a point of the window: "dropped" or "refused".
 drop() { "$E2E_PROBE" drop "$WIN" $1 "$2"; }
 # Waits up to 3 s for the bells rung so far to reach a count.
@@ -104,6 +111,46 @@ e2e_settle
 keys ctrl+a ctrl+v
 check "a 1 dropped before the pasted 0 is taken" equals dropped "$(drop "$PLACES_LEFT_END" 1)"
 
+# --- Owners that hand the text over in pieces, as large texts come: 1,000
+# characters are the most a paste takes, whether or not the owner announces
+# a size, and the last piece must be in within half a second. The display
+# shows what it took in X; the decimal-places box, which has no number
+# grammar to refuse a long text too, beeps when it takes nothing (and Off
+# saves what it holds, checked at the end).
+offers=0
+# offer ANNOUNCED PIECE PAUSE TEXT: a new clipboard owner (incremental_owner's arguments).
+offer() {
+    offers=$(( offers + 1 ))
+    "$OWNER" CLIPBOARD "$@" >"$E2E_TMP/offer$offers.out" &
+    E2E_PIDS+=($!)
+    for i in $(seq 50); do grep -q ready "$E2E_TMP/offer$offers.out" && return 0; sleep 0.1; done
+    echo "incremental_owner did not get ready"; exit 1
+}
+paste_into() { e2e_click "$WIN" $1; keys ctrl+v; }
+blanks() { printf "%$1s" ""; }
+
+before=$(bells)
+offer - 100 0 "$(blanks 999)7"
+paste_into "$DISPLAY_BOX"
+check "1,000 characters in pieces of 100, no size announced, are taken: 7" equals "7" "$(copied_x)"
+offer - 100 0 "$(blanks 1000)8"
+paste_into "$PLACES_BOX"
+check "1,001 characters in pieces of 100, no size announced, beep in the decimal-places box" \
+    bells_reach $(( before + 1 ))
+offer 1000 100 0 "$(blanks 999)6"
+paste_into "$DISPLAY_BOX"
+check "1,000 characters announced as 1,000 are taken: 6" equals "6" "$(copied_x)"
+# The piece that follows would be taken: only the announcement refuses it.
+offer 1001 100 0 "9"
+paste_into "$PLACES_BOX"
+check "an announced size of 1,001 beeps in the decimal-places box" bells_reach $(( before + 2 ))
+# Pieces of one character, each 150 ms after the one before was taken: the
+# last, empty one comes 750 ms after the first was asked for.
+offer 4 1 150 "   5"
+paste_into "$DISPLAY_BOX"
+check "a text whose last piece comes after half a second beeps" bells_reach $(( before + 3 ))
+check "and leaves X" equals "6" "$(copied_x)"
+
 # --- A 64 MB clipboard and a silent owner: the window answers a ping within
 # a second of Ctrl+V, beeps, and takes no memory for the text.
 # The most memory the calculator has held so far: a text read and freed
@@ -156,7 +203,7 @@ for i in $(seq 50); do [ "$(cat "$E2E_TMP"/hold*.out)" = "$(printf 'ready\nready
 before=$(bells)
 for gesture in "Ctrl+V on a key" "Ctrl+V in the display" "a middle click on the display"; do
     case $gesture in
-    "Ctrl+V on a key") focus_keys; xdotool key ctrl+v ;;
+    "Ctrl+V on a key") focus_keys; pasted_at=$(date +%s%3N); xdotool key ctrl+v ;;
     "Ctrl+V in the display") e2e_click "$WIN" $DISPLAY_BOX; xdotool key ctrl+v ;;
     *) pos=$(e2e_position "$WIN")
        xdotool mousemove $(( ${pos% *} + ${DISPLAY_BOX% *} )) $(( ${pos#* } + ${DISPLAY_BOX#* } )) click 2 ;;
@@ -164,6 +211,11 @@ for gesture in "Ctrl+V on a key" "Ctrl+V in the display" "a middle click on the 
     check "with a silent owner, after $gesture the window answers a ping within 1 s" answers_ping_within_a_second
     before=$(( before + 1 ))
     check "and beeps" bells_reach $before
+    # The key's way there (xdotool starting, the event sent and handled)
+    # takes some 60 ms; a wait of 900 ms instead of 500 ends well past 750.
+    [ "$gesture" = "Ctrl+V on a key" ] &&
+        check "the first time within half a second of the key, and a little for the key's way there" \
+            beeped_within 750 "$pasted_at"
 done
 check "X is still 42" equals "42" "$(copied_x)"
 keys ctrl+v

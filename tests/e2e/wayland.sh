@@ -2,12 +2,12 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # A Wayland session without X: the calculator opens on Qt's Wayland platform
 # under a private headless compositor, with its outline as the input region,
-# and ends cleanly. Skipped (77) without weston or Qt's Wayland plugin.
+# and ends cleanly. Skipped without weston or Qt's Wayland plugin (missing_package).
 # Usage: wayland.sh <calculator> <x_probe> <Qt's platform plugin folder>
 source "$(dirname "$0")/harness.sh"
 
-command -v weston >/dev/null || { echo "skip: weston is not installed"; exit 77; }
-compgen -G "$3/libqwayland-*.so" >/dev/null || { echo "skip: Qt's Wayland plugin is not installed"; exit 77; }
+command -v weston >/dev/null || missing_package weston
+compgen -G "$3/libqwayland-*.so" >/dev/null || missing_package "Qt's Wayland plugin (qt6-wayland)"
 
 unset DISPLAY QT_QPA_PLATFORM
 # Under the leak checker: what Qt's Wayland platform leaves of the Wayland

@@ -6,7 +6,7 @@
 # Usage: window_placement.sh <calculator> <x_probe>
 source "$(dirname "$0")/harness.sh"
 
-command -v xrandr >/dev/null || { echo "skip: xrandr is not installed"; exit 77; }
+command -v xrandr >/dev/null || missing_package "xrandr (x11-xserver-utils)"
 
 E2E_SCREEN=3200x1080x24
 e2e_start_display

@@ -8,8 +8,9 @@
 //                            bounding shape, relative to the window
 //   x_probe catch <file>     maps a screen-sized window and appends
 //                            "x y button" to <file> for every press on it
-//   x_probe bells <file>     appends a line "bell" to <file> for every bell
-//                            any client rings
+//   x_probe bells <file>     appends a line "bell <ms>" to <file> for every
+//                            bell any client rings, with the time it came
+//                            (milliseconds since 1970, as `date +%s%3N`)
 //   x_probe ping <window>    sends the window manager's ping to the window
 //                            and prints the milliseconds until its answer;
 //                            fails when none comes within 10 s
@@ -22,6 +23,8 @@
 //                            (window coordinates) by the drag-and-drop
 //                            protocol and prints "dropped" when the window
 //                            took it, "refused" when it did not
+#include "tests/e2e/x_events.h"
+
 #include <X11/XKBlib.h>
 #include <X11/Xlib.h>
 #include <X11/extensions/shape.h>
@@ -89,7 +92,9 @@ int Bells(Display* display, const char* path) {
     return Record(display, path, [xkbEvent](const XEvent& event) {
         const bool bell =
             event.type == xkbEvent && reinterpret_cast<const XkbAnyEvent*>(&event)->xkb_type == XkbBellNotify;
-        return std::string(bell ? "bell\n" : "");
+        if (!bell) return std::string();
+        const auto now = std::chrono::system_clock::now().time_since_epoch();
+        return "bell " + std::to_string(std::chrono::duration_cast<std::chrono::milliseconds>(now).count()) + "\n";
     });
 }
 
@@ -154,24 +159,6 @@ int Hold(Display* display, const char* selection) {
     }
 }
 
-// Waits up to 10 s for the next event; false when none came.
-bool NextEvent(Display* display, XEvent& event) {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    while (!XPending(display)) {
-        const auto left = deadline - std::chrono::steady_clock::now();
-        if (left <= std::chrono::steady_clock::duration::zero()) return false;
-        const long long micros = std::chrono::duration_cast<std::chrono::microseconds>(left).count();
-        timeval wait{static_cast<time_t>(micros / 1000000), static_cast<suseconds_t>(micros % 1000000)};
-        const int fd = ConnectionNumber(display);
-        fd_set readable;
-        FD_ZERO(&readable);
-        FD_SET(fd, &readable);
-        select(fd + 1, &readable, nullptr, nullptr, &wait);
-    }
-    XNextEvent(display, &event);
-    return true;
-}
-
 int Drop(Display* display, Window target, int x, int y, const std::string& text) {
     const Window root = DefaultRootWindow(display);
     const Window source = XCreateSimpleWindow(display, root, 0, 0, 1, 1, 0, 0, 0);
@@ -200,24 +187,17 @@ int Drop(Display* display, Window target, int x, int y, const std::string& text)
          static_cast<long>(atom("XdndActionCopy")));
     bool dropped = false;
     XEvent event;
-    while (NextEvent(display, event)) {
+    while (kelvo::test::NextEvent(display, event)) {
         if (event.type == SelectionRequest) {
             const XSelectionRequestEvent& request = event.xselectionrequest;
-            XEvent notify{};
-            notify.xselection.type = SelectionNotify;
-            notify.xselection.requestor = request.requestor;
-            notify.xselection.selection = request.selection;
-            notify.xselection.target = request.target;
-            notify.xselection.time = request.time;
-            notify.xselection.property = None;
+            Atom property = None;
             for (const Atom type : types) {
                 if (request.target != type) continue;
                 XChangeProperty(display, request.requestor, request.property, type, 8, PropModeReplace,
                                 reinterpret_cast<const unsigned char*>(text.data()), static_cast<int>(text.size()));
-                notify.xselection.property = request.property;
+                property = request.property;
             }
-            XSendEvent(display, request.requestor, False, NoEventMask, &notify);
-            XFlush(display);
+            kelvo::test::AnswerSelectionRequest(display, request, property);
             continue;
         }
         if (event.type != ClientMessage) continue;

@@ -83,9 +83,10 @@ TEST(PastedNumber, RefusesEverythingElse) {
 }
 
 TEST(PastedNumber, RefusesALongTextByItsLength) {
-    const std::string longest = std::string(PastedTextLimit - 1, ' ') + "1";
-    EXPECT_EQ(PastedNumber(longest), 1);
-    EXPECT_EQ(PastedNumber(longest + " "), std::nullopt);
+    const std::string thousand = std::string(999, ' ') + "1";
+    EXPECT_EQ(PastedNumber(thousand), 1);
+    EXPECT_EQ(PastedNumber(thousand + " "), std::nullopt);
+    EXPECT_EQ(PastedNumber(" " + thousand), std::nullopt);
     EXPECT_EQ(PastedNumber(std::string(1 << 20, '1')), std::nullopt);
 }
 

@@ -120,7 +120,7 @@ TEST_F(CalculatorTest, StoOrRclOverAnErrorLeavesNoHiddenError) {
 
 TEST_F(CalculatorTest, RecallTakesXAsDisplayedBeforeTheLift) {
     calc.Registers[5].Value = 9;
-    calc.Stack[0] = 1234.5678;
+    calc.Stack = {1234.5678, 7, 8, 6};
     calc.LiftEnabled = true;
     calc.OutPutDisplay();
     EXPECT_EQ(Display(), "1,234.57");
@@ -128,8 +128,8 @@ TEST_F(CalculatorTest, RecallTakesXAsDisplayedBeforeTheLift) {
     EXPECT_EQ(calc.MsgWin1.Text, "Rcl");
     EXPECT_EQ(Display(), "__");
     Keys({"0", "5"});
-    EXPECT_EQ(X(), 9);
-    EXPECT_EQ(Y(), 1234.57);
+    // The whole stack lifts: Z goes into T, T's old value is gone.
+    EXPECT_EQ(calc.Stack, (std::array<double, 4>{9, 1234.57, 7, 8}));
     EXPECT_TRUE(calc.TakeRegisterChanges().empty());
     EXPECT_EQ(Display(), "9.00");
     EXPECT_EQ(calc.MsgWin1.Text, "");
@@ -153,6 +153,18 @@ TEST_F(CalculatorTest, NameBoxShowsTheRecalledRegistersName) {
     EXPECT_EQ(calc.RegNameTxt.Text, "Caf\u00E9 \u20AC");
     Keys({"Rcl", "0", "6"});  // a name never loaded
     EXPECT_EQ(calc.RegNameTxt.Text, "");
+}
+
+// Every byte from 0x80 to 0x9F means something else in the code page than
+// in Latin-1; the five it leaves undefined show as the replacement character.
+TEST_F(CalculatorTest, NameBoxDecodesEveryByteWhereTheCodePageDiffersFromLatin1) {
+    const std::string blanks(4, ' ');
+    calc.Registers[5].Name = "\x80\x81\x82\x83\x84\x85\x86\x87\x88\x89\x8A\x8B\x8C\x8D\x8E\x8F" + blanks;
+    calc.Registers[6].Name = "\x90\x91\x92\x93\x94\x95\x96\x97\x98\x99\x9A\x9B\x9C\x9D\x9E\x9F" + blanks;
+    Keys({"Rcl", "0", "5"});
+    EXPECT_EQ(calc.RegNameTxt.Text, "€\uFFFD‚ƒ„…†‡ˆ‰Š‹Œ\uFFFDŽ\uFFFD");
+    Keys({"Rcl", "0", "6"});
+    EXPECT_EQ(calc.RegNameTxt.Text, "\uFFFD‘’“”•–—˜™š›œ\uFFFDžŸ");
 }
 
 TEST_F(CalculatorTest, ClrRegZeroesValuesKeepsNamesAndThePendingSto) {

@@ -4,8 +4,6 @@
 // rather than from the scanner, so a fault in one shows against the other.
 #include "tests/fuzz/pasted_number_check.h"
 
-#include "engine/pasted_number.h"
-
 #include <cfloat>
 #include <cmath>
 #include <cstdlib>
@@ -20,7 +18,8 @@ PasteExpectation ExpectedPaste(std::string_view text) {
     // one line break at the very end.
     static const std::regex grammar(
         R"([ \t]*[+-]?(([0-9]{1,3}(,[0-9]{3})+|[0-9]+)(\.[0-9]*)?|\.[0-9]+)([eE][+-]?[0-9]+)?[ \t]*(\r?\n)?)");
-    if (text.size() > PastedTextLimit) return {PasteExpectation::Refused};
+    // Over 1,000 characters, a text is refused whatever it holds.
+    if (text.size() > 1000) return {PasteExpectation::Refused};
     const std::string whole(text);
     if (!std::regex_match(whole, grammar)) return {PasteExpectation::Refused};
     std::string number;

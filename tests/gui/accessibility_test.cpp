@@ -104,6 +104,20 @@ private slots:
                  QString("Recall a number from a register to the display"));
         QCOMPARE(Accessible(w, "ClrRegImg")->text(QAccessible::Description), QString("Sets all register values to 0"));
         QCOMPARE(Accessible(w, "CStkImg")->text(QAccessible::Description), QString("Clear stack"));
+        const struct {
+            const char* box;
+            const char* toolTip;
+            const char* description;
+        } switchBoxes[] = {
+            {"AngMTxt", "Degrees <> Radians", "Switches between degrees and radians"},
+            {"InCmTxt", "Inches <> Centimeters", "Converts between inches and centimetres"},
+            {"FCTxt", "Fahrenheit <> Celsius", "Converts between Fahrenheit and Celsius"},
+            {"MKTxt", "Miles > Kilometers > Nautical Miles", "Converts miles to kilometres to nautical miles"},
+        };
+        for (const auto& box : switchBoxes) {
+            QCOMPARE(w.findChild<QWidget*>(box.box)->toolTip(), QString(box.toolTip));
+            QCOMPARE(Accessible(w, box.box)->text(QAccessible::Description), QString(box.description));
+        }
     }
 
     void stateBoxesAreNamedReadOnlyText_data() {

@@ -126,7 +126,8 @@ private slots:
             QTest::newRow(qPrintable(name + ", letters")) << g << "abc";
             QTest::newRow(qPrintable(name + ", two numbers")) << g << "1 2";
         });
-        QTest::newRow("a drop of 1,001 digits") << Gesture::Drop << QString(1001, '5');
+        // A number with blanks around it, refused by its length alone.
+        QTest::newRow("a drop of 1,001 characters") << Gesture::Drop << QString(1000, ' ') + "5";
     }
 
     void theDisplayRefusesAnythingElse() {

@@ -104,7 +104,7 @@ private slots:
         CalculatorWindow w;
         auto* dpFix = w.findChild<QLineEdit*>("DPFix");
         dpFix->selectAll();
-        QTest::keyClicks(dpFix, "20");
+        QTest::keyClicks(dpFix, "16");
         QCOMPARE(dpFix->text(), QString("15"));
         QCOMPARE(DisplayText(w), QString("0.000000000000000"));
     }

@@ -11,14 +11,10 @@
 #     else could choose a printer, and sets PRIVATE_CUPS_PID.
 # private_cups_jobs FOLDER  the files of the jobs completed so far.
 
-# Ends the suite when cupsd is missing: a skip (77), or a failure where
-# KELVO_REQUIRE_PACKAGES says that everything scripts/packages.txt lists is
-# installed.
+source "$(dirname "${BASH_SOURCE[0]}")/missing_package.sh"
+
 private_cups_require() {
-    command -v cupsd >/dev/null && return 0
-    echo "SKIP: cupsd (cups-daemon) is not installed"
-    [ -n "${KELVO_REQUIRE_PACKAGES:-}" ] && exit 1
-    exit 77
+    command -v cupsd >/dev/null || missing_package "cupsd (cups-daemon)"
 }
 
 private_cups_start() {
