@@ -31,6 +31,16 @@ holds() {
 
 clicks() { local key; for key in "$@"; do e2e_click "$WIN" $key; done; }
 
+# hold_lock: another program takes the register file's lock and keeps it
+# until release_lock.
+hold_lock() {
+    rm -f "$E2E_TMP/release"
+    flock "$FILE.lock" sh -c "while [ ! -e '$E2E_TMP/release' ]; do sleep 0.05; done" &
+    E2E_PIDS+=($!)
+    for i in $(seq 50); do [ -e "$FILE.lock" ] && break; sleep 0.1; done
+}
+release_lock() { touch "$E2E_TMP/release"; }
+
 # Waits up to 5 s for the calculator to end; its exit status goes to ENDED.
 await_end() {
     local i
@@ -60,27 +70,22 @@ check "the registers stay after SIGKILL" equals "5 7" "$(register "$FILE" 1) $(r
 ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" e2e_start_calculator
 clicks "$KEY_RCL" "$KEY_0" "$KEY_1" "$KEY_STO" "$KEY_0" "$KEY_3"
 check "the next run reads the registers back" holds "$FILE" 3 5
+# A store whose write is still waiting (for another program's lock) when the
+# X connection breaks: the last save at the exit writes it.
+hold_lock
+clicks "$KEY_7" "$KEY_STO" "$KEY_0" "$KEY_4"
 xkill -id "$WIN" >/dev/null
+release_lock
 await_end
 check "a broken X connection ends the calculator" equals 1 "$ENDED"
 check "the registers stay when the X connection breaks" \
-    equals "5 7 5" "$(register "$FILE" 1) $(register "$FILE" 2) $(register "$FILE" 3)"
+    equals "5 7 5 7" "$(register "$FILE" 1) $(register "$FILE" 2) $(register "$FILE" 3) $(register "$FILE" 4)"
 
 # Another calculator holds the file's lock for longer than a write waits for
 # it: the keys go on and the window answers, and the write comes all the
 # same, saying that it went ahead without the lock. The first change after a
 # quiet second is written at once, so the write is waiting for the lock as
 # soon as the key has been handled.
-# hold_lock: another program takes the register file's lock and keeps it
-# until release_lock.
-hold_lock() {
-    rm -f "$E2E_TMP/release"
-    flock "$FILE.lock" sh -c "while [ ! -e '$E2E_TMP/release' ]; do sleep 0.05; done" &
-    E2E_PIDS+=($!)
-    for i in $(seq 50); do [ -e "$FILE.lock" ] && break; sleep 0.1; done
-}
-release_lock() { touch "$E2E_TMP/release"; }
-
 e2e_start_calculator
 xdotool windowfocus --sync "$WIN"
 hold_lock

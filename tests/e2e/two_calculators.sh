@@ -1,0 +1,102 @@
+# SPDX-FileCopyrightText: 2026 The Kelvo's Calculator developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Two calculators on one register file, as a user runs them side by side:
+# storage arithmetic in one works on what the other stored, a recall shows
+# the other's latest value, and of two stores into one register the one made
+# later is kept, also when it comes just after the other's write.
+# Usage: two_calculators.sh <calculator> <x_probe>
+source "$(dirname "$0")/harness.sh"
+
+e2e_start_display
+e2e_start_catcher
+
+KEY_0=$(e2e_at NumberImg0); KEY_1=$(e2e_at NumberImg1); KEY_2=$(e2e_at NumberImg2)
+KEY_3=$(e2e_at NumberImg3); KEY_4=$(e2e_at NumberImg4); KEY_5=$(e2e_at NumberImg5)
+KEY_STO=$(e2e_at StoImg); KEY_RCL=$(e2e_at RclImg); KEY_PLUS=$(e2e_at PlusImg); KEY_OFF=$(e2e_at OffImg)
+FILE="$E2E_TMP/work/CalcRegs.CARE"
+
+register() { sed -n "$(( $1 + 2 ))p" "$FILE" 2>/dev/null | tr -d '\r\0' | awk '{print $1}'; }
+holds() {
+    local i
+    for i in $(seq 50); do [ "$(register "$1")" = "$2" ] && return 0; sleep 0.1; done
+    echo "      register $1 is '$(register "$1")', not '$2'"
+    return 1
+}
+
+# Starts a calculator where E2E_START_TWIPS puts it; its window goes into
+# the variable named, its process into NAME_PID.
+start_beside() {
+    local name=$1 known=${2:-}
+    E2E_START_TWIPS=$3 e2e_start_calculator
+    local id i
+    for i in $(seq 100); do
+        id=$(xdotool search --onlyvisible --name "^Kelvo's Calculator$" 2>/dev/null | grep -vx "${known:-none}" | head -1)
+        [ -n "$id" ] && break
+        sleep 0.1
+    done
+    printf -v "$name" '%s' "$id"
+    printf -v "${name}_PID" '%s' "$E2E_CALCULATOR_PID"
+}
+
+# keys WINDOW KEY...: clicks on one calculator.
+keys() {
+    local key
+    WIN=$1
+    shift
+    for key in "$@"; do e2e_click "$WIN" $key; done
+}
+
+# burst WINDOW KEY...: the same in one go, as fast as the X server takes them.
+burst() {
+    local pos moves=()
+    WIN=$1
+    shift
+    pos=$(e2e_position "$WIN")
+    # shellcheck disable=SC2048,SC2086 # each key is "x y": split them
+    set -- $*
+    while [ $# -ge 2 ]; do
+        moves+=(mousemove $(( ${pos% *} + $1 )) $(( ${pos#* } + $2 )) click 1)
+        shift 2
+    done
+    xdotool "${moves[@]}"
+    e2e_settle
+}
+
+# X of a calculator, as Ctrl+C copies it.
+x_of() {
+    xdotool windowfocus --sync "$1"
+    WIN=$1
+    xdotool key ctrl+c
+    e2e_settle
+    timeout 1 xclip -o -selection clipboard 2>/dev/null
+}
+
+start_beside B "" "600 600"
+start_beside A "$B" "9000 600"
+
+keys "$A" "$KEY_1" "$KEY_0" "$KEY_0" "$KEY_STO" "$KEY_0" "$KEY_3"
+check "A's store reaches the file" holds 3 100
+keys "$B" "$KEY_RCL" "$KEY_0" "$KEY_3"
+check "B, started before it, recalls A's value" equals 100 "$(x_of "$B")"
+keys "$B" "$KEY_5" "$KEY_STO" "$KEY_PLUS" "$KEY_0" "$KEY_3"
+check "B's St+ adds to A's value in the file" holds 3 105
+keys "$A" "$KEY_RCL" "$KEY_0" "$KEY_3"
+check "and A recalls the sum" equals 105 "$(x_of "$A")"
+
+# A has just written (its store into 05), so its next write waits about a
+# second; B, its Sto ready, stores into the same register 0.3 s after A and
+# writes first. A's older store must not undo B's newer one when it lands.
+# Each calculator's keys go in one burst, so all of it falls in that second.
+keys "$B" "$KEY_2" "$KEY_STO" "$KEY_0"
+keys "$A" "$KEY_1" "$KEY_STO" "$KEY_0"
+burst "$A" "$KEY_5" "$KEY_STO" "$KEY_0" "$KEY_4"
+sleep 0.3
+burst "$B" "$KEY_4"
+keys "$A" "$KEY_OFF"
+keys "$B" "$KEY_OFF"
+for i in $(seq 50); do kill -0 "$A_PID" 2>/dev/null || kill -0 "$B_PID" 2>/dev/null || break; sleep 0.1; done
+check "both calculators end" equals "" "$(kill -0 "$A_PID" 2>/dev/null; kill -0 "$B_PID" 2>/dev/null && echo running)"
+check "the store made 0.3 s later is kept" equals 2 "$(register 4)"
+check "and the other registers are both runs' work" equals "105 1" "$(register 3) $(register 5)"
+
+e2e_finish
