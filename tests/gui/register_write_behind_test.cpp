@@ -10,6 +10,7 @@
 #include "mainwindow/calculator_window.h"
 
 #include <QElapsedTimer>
+#include <QLabel>
 
 #include <cmath>
 #include <string>
@@ -137,6 +138,32 @@ private slots:
         earlier.reset();
         later.reset();
         QCOMPARE(FileRegisters()[7].Value, 9.0);
+    }
+
+    // A write that fails is told in a note beside the window, which takes no
+    // keyboard; a file that is not a register file is told at the start.
+    void troubleWithTheFileIsToldBesideTheWindow_data() {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<bool>("storeFirst");
+        QTest::addColumn<QString>("told");
+        QTest::newRow("a folder that is not there") << "missing/CalcRegs.CARE" << true << "could not be saved";
+        QTest::newRow("notes") << "notes.txt" << false << "it is not a register file";
+    }
+    void troubleWithTheFileIsToldBesideTheWindow() {
+        QFETCH(QString, file);
+        QFETCH(bool, storeFirst);
+        QFETCH(QString, told);
+        QFile notes("notes.txt");
+        QVERIFY(notes.open(QIODevice::WriteOnly));
+        notes.write("Shopping\nmilk, eggs\n");
+        notes.close();
+        CalculatorWindow w(RegisterFilePlace{file.toStdString(), false});
+        w.show();
+        if (storeFirst) StoreDigit(w, 5, 1);
+        QLabel* note = nullptr;
+        QTRY_VERIFY_WITH_TIMEOUT((note = w.findChild<QLabel*>("Notice")) && note->isVisible(), 5000);
+        QVERIFY2(note->text().contains(told), qPrintable(note->text()));
+        QVERIFY(QApplication::focusWidget() == nullptr || QApplication::focusWidget()->window() == &w);
     }
 
     // The save at unload writes what the write-behind has not got to yet.
