@@ -42,7 +42,10 @@ constexpr std::string_view KeysHelp =
     "  Ctrl+V, Paste   enter the number on the clipboard\n"
     "  Tab, Space      move the focus over the keys, press the focused key\n\n"
     "The storage registers are kept in CalcRegs.CARE in the current folder\n"
-    "unless an option says otherwise.\n";
+    "unless an option says otherwise. Each change is written within about a\n"
+    "second, and what is unwritten when the calculator ends. A file that could\n"
+    "not be read, is not a plain file, is over 1 MiB or is not a register file\n"
+    "is never replaced.\n";
 
 std::string Names(const Option& option) {
     std::string names = option.shortName.empty() ? "    " : std::string(option.shortName) + ", ";
