@@ -1,13 +1,18 @@
 // SPDX-FileCopyrightText: 2026 The Kelvo's Calculator developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Google Benchmark of the engine's key handlers over realistic sessions:
-// what one key costs with the window's work (painting, the tape) left out.
+// what one key costs with the window's work (painting, the tape) left out;
+// and the register file's check for another calculator's writes.
 #include "engine/calculator.h"
 #include "engine/key_table.h"
+#include "storage/register_writer.h"
 #include "tests/support/quiet_shell.h"
 
 #include <benchmark/benchmark.h>
 
+#include <filesystem>
+#include <fstream>
+#include <string>
 #include <vector>
 
 namespace {
@@ -32,10 +37,12 @@ void RunSession(benchmark::State& state, const Session& session) {
     for (const char* legend : session) keys.push_back(kelvo::FindKeyWithLegend(legend)->handler);
     kelvo::fuzz::QuietShell shell;
     Calculator calculator(shell);
-    calculator.Form_Load();  // reads a register file in the working folder, if any; never writes one
+    calculator.Form_Load();
     calculator.SetDPFixText("2");
     for (auto _ : state) {
         for (kelvo::KeyHandler key : keys) key(calculator);
+        // What the window hands the register file's writer after each key.
+        benchmark::DoNotOptimize(calculator.TakeRegisterChanges());
         benchmark::DoNotOptimize(calculator.Stack);
         benchmark::ClobberMemory();
     }
@@ -45,8 +52,27 @@ void RunSession(benchmark::State& state, const Session& session) {
                                                        benchmark::Counter::kInvert);
 }
 
+// What a recall costs the window beyond its key: the check whether another
+// calculator wrote the register file, when none did (a stat of the file).
+void CheckForOtherWrites(benchmark::State& state) {
+    std::string folder = (std::filesystem::temp_directory_path() / "kelvo-bench-XXXXXX").string();
+    if (!::mkdtemp(folder.data())) {
+        state.SkipWithError("no scratch folder");
+        return;
+    }
+    const std::string file = folder + "/" + kelvo::RegisterFileName;
+    std::ofstream(file) << kelvo::RegisterFileText(kelvo::RegisterTable{});
+    {
+        kelvo::RegisterWriter writer({file, false});
+        writer.Load();
+        for (auto _ : state) benchmark::DoNotOptimize(writer.TakeInOtherWrites());
+    }
+    std::filesystem::remove_all(folder);
+}
+
 }  // namespace
 
+BENCHMARK(CheckForOtherWrites);
 BENCHMARK_CAPTURE(RunSession, entry, Entry);
 BENCHMARK_CAPTURE(RunSession, arithmetic, Arithmetic);
 BENCHMARK_CAPTURE(RunSession, functions, Functions);
