@@ -132,6 +132,10 @@ public:
     // come only from the file, so a value is all a run can change.
     RegisterMask RegistersChanged;
     int RegNumber = 0;
+    // Counts the Sto and Rcl that reached a register (a store only when the
+    // register took the value), so a listener can tell one that completed
+    // from one taken back, even on the same register.
+    unsigned RegisterOperationsDone = 0;
     double StoOperand = 0;
     bool StoMode = false;
     bool RclMode = false;

@@ -49,6 +49,7 @@ void Calculator::StoreRegister() {
     if (std::isfinite(value)) {
         target.Value = value;
         RegistersChanged.set(static_cast<std::size_t>(RegNumber));
+        ++RegisterOperationsDone;
     } else if (operation == "St/" && StoOperand == 0)
         ShowMathError("Division by Zero Error", MathErrorTitle);
     else
@@ -77,6 +78,7 @@ void Calculator::RecallRegister() {
     const RegisterEntry& source = Registers[static_cast<std::size_t>(RegNumber)];
     Stack[0] = source.Value;
     RegNameTxt.Text = RegisterNameForDisplay(source.Name);
+    ++RegisterOperationsDone;
     RefreshDisplay();
     NewEntry = true;
     MsgWin1.Text = "";
