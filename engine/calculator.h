@@ -126,6 +126,10 @@ public:
     // and which strips and windows are open)
     RegisterTable Registers{};
     int RegNumber = 0;
+    // Counts the Sto and Rcl that reached a register (a store only when the
+    // register took the value), so a listener can tell one that completed
+    // from one taken back, even on the same register.
+    unsigned RegisterOperationsDone = 0;
     double StoOperand = 0;
     bool StoMode = false;
     bool RclMode = false;

@@ -60,6 +60,7 @@ void Calculator::StoreRegister() {
     if (std::isfinite(value)) {
         target.Value = value;
         if (change) registerChanges_.push_back(*change);
+        ++RegisterOperationsDone;
     } else if (operation == "St/" && StoOperand == 0)
         ShowMathError("Division by Zero Error", MathErrorTitle);
     else
@@ -88,6 +89,7 @@ void Calculator::RecallRegister() {
     const RegisterEntry& source = Registers[static_cast<std::size_t>(RegNumber)];
     Stack[0] = source.Value;
     RegNameTxt.Text = RegisterNameForDisplay(source.Name);
+    ++RegisterOperationsDone;
     RefreshDisplay();
     NewEntry = true;
     MsgWin1.Text = "";

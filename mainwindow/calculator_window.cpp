@@ -4,6 +4,7 @@
 // and the copy of the engine's texts into the widgets after every key.
 #include "mainwindow/calculator_window.h"
 
+#include "engine/codepage.h"
 #include "engine/number_text.h"
 #include "windows/about_form.h"
 #include "mainwindow/focus_announcer.h"
@@ -59,11 +60,12 @@ CalculatorWindow::CalculatorWindow(std::unique_ptr<RegisterWriter> own, Register
     new BackgroundDrag(*this);
     // A secondary window the user closed no longer counts as open, so the
     // next press of its button brings it back at once.
-    connect(&windows_, &SecondaryWindows::tapeClosed, this, [this] { TapeOpen = false; });
-    connect(&windows_, &SecondaryWindows::tapeHidden, this, [this] { TapeOpen = false; });
-    connect(&windows_, &SecondaryWindows::statisticsDismissed, this, [this] {
-        if (StatsOpen) StatBtn_Click();
-    });
+    const auto tapeGone = [this] {
+        TapeOpen = false;
+        ShowWhatIsOpen();
+    };
+    connect(&windows_, &SecondaryWindows::tapeClosed, this, tapeGone);
+    connect(&windows_, &SecondaryWindows::tapeHidden, this, tapeGone);
     // The writer's news comes from its own thread; the window takes it in
     // between keys.
     writer_.SetListener({[this] {
@@ -141,24 +143,45 @@ void CalculatorWindow::LineUpIndicatorRow() {
 }
 
 void CalculatorWindow::Drive(const std::function<void(Calculator&)>& step) {
-    const ShownTexts before = shown_;
-    const bool recalling = calc_.RclMode;
-    const auto stack = calc_.Stack;
-    if (recalling) TakeInOtherWrites();
+    const ShownTexts before = ListenerState();
+    const unsigned registerOperations = calc_.RegisterOperationsDone;
+    if (calc_.RclMode) TakeInOtherWrites();
     step(calc_);
     writer_.Add(calc_.TakeRegisterChanges());
     ShowEngineState();
-    ShownTexts after = shown_;
-    // A recall completes when the prompt goes and X takes the register's
-    // value; Ce ends the prompt with the stack as it was.
-    if (recalling && !calc_.RclMode && calc_.Stack != stack)
-        after.registerName = EngineText(calc_.RegNameTxt.Text).trimmed();
+    ShownTexts after = ListenerState();
+    // The count tells a completed Sto or Rcl from one taken back, also when
+    // both leave the same register number behind.
+    if (calc_.RegisterOperationsDone != registerOperations) {
+        after.completedRegister = calc_.RegNumber;
+        const RegisterEntry& reached = calc_.Registers[static_cast<std::size_t>(calc_.RegNumber)];
+        after.completedName = EngineText(RegisterNameForDisplay(reached.Name)).trimmed();
+    }
     AnnounceAtFocus(ResultSpeech(before, after));
 }
 
 void CalculatorWindow::TakeInOtherWrites() {
     if (const std::optional<RegisterTable> registers = writer_.TakeInOtherWrites()) calc_.TakeInRegisters(*registers);
 }
+
+ShownTexts CalculatorWindow::ListenerState() const {
+    ShownTexts state;
+    state.display = EngineText(calc_.DisplayWin.Text);
+    state.inverse = calc_.InvMode;
+    state.indicators = {EngineText(calc_.AngMTxt.Text), EngineText(calc_.InCmTxt.Text), EngineText(calc_.FCTxt.Text),
+                        EngineText(calc_.MKTxt.Text)};
+    state.errorStands = calc_.ErrorShown;
+    state.detail = EngineText(calc_.MsgWin1.ToolTipText);
+    state.count = EngineText(GeneralText(calc_.StatSums[1]));
+    state.places = EngineText(calc_.DPFix.Text);
+    // A pending store names its operation in the message box, which the
+    // engine reads back when the number is complete.
+    if (calc_.RclMode) state.pending = "Rcl";
+    else if (calc_.StoMode) state.pending = EngineText(calc_.MsgWin1.Text);
+    return state;
+}
+
+void CalculatorWindow::SayX() { AnnounceAtFocus(SpokenX(ListenerState())); }
 
 void CalculatorWindow::InText_KeyPress(int KeyAscii) {
     if (const KeyRow* key = FindTypedKey(KeyAscii)) Drive(key->handler);
@@ -189,14 +212,6 @@ void CalculatorWindow::ShowEngineState() {
         if (key.key->accessibleName() != name) key.key->setAccessibleName(name);
     }
     ShowInvFaces();
-    shown_ = {EngineText(calc_.DisplayWin.Text),
-              EngineText(calc_.MsgWin1.Text),
-              EngineText(calc_.InvTxt.Text),
-              {EngineText(calc_.AngMTxt.Text), EngineText(calc_.InCmTxt.Text), EngineText(calc_.FCTxt.Text),
-               EngineText(calc_.MKTxt.Text)},
-              EngineText(calc_.MsgWin1.ToolTipText),
-              {},
-              EngineText(GeneralText(calc_.StatSums[1]))};
 }
 
 void CalculatorWindow::ShowInvFaces() {
@@ -234,10 +249,14 @@ void CalculatorWindow::TapeCmd_Click() {
         tape.hide();
         TapeOpen = false;
     }
+    ShowWhatIsOpen();
 }
 
+// OK or Escape puts the results window away and leaves the strip open, so
+// its keys stay within reach; the next press brings the window back.
 void CalculatorWindow::StatBtn_Click() {
-    StatsOpen = !StatsOpen;
+    const bool windowShown = windows_.HasStatistics() && windows_.Statistics().isVisible();
+    StatsOpen = !StatsOpen || !windowShown;
     if (StatsOpen) {
         windows_.Statistics().show();
         ComeToKeyboardUser(windows_.Statistics());
@@ -245,6 +264,7 @@ void CalculatorWindow::StatBtn_Click() {
         windows_.Statistics().hide();
     }
     ReshapeForOpenStrips();
+    ShowWhatIsOpen();
 }
 
 void CalculatorWindow::SideBarBtn_Click() {
@@ -254,6 +274,12 @@ void CalculatorWindow::SideBarBtn_Click() {
     ComeToKeyboardUser(stack);
     SideBarOpen = !SideBarOpen;
     ReshapeForOpenStrips();
+    ShowWhatIsOpen();
+}
+
+void CalculatorWindow::ShowWhatIsOpen() {
+    for (const SurfaceWidget& control : surface_)
+        if (control.row->open) ShowOnOrOff(control.widget, this->*control.row->open);
 }
 
 void CalculatorWindow::PMImg_MouseDown() {

@@ -85,6 +85,9 @@ public:
 
     // Copies the engine's texts into the widgets after a key has run.
     void ShowEngineState();
+    // Has a screen reader say X (or the register prompt) again: a listener
+    // cannot glance at the display.
+    void SayX();
 
     // --- the window's own state: its outline and which strips and windows are open
     RegionEdges RegionPoints;
@@ -102,6 +105,9 @@ protected:
     // The keys of the table (typed, or named such as Backspace and Ctrl+C)
     // and F1, from whichever control had the focus and left them unused.
     void keyPressEvent(QKeyEvent* event) override;
+    // Back in the window (from another window, or another program by
+    // Alt+Tab), a listener hears X after the focused control.
+    void changeEvent(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -113,6 +119,10 @@ private:
     // user lands in it and a screen reader says it; a click leaves the
     // focus in the main window, where typing goes on.
     void ComeToKeyboardUser(QWidget& window);
+    // Tells readers which of the on-off buttons' windows and strips are open.
+    void ShowWhatIsOpen();
+    // The calculator's state as a listener is told it.
+    ShownTexts ListenerState() const;
     void BuildSurface();
     QWidget* BuildSurfaceControl(const SurfaceControl& row);
     QWidget* BuildTextBox(const SurfaceControl& row);
@@ -170,7 +180,6 @@ private:
     KeyButton* PMImg = nullptr;
     KeyButton* TempImg = nullptr;
     KeyButton* PMImg2 = nullptr;
-    ShownTexts shown_;  // as a listener last heard them
     bool unloaded_ = false;
     bool pmPressedShown_ = false;  // this press of +/- put the dark face on
     std::vector<InvFace> invFaces_;

@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's keyboard: the keys of the key table from whichever
 // control has the focus, Space (and Enter on a unit box) on the controls
-// that are not keys, and F1 for About.
+// that are not keys, F1 for About and F2 to hear X again.
 #include "mainwindow/calculator_window.h"
 
 #include "mainwindow/surface_controls.h"
@@ -11,6 +11,7 @@
 #include <QKeySequence>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTimer>
 
 namespace kelvo {
 namespace {
@@ -50,7 +51,19 @@ void CalculatorWindow::keyPressEvent(QKeyEvent* event) {
         keyboardPress_ = false;
         return;
     }
+    if (event->key() == Qt::Key_F2 && event->modifiers() == Qt::NoModifier) {
+        SayX();
+        return;
+    }
     QWidget::keyPressEvent(event);
+}
+
+// Once the event loop is back, after the focus has come to its control: a
+// reader ignores what a control says before it has heard of its focus.
+void CalculatorWindow::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::ActivationChange && isActiveWindow())
+        QTimer::singleShot(0, this, &CalculatorWindow::SayX);
+    QWidget::changeEvent(event);
 }
 
 bool CalculatorWindow::FilterControlKeys(QObject* watched, QEvent* event) {

@@ -59,6 +59,7 @@ void Present(QWidget* widget, Presented presented) {
     case Presented::PressableLabel: PresentAsPressableLabel(widget); break;
     case Presented::StateBox: PresentAsStateBox(widget, false); break;
     case Presented::PressableStateBox: PresentAsStateBox(widget, true); break;
+    case Presented::OnOffButton: PresentAsOnOffButton(widget); break;
     case Presented::Hidden: HideFromAssistiveTools(widget); break;
     }
 }
@@ -120,6 +121,7 @@ QWidget* CalculatorWindow::BuildSurfaceControl(const SurfaceControl& row) {
         // scrolls: Right and Up would take a place away. This bar holds a
         // value that grows to the right, so Right and Up add one.
         bar->setInvertedControls(false);
+        PresentAsCountBar(bar, "decimal place", "decimal places");
         connect(bar, &QScrollBar::valueChanged, this,
                 [this](int position) { Drive([position](Calculator& calc) { calc.DPScroll_Change(position); }); });
         return bar;

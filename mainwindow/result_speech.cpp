@@ -5,25 +5,63 @@
 #include <QStringList>
 
 namespace kelvo {
+namespace {
+
+// A digit keyed into the prompt would sound like X itself: the prompt is
+// said with the operation and how many digits it still wants.
+QString PromptSpeech(const ShownTexts& state) {
+    const QString digits = QString(state.display).remove(QLatin1Char('_'));
+    if (digits.isEmpty()) return state.pending + ", two digits";
+    return state.pending + ' ' + digits + ", one more digit";
+}
+
+QString RegisterSpoken(int number, const QString& name) {
+    QString spoken = QString("%1").arg(number, 2, 10, QLatin1Char('0'));
+    if (!name.isEmpty()) spoken += ' ' + name;
+    return spoken;
+}
+
+bool IsStore(const QString& operation) { return operation.startsWith("St"); }
+
+}  // namespace
+
+QString SpokenX(const ShownTexts& state) {
+    if (!state.pending.isEmpty()) return PromptSpeech(state);
+    QString display = state.display;
+    display.remove(QLatin1Char('_'));
+    if (state.errorStands) return display.isEmpty() ? QString("Error") : display + ", Error";
+    return display;
+}
 
 QString ResultSpeech(const ShownTexts& before, const ShownTexts& after) {
     QStringList words;
-    if (after.inverse != before.inverse) words << (after.inverse.isEmpty() ? "Inverse off" : "Inverse on");
+    if (after.inverse != before.inverse) words << (after.inverse ? "Inverse on" : "Inverse off");
     for (std::size_t i = 0; i < after.indicators.size(); ++i)
         if (after.indicators[i] != before.indicators[i]) words << after.indicators[i];
+    if (after.places != before.places)
+        words << after.places + (after.places == "1" ? " decimal place" : " decimal places");
 
-    if (!after.message.isEmpty() && after.message != before.message) {
-        words << after.message;
+    if (!after.pending.isEmpty()) return (words << PromptSpeech(after)).join(", ");
+    if (!before.pending.isEmpty()) {
+        const bool store = IsStore(before.pending);
+        if (after.completedRegister < 0)
+            words << (store ? "store cancelled" : "recall cancelled");
+        else if (store)
+            return (words << "stored in " + RegisterSpoken(after.completedRegister, after.completedName)).join(", ");
+        else if (!after.completedName.isEmpty())
+            words << after.completedName;
+        return (words << SpokenX(after)).join(", ");
+    }
+    if (after.errorStands && !before.errorStands) {
+        words << "Error";
         if (!after.detail.isEmpty()) words << after.detail;
         return words.join(", ");
     }
-    const bool recalled = !after.registerName.isEmpty();
-    if (recalled) words << after.registerName;
+    const bool cleared = before.errorStands && !after.errorStands;
+    if (cleared) words << "Error cleared";
     const bool counted = after.count != before.count;
-    QString display = after.display;
-    display.remove(QLatin1Char('_'));
-    if (!display.isEmpty() && (after.display != before.display || recalled || counted || words.isEmpty()))
-        words << display;
+    if (cleared || after.display != before.display || counted || words.isEmpty() || after.errorStands)
+        words << SpokenX(after);
     if (counted) words << "count " + after.count;
     return words.join(", ");
 }

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Kelvo's Calculator developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// What a screen reader is told after a key: worked out from the texts the
-// window showed before the key and shows after it.
+// What a screen reader is told after a key: worked out from the calculator's
+// state before the key and after it.
 #pragma once
 
 #include <QString>
@@ -10,26 +10,38 @@
 
 namespace kelvo {
 
-// The texts a listener needs: the display, the message box, the Inv
-// indicator, the clickable indicators (angle mode and the three units), the
-// message's detail (its tool tip), the name of the register a recall has
-// just read (empty for none) and the count of values in the statistics.
+// What a listener needs of the calculator's state. The flags come from the
+// engine, not from the boxes that show them: a box a user clicked into takes
+// typing, and its text then says nothing about the state.
 struct ShownTexts {
     QString display;
-    QString message;
-    QString inverse;
-    std::array<QString, 4> indicators;
-    QString detail;
-    QString registerName;
-    QString count;
+    bool inverse = false;
+    std::array<QString, 4> indicators;  // the angle mode and the three units
+    bool errorStands = false;
+    QString detail;  // the error's detail (the message box's tool tip)
+    QString count;   // the number of values in the statistics
+    QString places;  // the decimal places
+    // The operation waiting for a register number ("Sto", "St+", "Rcl");
+    // empty when none waits.
+    QString pending;
+    // The register a Sto or Rcl of this key reached, and its name; -1 when
+    // none completed.
+    int completedRegister = -1;
+    QString completedName;
 };
 
 // The words to speak: Inv switching on or off, then an indicator that
-// changed, then a new message with its detail ("Error, Division by Zero",
-// "Sto") or else the display, after the recalled register's name and
-// before the count when it changed. The display is said even
-// when a key left everything as it was, so every key is answered. The
-// underscores of a register-number prompt are not read.
+// changed, then the decimal places when they changed, then what the key did:
+// the register prompt ("Sto, two digits"), the store it completed ("stored
+// in 01 Rent") or took back ("store cancelled", then X), a new error with
+// its detail ("Error, Division by Zero") or one that Ce cleared ("Error
+// cleared", then X), or else X, after a recalled register's name and before
+// the count when it changed. X is said even when a key left everything as
+// it was, so every key is answered; while an error stands, "Error" follows it.
 QString ResultSpeech(const ShownTexts& before, const ShownTexts& after);
+
+// X as a listener asks for it again: the register prompt while one waits,
+// otherwise the display, with "Error" while an error stands.
+QString SpokenX(const ShownTexts& state);
 
 }  // namespace kelvo

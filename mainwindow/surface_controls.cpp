@@ -28,6 +28,15 @@ SurfaceControl TitleButton(const char* name, int left, int width, const char* ca
             .font = SurfaceFont::Plain, .accessibleName = spoken, .focus = Qt::StrongFocus, .onClick = onClick};
 }
 
+// A title button that opens something and closes it again on the next press.
+SurfaceControl OnOffButton(const char* name, int left, const char* caption, const char* spoken,
+                           SurfaceHandler onClick, bool W::*open) {
+    SurfaceControl button = TitleButton(name, left, 540, caption, spoken, onClick);
+    button.presented = Presented::OnOffButton;
+    button.open = open;
+    return button;
+}
+
 SurfaceControl Strip(const char* name, int left) {
     return {.name = name, .design = {left, 360, 50, 495}, .kind = Kind::Strip, .colour = OliveColour,
             .presented = Presented::Hidden};
@@ -62,10 +71,13 @@ const std::vector<SurfaceControl>& SurfaceControls() {
          .caption = "Kelvo's Calculator     About     Help", .font = SurfaceFont::TitleLine,
          .accessibleName = "About", .presented = Presented::PressableLabel,
          .onClick = [](W& w) { w.Label1_Click(); }},
-        TitleButton("ConstsBtn", 4380, 540, "Const", "Constants", nullptr),
-        TitleButton("TapeCmd", 4920, 540, "Tape", "Tape", [](W& w) { w.TapeCmd_Click(); }),
-        TitleButton("StatBtn", 5460, 540, "Stats", "Statistics", [](W& w) { w.StatBtn_Click(); }),
-        TitleButton("SideBarBtn", 6000, 540, "Stack", "Stack", [](W& w) { w.SideBarBtn_Click(); }),
+        // Const is a Tab stop that does nothing; a listener is told so.
+        {.name = "ConstsBtn", .design = TitleStrip(4380, 540), .kind = Kind::TitleButton, .caption = "Const",
+         .font = SurfaceFont::Plain, .accessibleName = "Constants", .accessibleDescription = "Does nothing",
+         .focus = Qt::StrongFocus},
+        OnOffButton("TapeCmd", 4920, "Tape", "Tape", [](W& w) { w.TapeCmd_Click(); }, &W::TapeOpen),
+        OnOffButton("StatBtn", 5460, "Stats", "Statistics", [](W& w) { w.StatBtn_Click(); }, &W::StatsOpen),
+        OnOffButton("SideBarBtn", 6000, "Stack", "Stack", [](W& w) { w.SideBarBtn_Click(); }, &W::SideBarOpen),
         TitleButton("MinBtn", 6765, 330, "-", "Minimise", [](W& w) { w.MinBtn_Click(); }),
 
         Strip("L2", 310),

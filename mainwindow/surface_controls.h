@@ -45,6 +45,7 @@ enum class Presented {
     PressableLabel,  // a button whose press is a click on the label
     StateBox,        // read-only text
     PressableStateBox,
+    OnOffButton,     // read as on while what it opens is open
     Hidden,          // left out of the tree
 };
 
@@ -72,6 +73,7 @@ struct SurfaceControl {
     TextBoxState Calculator::*shows = nullptr;  // the engine's field a text box shows
     SurfaceHandler onClick = nullptr;
     BoxPaste paste = BoxPaste::Refused;
+    bool CalculatorWindow::*open = nullptr;  // an on-off button: the window's flag of what it opens
 };
 
 const std::vector<SurfaceControl>& SurfaceControls();

@@ -3,6 +3,7 @@
 #include "widgets/accessible_roles.h"
 
 #include <QAbstractButton>
+#include <QAbstractSlider>
 #include <QAccessibleWidget>
 #include <QCoreApplication>
 #include <QLineEdit>
@@ -19,6 +20,12 @@ const char* const StateBox = "state box";
 const char* const PressableStateBox = "pressable state box";
 const char* const PressableLabel = "pressable label";
 const char* const Hidden = "hidden";
+const char* const OnOffButton = "on-off button";
+const char* const CountBar = "count bar";
+const char* const CountUnitOne = "kelvoCountUnitOne";
+const char* const CountUnitMany = "kelvoCountUnitMany";
+// Whether an on-off button's window or strip is open now.
+const char* const OnProperty = "kelvoOn";
 
 QString PresentationOf(const QObject* object) { return object->property(PresentationProperty).toString(); }
 
@@ -85,6 +92,26 @@ private:
     bool Pressable() const { return widget()->isEnabled() && widget()->isVisibleTo(widget()->window()); }
 };
 
+// A button that opens and closes a window or strip. Qt's bridge has no
+// toggle-button role, and a reader says no state of a push button: as a
+// check box it is read as checked while open, and its change is told.
+class OnOffButtonAccessible : public QAccessibleWidget {
+public:
+    explicit OnOffButtonAccessible(QAbstractButton* button) : QAccessibleWidget(button, QAccessible::CheckBox) {}
+
+    QAccessible::State state() const override {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.checkable = true;
+        state.checked = widget()->property(OnProperty).toBool();
+        return state;
+    }
+    QStringList actionNames() const override { return QStringList{pressAction()} + QAccessibleWidget::actionNames(); }
+    void doAction(const QString& action) override {
+        if (action == pressAction()) return static_cast<QAbstractButton*>(widget())->click();
+        QAccessibleWidget::doAction(action);
+    }
+};
+
 // A label whose click does something, presented as the button it acts as.
 class PressableLabelAccessible : public QAccessibleWidget {
 public:
@@ -96,27 +123,11 @@ public:
     }
 };
 
-// A text box that shows the calculator's state: its text, read-only.
-class StateBoxAccessible : public ReadOnlyTextAccessible {
+// Text read as one run of one style, with no caret and no selection; a
+// subclass supplies the text.
+class WholeTextAccessible : public ReadOnlyTextAccessible {
 public:
-    StateBoxAccessible(QLineEdit* box, bool pressable) : ReadOnlyTextAccessible(box), pressable_(pressable) {}
-
-    QAccessible::State state() const override {
-        QAccessible::State state = ReadOnlyTextAccessible::state();
-        state.focusable = widget()->focusPolicy() & Qt::TabFocus;  // only the boxes a press changes
-        return state;
-    }
-    // A reader may move the focus only where Tab goes.
-    QStringList actionNames() const override {
-        QStringList names;
-        if (pressable_) names << pressAction();
-        if (widget()->focusPolicy() & Qt::TabFocus) names << setFocusAction();
-        return names;
-    }
-    void doAction(const QString& action) override {
-        if (pressable_ && action == pressAction()) ClickCentre(widget());
-        if (action == setFocusAction() && widget()->focusPolicy() & Qt::TabFocus) widget()->setFocus();
-    }
+    WholeTextAccessible(QWidget* widget, QAccessible::Role role) : ReadOnlyTextAccessible(widget, role) {}
 
     QString text(int startOffset, int endOffset) const override {
         return Text().mid(startOffset, endOffset - startOffset);
@@ -141,9 +152,58 @@ public:
 
     using QAccessibleWidget::text;
 
+protected:
+    virtual QString Text() const = 0;
+};
+
+// A text box that shows the calculator's state. A click into it lets the
+// user type into it, so it is editable text, though no reader edits it.
+class StateBoxAccessible : public WholeTextAccessible {
+public:
+    StateBoxAccessible(QLineEdit* box, bool pressable)
+        : WholeTextAccessible(box, QAccessible::EditableText), pressable_(pressable) {}
+
+    QAccessible::State state() const override {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.editable = true;
+        state.focusable = widget()->focusPolicy() & Qt::TabFocus;  // only the boxes a press changes
+        return state;
+    }
+    // A reader may move the focus only where Tab goes.
+    QStringList actionNames() const override {
+        QStringList names;
+        if (pressable_) names << pressAction();
+        if (widget()->focusPolicy() & Qt::TabFocus) names << setFocusAction();
+        return names;
+    }
+    void doAction(const QString& action) override {
+        if (pressable_ && action == pressAction()) ClickCentre(widget());
+        if (action == setFocusAction() && widget()->focusPolicy() & Qt::TabFocus) widget()->setFocus();
+    }
+
 private:
-    QString Text() const { return static_cast<QLineEdit*>(widget())->text(); }
+    QString Text() const override { return static_cast<QLineEdit*>(widget())->text(); }
     bool pressable_;
+};
+
+// A scroll bar that sets a count: read as a spin button whose text is the
+// count with its unit ("3 decimal places"). A scroll bar's value reads as a
+// percentage of its range, and a reader that hears its value change says
+// the bare number over what the window announces.
+class CountBarAccessible : public WholeTextAccessible {
+public:
+    explicit CountBarAccessible(QAbstractSlider* bar) : WholeTextAccessible(bar, QAccessible::SpinBox) {}
+
+    QAccessible::State state() const override { return QAccessibleWidget::state(); }
+    // The text stands where the bar does, so a review of the window finds it there.
+    QRect characterRect(int) const override { return rect(); }
+
+private:
+    QString Text() const override {
+        const int count = static_cast<QAbstractSlider*>(widget())->value();
+        const QString unit = widget()->property(count == 1 ? CountUnitOne : CountUnitMany).toString();
+        return QString("%1 %2").arg(count).arg(unit);
+    }
 };
 
 QAccessibleInterface* Presentation(const QString& className, QObject* object) {
@@ -153,6 +213,10 @@ QAccessibleInterface* Presentation(const QString& className, QObject* object) {
     if (auto* box = qobject_cast<QLineEdit*>(widget); box && presentation.endsWith(StateBox))
         return new StateBoxAccessible(box, presentation == PressableStateBox);
     if (presentation == PressableLabel) return new PressableLabelAccessible(widget);
+    if (auto* bar = qobject_cast<QAbstractSlider*>(widget); bar && presentation == CountBar)
+        return new CountBarAccessible(bar);
+    if (auto* button = qobject_cast<QAbstractButton*>(widget); button && presentation == OnOffButton)
+        return new OnOffButtonAccessible(button);
     // Qt's own classes keep Qt's interfaces; only this program's are given one here.
     if (!className.startsWith(QLatin1String("kelvo::"))) return nullptr;
     if (widget->isWindow()) return new WindowAccessible(widget);
@@ -181,6 +245,23 @@ void Present(QWidget* widget, const char* presentation) {
 void PresentAsStateBox(QWidget* box, bool pressable) { Present(box, pressable ? PressableStateBox : StateBox); }
 
 void PresentAsPressableLabel(QWidget* label) { Present(label, PressableLabel); }
+
+void PresentAsOnOffButton(QWidget* button) { Present(button, OnOffButton); }
+
+void PresentAsCountBar(QWidget* bar, const char* unitOne, const char* unitMany) {
+    bar->setProperty(CountUnitOne, QString(unitOne));
+    bar->setProperty(CountUnitMany, QString(unitMany));
+    Present(bar, CountBar);
+}
+
+void ShowOnOrOff(QWidget* button, bool on) {
+    if (button->property(OnProperty).toBool() == on) return;
+    button->setProperty(OnProperty, on);
+    QAccessible::State changed;
+    changed.checked = true;
+    QAccessibleStateChangeEvent event(button, changed);
+    QAccessible::updateAccessibility(&event);
+}
 
 void HideFromAssistiveTools(QWidget* widget) { widget->setProperty(PresentationProperty, QString(Hidden)); }
 

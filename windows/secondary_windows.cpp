@@ -51,7 +51,6 @@ StatisticsForm& SecondaryWindows::Statistics() {
             const auto& l = *statisticsLabels_;
             statistics_->SetLabels(l[0], l[1], l[2]);
         }
-        connect(statistics_, &StatisticsForm::dismissed, this, &SecondaryWindows::statisticsDismissed);
     }
     return *statistics_;
 }

@@ -49,8 +49,6 @@ signals:
     void tapeClosed();
     // The user hid the tape with Escape.
     void tapeHidden();
-    // The user closed the statistics window with its OK key.
-    void statisticsDismissed();
 
 private:
     QWidget* mainWindow_;

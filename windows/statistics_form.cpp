@@ -13,7 +13,6 @@
 #include "widgets/window_keys.h"
 #include "assets/key_faces.h"
 
-#include <QCloseEvent>
 #include <QGuiApplication>
 #include <QLabel>
 
@@ -105,11 +104,6 @@ void StatisticsForm::SetLabels(const QString& total, const QString& count, const
 
 QRegion StatisticsForm::ShapeStatisticsWindow() const {
     return RoundRectRegion({5, 0, 258, 153, 15});
-}
-
-void StatisticsForm::closeEvent(QCloseEvent* event) {
-    event->accept();
-    emit dismissed();
 }
 
 }  // namespace kelvo

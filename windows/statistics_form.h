@@ -23,12 +23,7 @@ public:
     // area starts at its top edge and no caption height has to be skipped.
     QRegion ShapeStatisticsWindow() const;
 
-signals:
-    // The user closed the window with OK (or the window system closed it).
-    void dismissed();
-
 protected:
-    void closeEvent(QCloseEvent* event) override;
     // Opens on the total, with the values named as they are now.
     void showEvent(QShowEvent* event) override;
 

@@ -7,17 +7,23 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QContextMenuEvent>
 #include <QFileDialog>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMessageBox>
+#include <QTimer>
+
+#include <algorithm>
 
 namespace kelvo {
 
 TapeMenu::TapeMenu(TapeForm& tape) : QObject(&tape), tape_(tape) {
     TapeView* box = tape_.TapeRTB;
     box->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(box, &QWidget::customContextMenuRequested, this, &TapeMenu::ShowMenu);
+    connect(box, &QWidget::customContextMenuRequested, this, [this](const QPoint& position) {
+        ShowMenu(tape_.TapeRTB->viewport()->mapToGlobal(position), false);
+    });
     // The view has no copy of its own: Ctrl+C is the menu's Copy, so both put
     // the same plain lines on the clipboard, without the tape's empty first line.
     box->installEventFilter(this);
@@ -54,7 +60,7 @@ bool TapeMenu::SaveTapeTo(const QString& fileName) {
     return false;
 }
 
-void TapeMenu::ShowMenu(const QPoint& position) {
+void TapeMenu::ShowMenu(const QPoint& globalPosition, bool fromKeyboard) {
     TapeView* box = tape_.TapeRTB;
     QMenu menu(box);
     menu.setObjectName("TapeMenu");
@@ -63,12 +69,41 @@ void TapeMenu::ShowMenu(const QPoint& position) {
     menu.addAction("Select All", box, &TapeView::selectAll);
     menu.addSeparator();
     menu.addAction(QString::fromUtf8("Save Tape As…"), this, &TapeMenu::SaveTapeAs);
-    menu.exec(box->viewport()->mapToGlobal(position));
+    // Opened from the keyboard, the menu starts on its first item that can
+    // be chosen, so a screen reader says it at once and Enter takes it. It is
+    // chosen once the menu shows: a reader hears only a shown menu's item.
+    if (fromKeyboard) {
+        const QList<QAction*> items = menu.actions();
+        const auto first = std::find_if(items.begin(), items.end(),
+                                        [](const QAction* item) { return item->isEnabled() && !item->isSeparator(); });
+        if (first != items.end()) QTimer::singleShot(0, &menu, [&menu, item = *first] { menu.setActiveAction(item); });
+    }
+    menu.exec(globalPosition);
+}
+
+// The keyboard opens the menu at the cursor: Shift+F10 as the Menu key does.
+QPoint TapeMenu::KeyboardMenuPosition() const {
+    const TapeView* box = tape_.TapeRTB;
+    const QRect caret = box->CharacterRect(box->CursorPosition());
+    const QPoint inside = box->viewport()->rect().contains(caret.bottomLeft()) ? caret.bottomLeft() : QPoint(0, 0);
+    return box->viewport()->mapToGlobal(inside);
 }
 
 bool TapeMenu::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->matches(QKeySequence::Copy)) {
-        Copy();
+    if (event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->matches(QKeySequence::Copy)) {
+            Copy();
+            return true;
+        }
+        if (key->key() == Qt::Key_F10 && key->modifiers() == Qt::ShiftModifier) {
+            ShowMenu(KeyboardMenuPosition(), true);
+            return true;
+        }
+    }
+    if (event->type() == QEvent::ContextMenu &&
+        static_cast<QContextMenuEvent*>(event)->reason() == QContextMenuEvent::Keyboard) {
+        ShowMenu(KeyboardMenuPosition(), true);
         return true;
     }
     return QObject::eventFilter(watched, event);

@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Kelvo's Calculator developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The tape's context menu (Copy, Select All, Save Tape As…) and its Ctrl+C:
+// The tape's context menu (Copy, Select All, Save Tape As…), opened by the
+// mouse, the Menu key or Shift+F10, and its Ctrl+C:
 // what is copied or saved is the tape's plain text, or a PDF of it.
 #pragma once
 
@@ -31,7 +32,9 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void ShowMenu(const QPoint& position);
+    // Opens the menu at a point of the screen; from the keyboard on its first item.
+    void ShowMenu(const QPoint& globalPosition, bool fromKeyboard);
+    QPoint KeyboardMenuPosition() const;
 
     TapeForm& tape_;
 };

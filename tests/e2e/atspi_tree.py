@@ -1,7 +1,8 @@
 # SPDX-FileCopyrightText: 2026 The Kelvo's Calculator developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 """The calculator's accessibility tree as a screen reader meets it over
-AT-SPI: the start focus, named read-only state boxes, press actions, nothing
+AT-SPI: the start focus, named editable state boxes, on-off title buttons,
+the decimal-places bar read as its count, press actions, nothing
 hidden, the Tab order, names set only when they change, typing from every
 kind of control, and the secondary windows by keyboard.
 
@@ -96,8 +97,9 @@ def state_boxes(main):
             editable_interface = True
         except NotImplementedError:
             editable_interface = False
-        check(f"'{name}' is read-only text", shown.getRole() == pyatspi.ROLE_TEXT
-              and states.contains(pyatspi.STATE_READ_ONLY) and not states.contains(pyatspi.STATE_EDITABLE)
+        # A click into a box lets the user type there: a reader is not told it is read-only.
+        check(f"'{name}' is editable text", shown.getRole() == pyatspi.ROLE_TEXT
+              and not states.contains(pyatspi.STATE_READ_ONLY) and states.contains(pyatspi.STATE_EDITABLE)
               and not editable_interface and text_of(shown) is not None,
               (shown.getRoleName(), [pyatspi.stateToString(s) for s in states.getStates()], editable_interface))
         check(f"'{name}' {'has' if pressable else 'has no'} press action", ("Press" in action_names(shown)) == pressable,
@@ -204,6 +206,27 @@ def windows_by_keyboard(main):
         check(f"{closing} puts '{title}' away", until(lambda: gone(title)))
         check(f"and the focus is back on '{opener}'", until(lambda: focused_name(main) == opener),
               focused_name(main))
+        if title == "Statistics Results":
+            strip_key = named(main, "Statistics plus")
+            main.clear_cache()
+            check(f"{closing} leaves the statistics strip open", showing(strip_key)
+                  and has_state(named(main, "Statistics"), pyatspi.STATE_CHECKED))
+
+
+def on_off_buttons_and_the_count_bar(main):
+    """Tape, Statistics and Stack say whether what they open is open; the
+    decimal-places bar reads as its count, not as a scroll position."""
+    stack = named(main, "Stack")
+    check("Stack starts off", not has_state(stack, pyatspi.STATE_CHECKED))
+    press(stack)
+    check("pressed, it is on", until(lambda: has_state(stack, pyatspi.STATE_CHECKED)))
+    press(stack)
+    check("pressed again, off", until(lambda: not has_state(stack, pyatspi.STATE_CHECKED)))
+    bar = named(main, "Set decimal places")
+    check("the decimal-places bar reads as its count", bar.getRole() == pyatspi.ROLE_SPIN_BUTTON
+          and text_of(bar) == "2 decimal places", (bar.getRoleName(), text_of(bar)))
+    check("Const says it does nothing", named(main, "Constants").description == "Does nothing",
+          named(main, "Constants").description)
 
 
 def nothing_hidden(main):
@@ -212,8 +235,10 @@ def nothing_hidden(main):
     check("every control of the main window has a name", not unnamed, unnamed)
     check("no picture of the hidden strip", not any(c.getRole() == pyatspi.ROLE_IMAGE for c in controls))
     buttons = [c.name for c in controls if c.getRole() == pyatspi.ROLE_PUSH_BUTTON]
-    check("47 keys, the About line and five title buttons, no more", len(buttons) == 53, len(buttons))
+    check("47 keys, the About line, Const and Minimise, no more", len(buttons) == 50, len(buttons))
     check("no control is named '-'", "-" not in buttons and "Minimise" in buttons)
+    on_off = [c.name for c in controls if c.getRole() == pyatspi.ROLE_CHECK_BOX]
+    check("Tape, Statistics and Stack are on-off buttons", on_off == ["Tape", "Statistics", "Stack"], on_off)
 
     side_bar = ["Clear registers", "Roll stack down", "Clear stack"]
     statistics = ["Statistics plus", "Statistics minus"]
@@ -331,6 +356,7 @@ def main():
     stack_read_on_first_opening(main_window, labels_renamed)
     state_boxes(main_window)
     nothing_hidden(main_window)
+    on_off_buttons_and_the_count_bar(main_window)
     tab_order(main_window)
     names_change_only_with_inv(main_window)
     typing_from_every_control(main_window)

@@ -3,10 +3,12 @@
 # The Orca screen reader with the calculator in a real X server: it has to
 # say "15.00" after 1 2 Enter 3 + typed at the keyboard, and again after the
 # same keys pressed through their AT-SPI actions, then Inv's state and the
-# error with its detail, with the focus left where it was; then a session by
-# keyboard: typing on a title button, the stack, statistics and About
-# windows opened, read and put away, the unit boxes, the decimal-places bar,
-# a recalled register's name and the statistics' count. Prints what Orca said.
+# error with its detail, with the focus left where it was, X again on F2
+# and Ce clearing the error; then a session by keyboard: text typed into the
+# Inv box, typing on a title button, the stack, statistics and About windows
+# opened, read and put away (X said on the way back, the on-off buttons'
+# states), a recalled register's name, the statistics' count, the register
+# prompt, Const, the decimal-places bar and the tape's menu. Prints what Orca said.
 # Usage: screen_reader.sh <calculator> <x_probe>
 source "$(dirname "$0")/harness.sh"
 source "$(dirname "$0")/atspi_session.sh"
@@ -43,6 +45,8 @@ said_since_mark() {
     for i in $(seq 150); do spoken | tail -n "+$((MARK + 1))" | grep -q -- "$1" && return 0; sleep 0.1; done
     return 1
 }
+# Whether Orca has said, since the mark, no line matching a pattern.
+not_said_since_mark() { ! spoken | tail -n "+$((MARK + 1))" | grep -q -- "$1"; }
 # Waits up to 15 s for Orca to have said lines matching a pattern more than N times.
 said_more_than_containing() {
     local i
@@ -76,8 +80,21 @@ check "the focus stayed on Enter" equals Enter "$(focused_name)"
 focus() { "$A11Y_PYTHON" "$A11Y_DIR/atspi_client.py" focus "$1"; }
 press() { "$A11Y_PYTHON" "$A11Y_DIR/atspi_client.py" press "$@"; }
 
+mark
+xdotool key F2
+check "F2: Orca says X, and that the error stands" said_since_mark "^0.00, Error$"
+mark
 xdotool key Escape  # Ce
+check "Ce: Orca says the error is cleared" said_since_mark "^Error cleared, 0.00$"
 press Enter  # a finished 0, which the next digit replaces
+
+# Text typed into the Inv box after a click is no Inv: the speech follows the calculator.
+e2e_click "$WIN" $(e2e_at InvTxt)
+mark
+xdotool type x
+check "x typed into the Inv box: Orca says X" said_since_mark "^0.00$"
+check "and not that Inv came on" not_said_since_mark "Inverse on"
+xdotool key BackSpace
 focus Tape
 xdotool type --delay 100 2
 xdotool key Return
@@ -94,7 +111,8 @@ xdotool key Tab
 check "Tab: Orca reads Y" said_since_mark "^Y 2 label"
 mark
 xdotool key Escape
-check "Escape: Orca is back on the Stack button" said_since_mark "^Stack push button"
+check "Escape: Orca is back on the Stack button, on" said_since_mark "^Stack check box checked"
+check "and says X" said_since_mark "^-5.00$"
 
 focus Statistics
 mark
@@ -105,25 +123,40 @@ xdotool key Tab Tab Tab Tab
 check "Tab reaches OK" said_since_mark "^OK push button"
 mark
 xdotool key Return
-check "Enter on OK: Orca is back on the Statistics button" said_since_mark "^Statistics push button"
+check "Enter on OK: Orca is back on the Statistics button, still on" said_since_mark "^Statistics check box checked"
 
 mark
 xdotool key F1
 check "F1: Orca reads OK in the About window" said_since_mark "^OK push button"
 mark
 xdotool key Escape
-check "Escape: Orca is back on the Statistics button" said_since_mark "^Statistics push button"
+check "Escape: Orca is back on the Statistics button" said_since_mark "^Statistics check box checked"
 
 press Recall "Digit 0" "Digit 0"
 check "Orca says the recalled register's name with its value" said_more_than "Rent, 1,234.00" 0
 press Statistics "Statistics plus"
 check "Orca says the count after Statistics plus" said_more_than "1,234.00, count 1" 0
 
+press Store
+check "Sto: Orca asks for two digits" said_more_than "Sto, two digits" 0
+press "Digit 0"
+check "a first digit: Orca says it is the register's" said_more_than "Sto 0, one more digit" 0
+press "Digit 0"
+check "the second: Orca says where X went" said_more_than "stored in 00 Rent" 0
+press Store "Digit 0"
+xdotool key Escape  # Ce
+check "Ce takes the Sto back, and Orca says so" said_more_than "store cancelled, 1,234.00" 0
+
+focus Constants
+check "Const says it does nothing" said_containing "^Does nothing"
+
 focus "Set decimal places"
+mark
 xdotool key Right
-check "Right on the decimal-places bar: Orca says three places" said_containing "^1,234.000$"
+check "Right on the decimal-places bar: Orca says three places, then X" said_since_mark "^3 decimal places, 1,234.000$"
+check "and nothing cuts in" not_said_since_mark "^3$"
 xdotool key Up
-check "Up: four places" said_containing "^1,234.0000$"
+check "Up: four places" said_containing "^4 decimal places, 1,234.0000$"
 xdotool key Tab
 check "Tab: Orca names the angle box with its value" said_containing "^Angle mode Degrees"
 xdotool key space
@@ -144,12 +177,35 @@ check "T among them" said_since_mark "^T 0$"
 orca_key p
 mark
 xdotool key Escape
-check "Escape: Orca is back on Stack" said_since_mark "^Stack push button"
+check "Escape: Orca is back on Stack, now off" said_since_mark "^Stack check box not checked"
 orca_key p
-for key in u o o; do orca_key $key; done
+for key in u o o o; do orca_key $key; done
 check "flat review reads the display's value" said_containing "^Message Display 21.5374$"
 check "and the boxes' values" said_containing "^Decimal places 4 Inverse Angle mode Radians Length unit In"
+check "and the bar as its count" said_since_mark "4 decimal places"
+check "not as a scroll position" not_said_since_mark "percent"
 orca_key p
+
+# The tape's menu from the keyboard, on its first item (Copy waits for a selection).
+focus Tape
+mark
+xdotool key space
+check "Space on Tape: Orca is in the tape" said_since_mark "^Print push button"
+xdotool key Tab Tab
+sleep 1
+mark
+xdotool key shift+F10
+check "Shift+F10 on the tape: Orca says its menu's first item" said_since_mark "Select All"
+xdotool key Escape
+sleep 1
+mark
+xdotool key Menu
+check "the Menu key: the same" said_since_mark "Select All"
+xdotool key Escape
+sleep 1
+mark
+xdotool key Escape
+check "Escape hides the tape: Tape is off again" said_since_mark "^Tape check box not checked"
 
 echo "Orca said:"
 spoken | sed 's/^/      /'

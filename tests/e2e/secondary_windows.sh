@@ -96,7 +96,8 @@ check "clicks outside the statistics outline reach the window beneath" \
 
 e2e_click "$statistics" $STATISTICS_OK
 check "OK closes the statistics window" e2e_window_gone "$STATISTICS"
-check_until "and closes the statistics strip" reads "8 0 475 232" e2e_shape_bounds "$WIN"
+# The strip's keys stay within reach: OK puts away the results window alone.
+check "and leaves the statistics strip open" equals "8 0 475 350" "$(e2e_shape_bounds "$WIN")"
 e2e_click "$WIN" $STATS_BUTTON
 statistics=$(e2e_window "$STATISTICS")
 check "one Stats press brings the statistics window back at the fixed spot" \

@@ -7,6 +7,7 @@
 #include <functional>
 #include <map>
 #include <tuple>
+#include <vector>
 
 namespace kelvo::test {
 namespace {
@@ -157,6 +158,27 @@ TEST(PendingRegister, ChangingTheDecimalPlacesEndsThePromptThenShowsX) {
     for (const auto& [what, change] : changes) {
         Check(what, "Sto", WhilePending::EndsThenActs, change);
         Check(what, "Rcl", WhilePending::EndsThenActs, change);
+    }
+}
+
+// A listener is told "stored in" or "cancelled" by whether the count moved:
+// only a Sto whose register took the value, or a Rcl that read one, counts.
+TEST(PendingRegister, OnlyACompletedStoOrRclCounts) {
+    const std::tuple<const char*, double, std::vector<std::string>, unsigned> cases[] = {
+        {"Sto two digits", 4, {"Sto", "0", "1"}, 1},
+        {"Rcl two digits", 4, {"Rcl", "4", "2"}, 1},
+        {"storage arithmetic", 4, {"Sto", "+", "9", "9"}, 1},
+        {"Sto taken back by Ce", 4, {"Sto", "0", "Ce"}, 0},
+        {"Rcl taken back by backspace", 4, {"Rcl", "<-"}, 0},
+        {"Sto ended by +/-", 4, {"Sto", "+/-"}, 0},
+        {"storage division by zero", 0, {"Sto", "/", "0", "1"}, 0},
+    };
+    for (const auto& [what, x, keys, counted] : cases) {
+        SCOPED_TRACE(what);
+        Session session;
+        session.calc.Stack[0] = x;
+        for (const std::string& key : keys) FindKeyWithLegend(key)->handler(session.calc);
+        EXPECT_EQ(session.calc.RegisterOperationsDone, counted);
     }
 }
 

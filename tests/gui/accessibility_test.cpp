@@ -120,7 +120,7 @@ private slots:
         }
     }
 
-    void stateBoxesAreNamedReadOnlyText_data() {
+    void stateBoxesAreNamedEditableText_data() {
         QTest::addColumn<QString>("control");
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("text");
@@ -145,7 +145,8 @@ private slots:
         QCOMPARE(NameOf(w, "InvTxt"), QString("Inverse Inv"));
     }
 
-    void stateBoxesAreNamedReadOnlyText() {
+    // A click into any of them lets the user type there: they are not read-only.
+    void stateBoxesAreNamedEditableText() {
         QFETCH(QString, control);
         QFETCH(QString, name);
         QFETCH(QString, text);
@@ -154,11 +155,41 @@ private slots:
         QAccessibleInterface* box = Accessible(w, control);
         QCOMPARE(box->text(QAccessible::Name), name);
         QCOMPARE(TextOf(box), text);
-        QVERIFY(box->state().readOnly);
-        QVERIFY(!box->state().editable);
+        QVERIFY(!box->state().readOnly);
+        QVERIFY(box->state().editable);
         QCOMPARE(box->state().focusable, pressable);  // Tab stops where a press does something
         QVERIFY(!box->editableTextInterface());
         QCOMPARE(box->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()), pressable);
+    }
+
+    // Tape, Stats and Stack open something and close it again: a reader
+    // hears each as on or off. Const does nothing, and says so.
+    void titleButtonsSayWhetherTheirWindowsAreOpen() {
+        CalculatorWindow w;
+        for (const char* button : {"TapeCmd", "StatBtn", "SideBarBtn"}) {
+            QAccessibleInterface* accessible = Accessible(w, button);
+            QVERIFY2(accessible->state().checkable && !accessible->state().checked, button);
+            Press(w, button);
+            QVERIFY2(accessible->state().checked, button);
+            Press(w, button);
+            QVERIFY2(!accessible->state().checked, button);
+        }
+        w.StatBtn_Click();
+        w.secondaryWindows().Statistics().close();
+        QVERIFY(Accessible(w, "StatBtn")->state().checked);  // the strip stays open
+        QVERIFY(!Accessible(w, "ConstsBtn")->state().checkable);
+        QCOMPARE(Accessible(w, "ConstsBtn")->text(QAccessible::Description), QString("Does nothing"));
+    }
+
+    // The bar reads as the count it sets, not as a scroll position.
+    void decimalPlacesBarReadsAsTheCount() {
+        CalculatorWindow w;
+        QAccessibleInterface* bar = Accessible(w, "DPScroll");
+        QCOMPARE(TextOf(bar), QString("2 decimal places"));
+        QVERIFY(!bar->valueInterface());
+        w.findChild<QScrollBar*>("DPScroll")->setValue(1);
+        QCOMPARE(TextOf(bar), QString("1 decimal place"));
+        QCOMPARE(w.calculator().DPFix.Text, std::string("1"));
     }
 
     void pressesDoWhatClicksDo() {
@@ -275,49 +306,76 @@ private slots:
         QTest::addColumn<ShownTexts>("before");
         QTest::addColumn<ShownTexts>("after");
         QTest::addColumn<QString>("speech");
-        const ShownTexts start{"0.00", "", "", {"Degrees", "In", "F", "Mi"}, "", "", ""};
+        ShownTexts start;
+        start.display = "0.00";
+        start.indicators = {"Degrees", "In", "F", "Mi"};
+        start.places = "2";
+        start.count = "0";
         ShownTexts result = start;
         result.display = "15.00";
         ShownTexts error = start;
-        error.message = "Error";
+        error.errorStands = true;
         ShownTexts store = start;
-        store.message = "Sto";
+        store.pending = "Sto";
         store.display = "__";
         ShownTexts register0 = store;
         register0.display = "0_";
+        ShownTexts storePlus = register0;
+        storePlus.pending = "St+";
+        ShownTexts stored = start;
+        stored.completedRegister = 1;
+        stored.completedName = "Rent";
+        ShownTexts storedUnnamed = stored;
+        storedUnnamed.completedRegister = 42;
+        storedUnnamed.completedName = "";
         ShownTexts inverse = start;
-        inverse.inverse = "Inv";
+        inverse.inverse = true;
         ShownTexts centimetres = start;
         centimetres.indicators[1] = "Cm";
         centimetres.display = "2.54";
         ShownTexts divisionByZero = error;
         divisionByZero.detail = "Division by Zero";
+        ShownTexts digitAfterError = divisionByZero;
+        digitAfterError.display = "5";
         ShownTexts recall = start;
-        recall.message = "Rcl";
+        recall.pending = "Rcl";
         recall.display = "1_";
         ShownTexts recalled = start;
         recalled.display = "1,234.00";
-        recalled.registerName = "Rent";
+        recalled.completedRegister = 0;
+        recalled.completedName = "Rent";
         ShownTexts recalledUnnamed = recalled;
-        recalledUnnamed.registerName = "";
+        recalledUnnamed.completedName = "";
         ShownTexts twoValues = start;
         twoValues.display = "8.00";
         twoValues.count = "2";
         ShownTexts threeValues = twoValues;
         threeValues.count = "3";
+        ShownTexts threePlaces = start;
+        threePlaces.places = "3";
+        threePlaces.display = "0.000";
         QTest::newRow("result") << start << result << "15.00";
         QTest::newRow("same display again") << result << result << "15.00";
         QTest::newRow("error") << start << error << "Error";
-        QTest::newRow("error cleared") << error << start << "0.00";
-        QTest::newRow("store prompt") << start << store << "Sto";
-        QTest::newRow("register digit") << store << register0 << "0";
+        QTest::newRow("error with its detail") << start << divisionByZero << "Error, Division by Zero";
+        QTest::newRow("a digit while the error stands") << divisionByZero << digitAfterError << "5, Error";
+        QTest::newRow("nothing changed while the error stands") << digitAfterError << digitAfterError << "5, Error";
+        QTest::newRow("Ce clears the error") << digitAfterError << result << "Error cleared, 15.00";
+        QTest::newRow("store prompt") << start << store << "Sto, two digits";
+        QTest::newRow("first register digit") << store << register0 << "Sto 0, one more digit";
+        QTest::newRow("storage arithmetic chosen") << register0 << storePlus << "St+ 0, one more digit";
+        QTest::newRow("store completed") << register0 << stored << "stored in 01 Rent";
+        QTest::newRow("store into an unnamed register") << storePlus << storedUnnamed << "stored in 42";
+        QTest::newRow("store taken back") << register0 << start << "store cancelled, 0.00";
+        QTest::newRow("recall taken back") << recall << start << "recall cancelled, 0.00";
+        QTest::newRow("store prompt over an error") << divisionByZero << store << "Sto, two digits";
         QTest::newRow("inverse on") << start << inverse << "Inverse on";
         QTest::newRow("inverse off with a result") << inverse << result << "Inverse off, 15.00";
         QTest::newRow("unit and converted value") << start << centimetres << "Cm, 2.54";
-        QTest::newRow("error with its detail") << start << divisionByZero << "Error, Division by Zero";
         QTest::newRow("recall of a named register") << recall << recalled << "Rent, 1,234.00";
         QTest::newRow("recall of an unnamed register") << recall << recalledUnnamed << "1,234.00";
         QTest::newRow("a value added to the statistics") << twoValues << threeValues << "8.00, count 3";
+        QTest::newRow("decimal places") << start << threePlaces << "3 decimal places, 0.000";
     }
 
     void speechSaysWhatTheKeyChanged() {
@@ -325,6 +383,19 @@ private slots:
         QFETCH(ShownTexts, after);
         QFETCH(QString, speech);
         QCOMPARE(ResultSpeech(before, after), speech);
+    }
+
+    // What F2, or the window's coming back, says: X, or what stands in its way.
+    void xOnDemand() {
+        ShownTexts state;
+        state.display = "1,234.50";
+        QCOMPARE(SpokenX(state), QString("1,234.50"));
+        state.errorStands = true;
+        QCOMPARE(SpokenX(state), QString("1,234.50, Error"));
+        state.errorStands = false;
+        state.pending = "Rcl";
+        state.display = "4_";
+        QCOMPARE(SpokenX(state), QString("Rcl 4, one more digit"));
     }
 };
 

@@ -138,12 +138,19 @@ private slots:
 
     void terminationSignalClosesAndSavesTheRegisters() {
         QFile::remove("CalcRegs.CARE");
-        CalculatorWindow w;
-        w.show();
-        EndOnTerminationSignals(w, [&w] { w.EndForSession(); });
-        w.calculator().Registers[3].Value = 42;
-        std::raise(SIGTERM);
-        QTRY_VERIFY(!w.isVisible());
+        {
+            CalculatorWindow w;
+            w.show();
+            EndOnTerminationSignals(w, [&w] { w.EndForSession(); });
+            w.calculator().Stack[0] = 42;
+            for (const int digit : {0, 3})
+                w.Drive([digit](Calculator& c) {
+                    if (!c.StoMode) c.StoImg_Click();
+                    c.NumberImg_Click(digit);
+                });
+            std::raise(SIGTERM);
+            QTRY_VERIFY(!w.isVisible());
+        }
         QFile file("CalcRegs.CARE");
         QVERIFY(file.open(QIODevice::ReadOnly));
         QVERIFY(file.readAll().contains("\r\n 42 "));

@@ -70,7 +70,8 @@ private slots:
         QCOMPARE(LabelText(statistics, "SSDevLbl"), QString("0"));
     }
 
-    void okClosesTheStatisticsAndOneStatsPressBringsThemBack() {
+    // OK closes the results window only: the strip's keys stay within reach.
+    void okClosesTheResultsWindowOnlyAndOneStatsPressBringsItBack() {
         CalculatorWindow w;
         for (const char* key : {"NumberImg2", "SumPlusImg", "NumberImg3", "SumPlusImg"}) test::ClickChild(w, key);
         test::ClickChild(w, "StatBtn");
@@ -79,12 +80,13 @@ private slots:
         test::ClickChild(w.secondaryWindows().Statistics(), "OKayBtn");
         FinishClosing();
         QVERIFY(!w.secondaryWindows().HasStatistics());
-        QVERIFY(!w.StatsOpen);
-        QCOMPARE(w.mask().boundingRect().height(), 232);
+        QVERIFY(w.StatsOpen);
+        QCOMPARE(w.mask().boundingRect().height(), 350);
 
         test::ClickChild(w, "StatBtn");
         StatisticsForm& again = w.secondaryWindows().Statistics();
         QVERIFY(again.isVisible());
+        QCOMPARE(w.mask().boundingRect().height(), 350);
         QCOMPARE(LabelText(again, "STotalLbl"), QString("5"));
         QCOMPARE(LabelText(again, "SAvgLbl"), QString("2.5"));
         test::ClickChild(w, "StatBtn");
@@ -144,7 +146,8 @@ private slots:
         QTest::keyClick(QApplication::focusWidget(), Qt::Key(closingKey));
         QTRY_VERIFY(!opened || !opened->isVisible());
         QTRY_COMPARE(QApplication::focusWidget(), control);
-        QVERIFY(!w.StatsOpen && !w.TapeOpen);
+        QVERIFY(!w.TapeOpen);
+        QCOMPARE(w.StatsOpen, opener == "StatBtn");  // the strip stays open
     }
 
     void placement_data() {

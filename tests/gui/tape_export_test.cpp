@@ -9,6 +9,7 @@
 #include "windows/tape_menu.h"
 
 #include <QClipboard>
+#include <QContextMenuEvent>
 #include <QImage>
 #include <QMenu>
 #include <QMimeData>
@@ -82,6 +83,46 @@ private slots:
         emit tape.TapeRTB->customContextMenuRequested(QPoint(10, 10));
         QCOMPARE(items, (QStringList{"Copy", "Select All", QString::fromUtf8("Save Tape As…")}));
         QVERIFY(!copyEnabled);  // nothing selected yet
+    }
+
+    void keyboardOpensTheMenuOnItsFirstItem_data() {
+        QTest::addColumn<QString>("opener");
+        QTest::addColumn<bool>("selected");
+        QTest::addColumn<QString>("activeItem");  // none from the mouse
+        QTest::newRow("Shift+F10") << "Shift+F10" << false << "Select All";
+        QTest::newRow("Shift+F10, a selection") << "Shift+F10" << true << "Copy";
+        QTest::newRow("Menu key") << "Menu" << false << "Select All";
+        QTest::newRow("mouse") << "mouse" << true << "";
+    }
+
+    // From the keyboard the menu starts on the first item that can be
+    // chosen, which a screen reader then says; Copy waits for a selection.
+    void keyboardOpensTheMenuOnItsFirstItem() {
+        QFETCH(QString, opener);
+        QFETCH(bool, selected);
+        QFETCH(QString, activeItem);
+        TapeForm tape(nullptr);
+        FillTape(tape);
+        new TapeMenu(tape);
+        tape.show();
+        if (selected) tape.TapeRTB->SetSelection(tape.TapeRTB->Log().Start(2), tape.TapeRTB->Log().End(3));
+        QString active = "<no menu>";
+        QTimer::singleShot(100, [&] {
+            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            if (!menu) return;
+            active = menu->activeAction() ? menu->activeAction()->text() : QString();
+            menu->close();
+        });
+        if (opener == "Shift+F10") {
+            QTest::keyClick(tape.TapeRTB, Qt::Key_F10, Qt::ShiftModifier);
+        } else if (opener == "Menu") {
+            const QPoint caret(5, 5);
+            QContextMenuEvent menuKey(QContextMenuEvent::Keyboard, caret, tape.TapeRTB->mapToGlobal(caret));
+            QApplication::sendEvent(tape.TapeRTB, &menuKey);
+        } else {
+            emit tape.TapeRTB->customContextMenuRequested(QPoint(10, 10));
+        }
+        QCOMPARE(active, activeItem);
     }
 
     void savesPlainTextOneEntryALine() {
