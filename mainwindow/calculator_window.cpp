@@ -16,6 +16,7 @@
 #include "mainwindow/settings.h"
 #include "widgets/twips.h"
 #include "widgets/window_placement.h"
+#include "windows/register_list_form.h"
 #include "windows/stack_form.h"
 #include "windows/statistics_form.h"
 #include "windows/tape_form.h"
@@ -124,7 +125,7 @@ void CalculatorWindow::Drive(const std::function<void(Calculator&)>& step) {
     const ShownTexts before = shown_;
     const bool recalling = calc_.RclMode;
     const auto stack = calc_.Stack;
-    step(calc_);
+    calc_.Press(step);
     writeBehind_.NoteKey();
     ShowEngineState();
     ShownTexts after = shown_;
@@ -164,6 +165,7 @@ void CalculatorWindow::ShowEngineState() {
         if (key.key->accessibleName() != name) key.key->setAccessibleName(name);
     }
     ShowInvFaces();
+    ShowRegisterList();
     shown_ = {EngineText(calc_.DisplayWin.Text),
               EngineText(calc_.MsgWin1.Text),
               EngineText(calc_.InvTxt.Text),
@@ -229,6 +231,34 @@ void CalculatorWindow::SideBarBtn_Click() {
     ComeToKeyboardUser(stack);
     SideBarOpen = !SideBarOpen;
     ReshapeForOpenStrips();
+}
+
+void CalculatorWindow::RegisterList_Click() {
+    const bool made = !windows_.HasRegisterList();
+    RegisterListForm& list = windows_.RegisterList();
+    if (made) {
+        connect(&list, &RegisterListForm::recallRequested, this,
+                [this](int number) { Drive([number](Calculator& calc) { calc.RecallRegisterByNumber(number); }); });
+        connect(&list, &RegisterListForm::renameRequested, this, [this, &list](int number, const QString& name) {
+            std::string refusal;
+            Drive([&](Calculator& calc) { refusal = calc.RenameRegister(number, name.toStdString()); });
+            if (!refusal.empty()) list.RefuseName(QString::fromStdString(refusal));
+        });
+    }
+    list.show();
+    ShowRegisterList();
+    list.raise();
+    ComeToKeyboardUser(list);
+}
+
+void CalculatorWindow::ShowRegisterList() {
+    if (windows_.HasRegisterList() && windows_.RegisterList().isVisible())
+        windows_.RegisterList().ShowRegisters(calc_.Registers, calc_.DPFix.Text);
+}
+
+void CalculatorWindow::GiveKeyboardBack(QWidget& clickedKey) {
+    const QWidget* focused = QApplication::focusWidget();
+    if (qobject_cast<const QLineEdit*>(focused) && focused->window() == this) clickedKey.setFocus(Qt::OtherFocusReason);
 }
 
 void CalculatorWindow::PMImg_MouseDown() {

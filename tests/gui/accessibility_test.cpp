@@ -99,11 +99,13 @@ private slots:
     void descriptionsMendTheToolTipsWhichKeepTheirTexts() {
         CalculatorWindow w;
         auto* recall = w.findChild<QWidget*>("RclImg");
-        QCOMPARE(recall->toolTip(), QString("Recall a nimber from a register to the display"));
+        QCOMPARE(recall->toolTip(), QString("Recall a nimber from a register to the display (Alt+R)"));
         QCOMPARE(Accessible(w, "RclImg")->text(QAccessible::Description),
-                 QString("Recall a number from a register to the display"));
-        QCOMPARE(Accessible(w, "ClrRegImg")->text(QAccessible::Description), QString("Sets all register values to 0"));
-        QCOMPARE(Accessible(w, "CStkImg")->text(QAccessible::Description), QString("Clear stack"));
+                 QString("Recall a number from a register to the display (Alt+R)"));
+        QCOMPARE(Accessible(w, "ClrRegImg")->text(QAccessible::Description),
+                 QString("Sets all register values to 0 (Alt+Shift+Del)"));
+        QCOMPARE(Accessible(w, "CStkImg")->text(QAccessible::Description), QString("Clear stack (Alt+Del)"));
+        QCOMPARE(Accessible(w, "TrigImg0")->text(QAccessible::Description), QString("Sine (Alt+S)"));
     }
 
     void stateBoxesAreNamedReadOnlyText_data() {
