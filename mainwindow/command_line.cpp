@@ -40,6 +40,10 @@ constexpr std::string_view KeysHelp =
     "  Escape, Delete  Ce\n"
     "  Ctrl+C, Copy    copy X to the clipboard\n"
     "  Ctrl+V, Paste   enter the number on the clipboard\n"
+    "  Alt+letter      the other keys of the face (Alt+S Sin; Alt+Shift+A-F the\n"
+    "                  digits A-F): the manual page lists them all\n"
+    "  Ctrl+Z, Ctrl+Y  undo, redo\n"
+    "  F1, F3-F6       About, Tape, Stats, Stack, the register list\n"
     "  Tab, Space      move the focus over the keys, press the focused key\n\n"
     "The storage registers are kept in CalcRegs.CARE in the current folder\n"
     "unless an option says otherwise.\n";
