@@ -23,13 +23,13 @@ const KeyRow* KeyOf(const QKeyEvent& event) {
     Qt::KeyboardModifiers modifiers = event.modifiers() & ~Qt::KeypadModifier;
     // Shift is part of a symbol on most layouts (% is Shift+5): Alt+% is
     // named without it. A letter keeps it, as Alt+Shift+A is no Alt+A.
-    const int key = event.key();
-    if (key > Qt::Key_Space && key <= Qt::Key_AsciiTilde && !(key >= Qt::Key_A && key <= Qt::Key_Z))
+    const int code = event.key();
+    if (code > Qt::Key_Space && code <= Qt::Key_AsciiTilde && !(code >= Qt::Key_A && code <= Qt::Key_Z))
         modifiers &= ~Qt::ShiftModifier;
-    const QKeySequence named(QKeyCombination(modifiers, Qt::Key(key)));
+    const QKeySequence named(QKeyCombination(modifiers, Qt::Key(code)));
     if (const KeyRow* key = FindPressedKey(named.toString(QKeySequence::PortableText).toStdString())) return key;
     if (event.key() == Qt::Key_Return || event.key() == Qt::Key_Enter) return FindTypedKey('\r');
-    // With Ctrl held a letter is a command, not a character.
+    // With Ctrl or Alt held a letter is a command, not a character.
     if (event.modifiers() & (Qt::ControlModifier | Qt::MetaModifier | Qt::AltModifier)) return nullptr;
     const QString text = event.text();
     return text.size() == 1 ? FindTypedKey(text.at(0).unicode()) : nullptr;
