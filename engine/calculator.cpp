@@ -14,6 +14,9 @@ namespace kelvo {
 Calculator::Calculator(CalculatorShell& shell) : shell_(shell) {}
 
 void Calculator::Form_Load() {
+    // Nothing before the start can be undone.
+    history_.Clear();
+    historyMoved_ = true;
     StoMode = false;
     RclMode = false;
     // Not quite pi and e: the nearest doubles to their 15-digit decimal forms,

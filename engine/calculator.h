@@ -7,8 +7,10 @@
 #include "engine/calculator_shell.h"
 #include "engine/recent_texts.h"
 #include "engine/register_entry.h"
+#include "engine/undo_history.h"
 
 #include <array>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -25,6 +27,7 @@ inline constexpr const char* MathErrorTitle = "Math Error: Overflow";
 struct TextBoxState {
     std::string Text;
     std::string ToolTipText;
+    bool operator==(const TextBoxState&) const = default;
 };
 
 class Calculator {
@@ -114,6 +117,28 @@ public:
     void SumPlusImg_Click();     // Σ+: X into the statistics
     void SigmaMinusImg_Click();  // Σ−: X out of the statistics
 
+    // --- undo and redo (undo.cpp)
+    // Runs one step of the user's (a key, a text typed into a box, the
+    // decimal places moved) so that Undo can take it back; a step that
+    // changes nothing leaves no undo step.
+    void Press(const std::function<void(Calculator&)>& step);
+    // Put back the state before the last step, or the one the last undo
+    // left; the tape keeps what it printed and gets a line saying so.
+    void Undo();
+    void Redo();
+
+    // --- the register list (register_names.cpp)
+    // Sets a register's value as a change of this run, written to the file
+    // as any change is.
+    void SetRegisterValue(int number, double value);
+    // Gives a register a new name (UTF-8), kept in the file. Empty when the
+    // name was taken; otherwise the word that says why it cannot be stored,
+    // and the name stays as it was.
+    std::string RenameRegister(int number, const std::string& name);
+    // Recalls a register into X as Rcl and its two digits do, ending a
+    // pending Sto or Rcl first.
+    void RecallRegisterByNumber(int number);
+
     // True while a Sto or Rcl waits for its register number.
     bool RegisterPending() const { return StoMode || RclMode; }
 
@@ -160,6 +185,31 @@ public:
     TextBoxState RegNameTxt;
 
 private:
+    // What an undo puts back: everything a key can change. Register names
+    // are no key's to change, and the constants and scratch fields carry
+    // nothing from one key to the next.
+    struct KeptState {
+        std::array<double, RegisterCount> RegisterValues{};
+        int RegNumber = 0;
+        double StoOperand = 0;
+        bool StoMode = false;
+        bool RclMode = false;
+        std::array<double, 4> Stack{};
+        std::array<double, 6> StatSums{};
+        double MemoryValue = 0;
+        bool NewEntry = false;
+        bool LiftEnabled = false;
+        bool InvMode = false;
+        double LastX = 0;
+        bool ErrorShown = false;
+        TextBoxState DisplayWin;
+        bool DisplayLeftAligned = false;
+        TextBoxState MsgWin1, DPFix, InvTxt, AngMTxt, InCmTxt, FCTxt, MKTxt, RegNameTxt;
+        bool operator==(const KeptState&) const = default;
+    };
+    KeptState Kept() const;
+    void PutBack(const KeptState& kept, const std::string& tapeLabel);
+
     void ShowStack();
     void RefreshDisplay();
     void ShowStatistics();
@@ -186,6 +236,8 @@ private:
     CalculatorShell& shell_;
     RecentTexts stackTexts_;
     std::vector<RegisterChange> registerChanges_;
+    UndoHistory<KeptState> history_;
+    bool historyMoved_ = false;  // the step running undid, redid or forgot steps
 };
 
 }  // namespace kelvo

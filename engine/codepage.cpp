@@ -39,6 +39,45 @@ std::string Cp1252ToUtf8(std::string_view bytes) {
     return out;
 }
 
+namespace {
+
+// The next code point of a UTF-8 text, moving past it; nothing for a byte
+// sequence that is no character.
+std::optional<char32_t> NextCodePoint(std::string_view& text) {
+    const auto lead = static_cast<unsigned char>(text.front());
+    const std::size_t length = lead < 0x80 ? 1 : lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC2 ? 2 : 0;
+    if (length == 0 || text.size() < length) return std::nullopt;
+    char32_t cp = length == 1 ? lead : lead & (0x3F >> (length - 1));
+    for (std::size_t i = 1; i < length; ++i) {
+        const auto next = static_cast<unsigned char>(text[i]);
+        if ((next & 0xC0) != 0x80) return std::nullopt;
+        cp = (cp << 6) | (next & 0x3F);
+    }
+    text.remove_prefix(length);
+    return cp;
+}
+
+std::optional<char> Cp1252Byte(char32_t cp) {
+    if (cp < 0x80 || (cp >= 0xA0 && cp <= 0xFF)) return static_cast<char>(cp);
+    for (std::size_t i = 0; i < std::size(HighControls); ++i)
+        if (HighControls[i] != 0 && HighControls[i] == cp) return static_cast<char>(0x80 + i);
+    return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<std::string> Utf8ToCp1252(std::string_view text) {
+    std::string bytes;
+    while (!text.empty()) {
+        const std::optional<char32_t> cp = NextCodePoint(text);
+        if (!cp) return std::nullopt;
+        const std::optional<char> byte = Cp1252Byte(*cp);
+        if (!byte) return std::nullopt;
+        bytes.push_back(*byte);
+    }
+    return bytes;
+}
+
 std::string RegisterNameForDisplay(std::string_view name) {
     std::string text = Cp1252ToUtf8(name);
     text.erase(text.find_last_not_of(' ') + 1);

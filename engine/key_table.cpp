@@ -24,14 +24,14 @@ constexpr KeyRow Rows[] = {
     {"NumberImg7",    "7",      "7",          nullptr,    '7',  "Digit 7",             nullptr,                [](C& c) { c.NumberImg_Click(7); }},
     {"NumberImg8",    "8",      "8",          nullptr,    '8',  "Digit 8",             nullptr,                [](C& c) { c.NumberImg_Click(8); }},
     {"NumberImg9",    "9",      "9",          nullptr,    '9',  "Digit 9",             nullptr,                [](C& c) { c.NumberImg_Click(9); }},
-    {"NumberImg10",   "A",      "A",          nullptr,    0,    "Digit A",             nullptr,                [](C& c) { c.NumberImg_Click(10); }},
-    {"NumberImg11",   "B",      "B",          nullptr,    0,    "Digit B",             nullptr,                [](C& c) { c.NumberImg_Click(11); }},
-    {"NumberImg12",   "C",      "C",          nullptr,    0,    "Digit C",             nullptr,                [](C& c) { c.NumberImg_Click(12); }},
-    {"NumberImg13",   "D",      "D",          nullptr,    0,    "Digit D",             nullptr,                [](C& c) { c.NumberImg_Click(13); }},
-    {"NumberImg14",   "E",      "E",          nullptr,    0,    "Digit E",             nullptr,                [](C& c) { c.NumberImg_Click(14); }},
-    {"NumberImg15",   "F",      "F",          nullptr,    0,    "Digit F",             nullptr,                [](C& c) { c.NumberImg_Click(15); }},
+    {"NumberImg10",   "A",      "A",          nullptr,    0,    "Digit A",             nullptr,                [](C& c) { c.NumberImg_Click(10); }, "Alt+Shift+A"},
+    {"NumberImg11",   "B",      "B",          nullptr,    0,    "Digit B",             nullptr,                [](C& c) { c.NumberImg_Click(11); }, "Alt+Shift+B"},
+    {"NumberImg12",   "C",      "C",          nullptr,    0,    "Digit C",             nullptr,                [](C& c) { c.NumberImg_Click(12); }, "Alt+Shift+C"},
+    {"NumberImg13",   "D",      "D",          nullptr,    0,    "Digit D",             nullptr,                [](C& c) { c.NumberImg_Click(13); }, "Alt+Shift+D"},
+    {"NumberImg14",   "E",      "E",          nullptr,    0,    "Digit E",             nullptr,                [](C& c) { c.NumberImg_Click(14); }, "Alt+Shift+E"},
+    {"NumberImg15",   "F",      "F",          nullptr,    0,    "Digit F",             nullptr,                [](C& c) { c.NumberImg_Click(15); }, "Alt+Shift+F"},
     {"DPImg",         ".",      "point",      nullptr,    '.',  "Decimal point",       nullptr,                [](C& c) { c.DPImg_Click(); }},
-    {"PMImg",         "+/-",    "plusminus",  nullptr,    0,    "Change sign",         nullptr,                [](C& c) { c.PMImg_Click(); }},
+    {"PMImg",         "+/-",    "plusminus",  nullptr,    0,    "Change sign",         nullptr,                [](C& c) { c.PMImg_Click(); }, "Alt+-"},
     {"CeImg",         "Ce",     "ce",         nullptr,    0,    "Clear entry",         nullptr,                [](C& c) { c.CeImg_Click(); }, "Esc; Del"},
     {"ClrImg",        "<-",     "backspace",  nullptr,    0,    "Backspace",           nullptr,                [](C& c) { c.ClrImg_Click(); }, "Backspace"},
     {"EnterImg",      "Enter",  "enter",      nullptr,    '\r', "Enter",               nullptr,                [](C& c) { c.EnterImg_Click(); }},
@@ -39,35 +39,46 @@ constexpr KeyRow Rows[] = {
     {"MinusImg",      "-",      "minus",      nullptr,    '-',  "Minus",               nullptr,                [](C& c) { c.MinusImg_Click(); }},
     {"MultiplyImg",   "*",      "multiply",   nullptr,    '*',  "Multiply",            nullptr,                [](C& c) { c.MultiplyImg_Click(); }},
     {"DivideImg",     "/",      "divide",     nullptr,    '/',  "Divide",              nullptr,                [](C& c) { c.DivideImg_Click(); }},
-    {"PercentImg",    "%",      "percent",    nullptr,    0,    "Percent",             nullptr,                [](C& c) { c.PercentImg_Click(); }},
-    {"SqrImg",        "Sqrt",   "sqrt",       "square",   0,    "Square root",         "Square",               [](C& c) { c.SqrImg_Click(); }},
-    {"Xup2Img",       "1/x",    "reciprocal", "exchange", 0,    "Reciprocal",          "Exchange X and Y",     [](C& c) { c.Xup2Img_Click(); }},
-    {"XupYImg",       "y^x",    "power",      nullptr,    0,    "Y to the power of X", nullptr,                [](C& c) { c.XupYImg_Click(); }},
-    {"LogImg",        "Log",    "log",        "tenpower", 0,    "Common logarithm",    "10 to the power of X", [](C& c) { c.LogImg_Click(); }},
-    {"LnImg",         "Ln",     "ln",         "exp",      0,    "Natural logarithm",   "E to the power of X",  [](C& c) { c.LnImg_Click(); }},
-    {"PiImg",         "Pi",     "pi",         "e",        0,    "Pi",                  "E",                    [](C& c) { c.PiImg_Click(); }},
-    {"InvImg",        "Inv",    "inv",        nullptr,    0,    "Inverse",             nullptr,                [](C& c) { c.InvImg_Click(); }},
-    {"TrigImg0",      "Sin",    "sin",        nullptr,    0,    "Sine",                "Arc sine",             [](C& c) { c.TrigImg_Click(0); }},
-    {"TrigImg1",      "Cos",    "cos",        nullptr,    0,    "Cosine",              "Arc cosine",           [](C& c) { c.TrigImg_Click(1); }},
-    {"TrigImg2",      "Tan",    "tan",        nullptr,    0,    "Tangent",             "Arc tangent",          [](C& c) { c.TrigImg_Click(2); }},
-    {"AngMTxt",       "Angle",  nullptr,      nullptr,    0,    nullptr,               nullptr,                [](C& c) { c.AngMTxt_Click(); }},
-    {"StoImg",        "Sto",    "sto",        nullptr,    0,    "Store",               nullptr,                [](C& c) { c.StoImg_Click(); }},
-    {"RclImg",        "Rcl",    "rcl",        nullptr,    0,    "Recall",              nullptr,                [](C& c) { c.RclImg_Click(); }},
-    {"ClrRegImg",     "ClrReg", "clrreg",     nullptr,    0,    "Clear registers",     nullptr,                [](C& c) { c.ClrRegImg_Click(); }},
-    {"MPlusImg",      "M+",     "mplus",      nullptr,    0,    "Memory plus",         nullptr,                [](C& c) { c.MPlusImg_Click(); }},
-    {"MRImg",         "MR",     "mr",         nullptr,    0,    "Memory recall",       nullptr,                [](C& c) { c.MRImg_Click(); }},
-    {"MClrImg",       "MC",     "mc",         nullptr,    0,    "Memory clear",        nullptr,                [](C& c) { c.MClrImg_Click(); }},
-    {"InCmTxt",       "InCm",   nullptr,      nullptr,    0,    nullptr,               nullptr,                [](C& c) { c.InCmTxt_Click(); }},
-    {"FCTxt",         "FC",     nullptr,      nullptr,    0,    nullptr,               nullptr,                [](C& c) { c.FCTxt_Click(); }},
-    {"MKTxt",         "MiKm",   nullptr,      nullptr,    0,    nullptr,               nullptr,                [](C& c) { c.MKTxt_Click(); }},
-    {"SumPlusImg",    "Sigma+", "sigmaplus",  nullptr,    0,    "Statistics plus",     nullptr,                [](C& c) { c.SumPlusImg_Click(); }},
-    {"SigmaMinusImg", "Sigma-", "sigmaminus", nullptr,    0,    "Statistics minus",    nullptr,                [](C& c) { c.SigmaMinusImg_Click(); }},
-    {"RDImg",         "R",      "rolldown",   nullptr,    0,    "Roll stack down",     nullptr,                [](C& c) { c.RDImg_Click(); }},
-    {"CStkImg",       "CStk",   "cstk",       nullptr,    0,    "Clear stack",         nullptr,                [](C& c) { c.CStkImg_Click(); }},
-    {"OffImg",        "Off",    "off",        nullptr,    0,    "Off",                 nullptr,                nullptr},
+    {"PercentImg",    "%",      "percent",    nullptr,    0,    "Percent",             nullptr,                [](C& c) { c.PercentImg_Click(); }, "Alt+%"},
+    {"SqrImg",        "Sqrt",   "sqrt",       "square",   0,    "Square root",         "Square",               [](C& c) { c.SqrImg_Click(); }, "Alt+Q"},
+    {"Xup2Img",       "1/x",    "reciprocal", "exchange", 0,    "Reciprocal",          "Exchange X and Y",     [](C& c) { c.Xup2Img_Click(); }, "Alt+X"},
+    {"XupYImg",       "y^x",    "power",      nullptr,    0,    "Y to the power of X", nullptr,                [](C& c) { c.XupYImg_Click(); }, "Alt+Y"},
+    {"LogImg",        "Log",    "log",        "tenpower", 0,    "Common logarithm",    "10 to the power of X", [](C& c) { c.LogImg_Click(); }, "Alt+L"},
+    {"LnImg",         "Ln",     "ln",         "exp",      0,    "Natural logarithm",   "E to the power of X",  [](C& c) { c.LnImg_Click(); }, "Alt+N"},
+    {"PiImg",         "Pi",     "pi",         "e",        0,    "Pi",                  "E",                    [](C& c) { c.PiImg_Click(); }, "Alt+P"},
+    {"InvImg",        "Inv",    "inv",        nullptr,    0,    "Inverse",             nullptr,                [](C& c) { c.InvImg_Click(); }, "Alt+I"},
+    {"TrigImg0",      "Sin",    "sin",        nullptr,    0,    "Sine",                "Arc sine",             [](C& c) { c.TrigImg_Click(0); }, "Alt+S"},
+    {"TrigImg1",      "Cos",    "cos",        nullptr,    0,    "Cosine",              "Arc cosine",           [](C& c) { c.TrigImg_Click(1); }, "Alt+C"},
+    {"TrigImg2",      "Tan",    "tan",        nullptr,    0,    "Tangent",             "Arc tangent",          [](C& c) { c.TrigImg_Click(2); }, "Alt+T"},
+    {"AngMTxt",       "Angle",  nullptr,      nullptr,    0,    "Angle mode: degrees or radians", nullptr, [](C& c) { c.AngMTxt_Click(); }, "Alt+D"},
+    {"StoImg",        "Sto",    "sto",        nullptr,    0,    "Store",               nullptr,                [](C& c) { c.StoImg_Click(); }, "Alt+O"},
+    {"RclImg",        "Rcl",    "rcl",        nullptr,    0,    "Recall",              nullptr,                [](C& c) { c.RclImg_Click(); }, "Alt+R"},
+    {"ClrRegImg",     "ClrReg", "clrreg",     nullptr,    0,    "Clear registers",     nullptr,                [](C& c) { c.ClrRegImg_Click(); }, "Alt+Shift+Del"},
+    {"MPlusImg",      "M+",     "mplus",      nullptr,    0,    "Memory plus",         nullptr,                [](C& c) { c.MPlusImg_Click(); }, "Alt+M"},
+    {"MRImg",         "MR",     "mr",         nullptr,    0,    "Memory recall",       nullptr,                [](C& c) { c.MRImg_Click(); }, "Alt+E"},
+    {"MClrImg",       "MC",     "mc",         nullptr,    0,    "Memory clear",        nullptr,                [](C& c) { c.MClrImg_Click(); }, "Alt+Z"},
+    {"InCmTxt",       "InCm",   nullptr,      nullptr,    0,    "Length unit: inches or centimetres", nullptr, [](C& c) { c.InCmTxt_Click(); }, "Alt+H"},
+    {"FCTxt",         "FC",     nullptr,      nullptr,    0,    "Temperature unit: Fahrenheit or Celsius", nullptr, [](C& c) { c.FCTxt_Click(); }, "Alt+F"},
+    {"MKTxt",         "MiKm",   nullptr,      nullptr,    0,    "Distance unit: miles, kilometres, nautical miles", nullptr, [](C& c) { c.MKTxt_Click(); }, "Alt+K"},
+    {"SumPlusImg",    "Sigma+", "sigmaplus",  nullptr,    0,    "Statistics plus",     nullptr,                [](C& c) { c.SumPlusImg_Click(); }, "Alt+A"},
+    {"SigmaMinusImg", "Sigma-", "sigmaminus", nullptr,    0,    "Statistics minus",    nullptr,                [](C& c) { c.SigmaMinusImg_Click(); }, "Alt+W"},
+    {"RDImg",         "R",      "rolldown",   nullptr,    0,    "Roll stack down",     nullptr,                [](C& c) { c.RDImg_Click(); }, "Alt+Down"},
+    {"CStkImg",       "CStk",   "cstk",       nullptr,    0,    "Clear stack",         nullptr,                [](C& c) { c.CStkImg_Click(); }, "Alt+Del"},
+    {"OffImg",        "Off",    "off",        nullptr,    0,    "Off",                 nullptr,                nullptr, "Ctrl+Q"},
     // Keys of the keyboard alone, with no control on the window.
-    {"CopyKey",       "Copy",   nullptr,      nullptr,    0,    nullptr,               nullptr,                [](C& c) { c.CopyX(); }, "Ctrl+C; Ctrl+Ins; Copy"},
-    {"PasteKey",      "Paste",  nullptr,      nullptr,    0,    nullptr,               nullptr,                [](C& c) { c.PasteX(); }, "Ctrl+V; Shift+Ins; Paste"},
+    {"CopyKey",       "Copy",   nullptr,      nullptr,    0,    "Copy X",               nullptr,                [](C& c) { c.CopyX(); }, "Ctrl+C; Ctrl+Ins; Copy"},
+    {"PasteKey",      "Paste",  nullptr,      nullptr,    0,    "Paste into X",               nullptr,                [](C& c) { c.PasteX(); }, "Ctrl+V; Shift+Ins; Paste"},
+    {"UndoKey",       "Undo",   nullptr,      nullptr,    0,    "Undo",                nullptr,                [](C& c) { c.Undo(); }, "Ctrl+Z"},
+    {"RedoKey",       "Redo",   nullptr,      nullptr,    0,    "Redo",                nullptr,                [](C& c) { c.Redo(); }, "Ctrl+Shift+Z; Ctrl+Y"},
+    // Controls of the window around the engine, pressed by the window itself.
+    {"Label1",        "About",  nullptr,      nullptr,    0,    "About",               nullptr,                nullptr, "F1"},
+    {"TapeCmd",       "Tape",   nullptr,      nullptr,    0,    "Tape",                nullptr,                nullptr, "F3"},
+    {"StatBtn",       "Stats",  nullptr,      nullptr,    0,    "Statistics",          nullptr,                nullptr, "F4"},
+    {"SideBarBtn",    "Stack",  nullptr,      nullptr,    0,    "Stack",               nullptr,                nullptr, "F5"},
+    {"RegisterList",  "Registers", nullptr,   nullptr,    0,    "Register list",       nullptr,                nullptr, "F6"},
+    {"MinBtn",        "Minimise", nullptr,    nullptr,    0,    "Minimise",            nullptr,                nullptr, "Ctrl+M"},
+    {"MorePlaces",    "Places+", nullptr,     nullptr,    0,    "One decimal place more", nullptr,             nullptr, "Alt+Right"},
+    {"FewerPlaces",   "Places-", nullptr,     nullptr,    0,    "One decimal place fewer", nullptr,            nullptr, "Alt+Left"},
 };
 
 }  // namespace
@@ -92,15 +103,38 @@ const KeyRow* FindKeyWithLegend(std::string_view legend) {
     return FindRow([&](const KeyRow& row) { return row.legend == legend; });
 }
 
+namespace {
+
+// Calls visit with each name of a pressedBy list ("Esc; Del") until it returns true.
+template <class Visit>
+bool AnyPressedBy(const KeyRow& row, Visit visit) {
+    for (std::string_view names = row.pressedBy ? row.pressedBy : ""; !names.empty();) {
+        const auto end = names.find("; ");
+        if (visit(names.substr(0, end))) return true;
+        names = end == std::string_view::npos ? std::string_view() : names.substr(end + 2);
+    }
+    return false;
+}
+
+}  // namespace
+
 const KeyRow* FindPressedKey(std::string_view keyName) {
     return FindRow([&](const KeyRow& row) {
-        for (std::string_view names = row.pressedBy ? row.pressedBy : ""; !names.empty();) {
-            const auto end = names.find("; ");
-            if (names.substr(0, end) == keyName) return true;
-            names = end == std::string_view::npos ? std::string_view() : names.substr(end + 2);
-        }
+        return AnyPressedBy(row, [&](std::string_view name) { return name == keyName; });
+    });
+}
+
+std::string KeyboardKeys(const KeyRow& row) {
+    std::string text;
+    if (row.typed == '\r')
+        text = "Enter";
+    else if (row.typed)
+        text = row.typed;
+    AnyPressedBy(row, [&](std::string_view name) {
+        text += (text.empty() ? "" : " or ") + std::string(name);
         return false;
     });
+    return text;
 }
 
 const KeyRow* FindTypedKey(int code) {

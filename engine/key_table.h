@@ -5,6 +5,7 @@
 #pragma once
 
 #include <span>
+#include <string>
 #include <string_view>
 
 namespace kelvo {
@@ -21,15 +22,26 @@ struct KeyRow {
     const char* face;       // face id (assets/key_faces.h); nullptr for a text box
     const char* invFace;    // the face while Inv is on; nullptr when Inv leaves it
     char typed;             // the character typed for it; '\r' is Enter; 0 for none
-    const char* spoken;     // accessible name, what the key does; a box has its own in the window
+    // What the key does: a key's accessible name; for a box or a control of
+    // the window (named there) what its keyboard key does, for the key lists.
+    const char* spoken;
     const char* invSpoken;  // accessible name while Inv is on; nullptr when Inv leaves it
-    KeyHandler handler;     // nullptr for a key the window handles itself (Off)
+    KeyHandler handler;     // nullptr for a control the window presses itself (Off, Tape, ...)
     // Keyboard keys beyond the typed character that press it, by their names
-    // ("Backspace", "Esc; Del", "Ctrl+C"); nullptr for none.
+    // as Qt writes them ("Backspace", "Esc; Del", "Alt+S"); nullptr for none.
+    // Plain characters keep the meaning they always had, so the keys of the
+    // face without a character take Alt: Alt and a letter of the key's name,
+    // Alt+Shift and the letter for the digits A to F, Alt with the arrows and
+    // Del for the keys that move or clear; the windows take F keys, and the
+    // program's own commands Ctrl.
     const char* pressedBy = nullptr;
 };
 
 std::span<const KeyRow> KeyTable();
+
+// The keyboard keys that press the row, as people read them: "7", "Enter",
+// "Alt+S", "Esc or Del"; empty for a row no keyboard key presses.
+std::string KeyboardKeys(const KeyRow& row);
 
 // The row with this control name; nullptr for a control that is no key.
 const KeyRow* FindKey(std::string_view control);

@@ -17,6 +17,7 @@
 #include "mainwindow/settings.h"
 #include "widgets/twips.h"
 #include "widgets/window_placement.h"
+#include "windows/register_list_form.h"
 #include "windows/stack_form.h"
 #include "windows/statistics_form.h"
 #include "windows/tape_form.h"
@@ -70,7 +71,12 @@ CalculatorWindow::CalculatorWindow(std::unique_ptr<RegisterWriter> own, Register
     // between keys.
     writer_.SetListener({[this] {
                              QMetaObject::invokeMethod(
-                                 this, [this] { calc_.TakeInRegisters(writer_.View()); }, Qt::QueuedConnection);
+                                 this,
+                                 [this] {
+                                     calc_.TakeInRegisters(writer_.View());
+                                     ShowRegisterList();
+                                 },
+                                 Qt::QueuedConnection);
                          },
                          [this](const std::string& text) {
                              QMetaObject::invokeMethod(
@@ -146,7 +152,7 @@ void CalculatorWindow::Drive(const std::function<void(Calculator&)>& step) {
     const ShownTexts before = ListenerState();
     const unsigned registerOperations = calc_.RegisterOperationsDone;
     if (calc_.RclMode) TakeInOtherWrites();
-    step(calc_);
+    calc_.Press(step);
     writer_.Add(calc_.TakeRegisterChanges());
     ShowEngineState();
     ShownTexts after = ListenerState();
@@ -212,6 +218,7 @@ void CalculatorWindow::ShowEngineState() {
         if (key.key->accessibleName() != name) key.key->setAccessibleName(name);
     }
     ShowInvFaces();
+    ShowRegisterList();
 }
 
 void CalculatorWindow::ShowInvFaces() {
@@ -280,6 +287,35 @@ void CalculatorWindow::SideBarBtn_Click() {
 void CalculatorWindow::ShowWhatIsOpen() {
     for (const SurfaceWidget& control : surface_)
         if (control.row->open) ShowOnOrOff(control.widget, this->*control.row->open);
+}
+
+void CalculatorWindow::RegisterList_Click() {
+    const bool made = !windows_.HasRegisterList();
+    RegisterListForm& list = windows_.RegisterList();
+    if (made) {
+        connect(&list, &RegisterListForm::recallRequested, this,
+                [this](int number) { Drive([number](Calculator& calc) { calc.RecallRegisterByNumber(number); }); });
+        connect(&list, &RegisterListForm::renameRequested, this, [this, &list](int number, const QString& name) {
+            std::string refusal;
+            Drive([&](Calculator& calc) { refusal = calc.RenameRegister(number, name.toStdString()); });
+            if (!refusal.empty()) list.RefuseName(QString::fromStdString(refusal));
+        });
+    }
+    list.show();
+    TakeInOtherWrites();
+    ShowRegisterList();
+    list.raise();
+    ComeToKeyboardUser(list);
+}
+
+void CalculatorWindow::ShowRegisterList() {
+    if (windows_.HasRegisterList() && windows_.RegisterList().isVisible())
+        windows_.RegisterList().ShowRegisters(calc_.Registers, calc_.DPFix.Text);
+}
+
+void CalculatorWindow::GiveKeyboardBack(QWidget& clickedKey) {
+    const QWidget* focused = QApplication::focusWidget();
+    if (qobject_cast<const QLineEdit*>(focused) && focused->window() == this) clickedKey.setFocus(Qt::OtherFocusReason);
 }
 
 void CalculatorWindow::PMImg_MouseDown() {

@@ -70,6 +70,8 @@ public:
     void TapeCmd_Click();
     void StatBtn_Click();
     void SideBarBtn_Click();
+    // Opens the register list, or brings it back to the front.
+    void RegisterList_Click();
 
     // The outline of the main window, in device pixels of the window.
     QRegion ShapeMainWindow();
@@ -111,6 +113,13 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // Presses the key of the table: the engine's handler, or the control of
+    // the window it stands for, pressed as from the keyboard.
+    void PressKey(const KeyRow& key);
+    // After a click on a key, a box clicked into earlier no longer takes the typing.
+    void GiveKeyboardBack(QWidget& clickedKey);
+    // Writes the registers into the register list while it shows.
+    void ShowRegisterList();
     // What the keyboard does on a control the window watches: Space presses
     // a title button; Space or Enter converts on a unit box reached by Tab,
     // and the keys of the key table act from it. True when used.

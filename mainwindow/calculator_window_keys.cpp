@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's keyboard: the keys of the key table from whichever
 // control has the focus, Space (and Enter on a unit box) on the controls
-// that are not keys, F1 for About and F2 to hear X again.
+// that are not keys, and F2 to hear X again.
 #include "mainwindow/calculator_window.h"
 
 #include "mainwindow/surface_controls.h"
@@ -11,6 +11,7 @@
 #include <QKeySequence>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTimer>
 
 namespace kelvo {
@@ -20,11 +21,17 @@ namespace {
 // Ctrl+C) or by the character it types (digits, operators, Enter); nullptr
 // for none.
 const KeyRow* KeyOf(const QKeyEvent& event) {
-    const QKeySequence named(QKeyCombination(event.modifiers() & ~Qt::KeypadModifier, Qt::Key(event.key())));
+    Qt::KeyboardModifiers modifiers = event.modifiers() & ~Qt::KeypadModifier;
+    // Shift is part of a symbol on most layouts (% is Shift+5): Alt+% is
+    // named without it. A letter keeps it, as Alt+Shift+A is no Alt+A.
+    const int code = event.key();
+    if (code > Qt::Key_Space && code <= Qt::Key_AsciiTilde && !(code >= Qt::Key_A && code <= Qt::Key_Z))
+        modifiers &= ~Qt::ShiftModifier;
+    const QKeySequence named(QKeyCombination(modifiers, Qt::Key(code)));
     if (const KeyRow* key = FindPressedKey(named.toString(QKeySequence::PortableText).toStdString())) return key;
     if (event.key() == Qt::Key_Return || event.key() == Qt::Key_Enter) return FindTypedKey('\r');
-    // With Ctrl held a letter is a command, not a character.
-    if (event.modifiers() & (Qt::ControlModifier | Qt::MetaModifier)) return nullptr;
+    // With Ctrl or Alt held a letter is a command, not a character.
+    if (event.modifiers() & (Qt::ControlModifier | Qt::MetaModifier | Qt::AltModifier)) return nullptr;
     const QString text = event.text();
     return text.size() == 1 ? FindTypedKey(text.at(0).unicode()) : nullptr;
 }
@@ -40,15 +47,7 @@ bool IsSpaceOrEnter(const QKeyEvent& event) {
 // the calculator's keys.
 void CalculatorWindow::keyPressEvent(QKeyEvent* event) {
     if (const KeyRow* key = KeyOf(*event)) {
-        Drive(key->handler);
-        return;
-    }
-    // The title line is a picture of text with no focus of its own; F1 is
-    // where a keyboard user looks for About and Help.
-    if (event->key() == Qt::Key_F1 && event->modifiers() == Qt::NoModifier) {
-        keyboardPress_ = true;
-        Label1_Click();
-        keyboardPress_ = false;
+        PressKey(*key);
         return;
     }
     if (event->key() == Qt::Key_F2 && event->modifiers() == Qt::NoModifier) {
@@ -64,6 +63,30 @@ void CalculatorWindow::changeEvent(QEvent* event) {
     if (event->type() == QEvent::ActivationChange && isActiveWindow())
         QTimer::singleShot(0, this, &CalculatorWindow::SayX);
     QWidget::changeEvent(event);
+}
+
+void CalculatorWindow::PressKey(const KeyRow& key) {
+    if (key.handler) {
+        Drive(key.handler);
+        return;
+    }
+    // The controls of the window: a window opened from the keyboard takes
+    // the focus, so the user lands in it.
+    keyboardPress_ = true;
+    const std::string_view control = key.control;
+    if (control == "OffImg") {
+        OffImg_Click();
+    } else if (control == "RegisterList") {
+        RegisterList_Click();
+    } else if (control == "MorePlaces" || control == "FewerPlaces") {
+        // As a click on the bar's arrow: the bar moves, and its change sets the places.
+        findChild<QScrollBar*>("DPScroll")->triggerAction(control == "MorePlaces" ? QAbstractSlider::SliderSingleStepAdd
+                                                                                : QAbstractSlider::SliderSingleStepSub);
+    } else {
+        for (const SurfaceWidget& surface : surface_)
+            if (surface.row->onClick && control == surface.row->name) surface.row->onClick(*this);
+    }
+    keyboardPress_ = false;
 }
 
 bool CalculatorWindow::FilterControlKeys(QObject* watched, QEvent* event) {
@@ -84,6 +107,14 @@ bool CalculatorWindow::FilterControlKeys(QObject* watched, QEvent* event) {
         tabbedBox_ = nullptr;
     if (event->type() != QEvent::KeyPress) return false;
     const auto& key = *static_cast<QKeyEvent*>(event);
+    // Alt keys are the calculator's wherever the focus is: no control of the
+    // window has a use for them, and the bar would take Alt+Down as Down.
+    if (key.modifiers() & Qt::AltModifier) {
+        if (const KeyRow* row = KeyOf(key)) {
+            PressKey(*row);
+            return true;
+        }
+    }
 
     if (box && box == tabbedBox_) {
         if (IsSpaceOrEnter(key)) {
@@ -92,7 +123,7 @@ bool CalculatorWindow::FilterControlKeys(QObject* watched, QEvent* event) {
             return true;
         }
         if (const KeyRow* row = KeyOf(key)) {
-            Drive(row->handler);
+            PressKey(*row);
             return true;
         }
         // Other characters do nothing, as anywhere else; Tab and the arrows move on.

@@ -53,6 +53,20 @@ Qt::Alignment AlignmentOf(TextAlign align) {
     return Qt::AlignLeft;
 }
 
+// A text that says what a control does, with the keyboard keys that press it.
+QString WithKeys(const QString& text, const KeyRow& row) {
+    return QString("%1 (%2)").arg(text, QString::fromStdString(KeyboardKeys(row)));
+}
+
+// A control of the surface pressed by a key of the table names that key:
+// in its tool tip where it has none of its own, else in its description.
+void NameKeyboardKeys(QWidget* widget, const SurfaceControl& control) {
+    const KeyRow* key = FindKey(control.name);
+    if (!key || !key->pressedBy) return;
+    if (*control.toolTip == '\0') widget->setToolTip(WithKeys(key->spoken, *key));
+    if (control.accessibleDescription) widget->setAccessibleDescription(WithKeys(control.accessibleDescription, *key));
+}
+
 void Present(QWidget* widget, Presented presented) {
     switch (presented) {
     case Presented::AsItIs: break;
@@ -89,6 +103,7 @@ void CalculatorWindow::BuildSurface() {
         widget->setFocusPolicy(row.focus);
         if (row.accessibleName) widget->setAccessibleName(row.accessibleName);
         if (row.accessibleDescription) widget->setAccessibleDescription(row.accessibleDescription);
+        NameKeyboardKeys(widget, row);
         Present(widget, row.presented);
         surface_.push_back({&row, widget});
     }
@@ -115,6 +130,7 @@ QWidget* CalculatorWindow::BuildSurfaceControl(const SurfaceControl& row) {
     case SurfaceKind::TextBox: return BuildTextBox(row);
     case SurfaceKind::DecimalPlacesBar: {
         auto* bar = new QScrollBar(Qt::Horizontal, this);
+        bar->installEventFilter(this);  // Alt keys on it are the calculator's
         bar->setRange(0, 15);
         bar->setValue(2);
         // Qt's scroll bars take the arrows (and the wheel) the way a page
@@ -189,10 +205,14 @@ void CalculatorWindow::BuildKeys() {
         key->setObjectName(spec.name);
         key->setGeometry(TruncateTwipsToPixels(spec.left, spec.top, spec.width, spec.height));
         key->setFace(KeyFace(row.face));
-        key->setToolTip(spec.toolTip);
+        // Every key's tool tip names its keyboard key; a key the design gave
+        // no tool tip says what it does first.
+        key->setToolTip(WithKeys(*spec.toolTip ? spec.toolTip : row.spoken, row));
         key->setFocusPolicy(Qt::TabFocus);
-        if (spec.accessibleDescription) key->setAccessibleDescription(spec.accessibleDescription);
+        if (spec.accessibleDescription) key->setAccessibleDescription(WithKeys(spec.accessibleDescription, row));
         keys_.push_back({&row, key});
+        // A click on a key ends typing into a box: the next key typed is the calculator's.
+        connect(key, &KeyButton::clicked, this, [this, key] { GiveKeyboardBack(*key); });
         connect(key, &KeyButton::characterTyped, this, &CalculatorWindow::InText_KeyPress);
         if (row.handler) connect(key, &KeyButton::clicked, this, [this, handler = row.handler] { Drive(handler); });
         switch (spec.duty) {

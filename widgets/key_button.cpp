@@ -40,6 +40,12 @@ void KeyButton::paintEvent(QPaintEvent*) {
 void KeyButton::keyPressEvent(QKeyEvent* event) {
     const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
     const QString text = event->text();
+    // With Alt held a key is the calculator's (Alt+S, Alt+Down), never a
+    // character or a move between keys: it goes on to the window.
+    if (event->modifiers() & Qt::AltModifier) {
+        event->ignore();
+        return;
+    }
     // With Ctrl held a letter is a command (Ctrl+C, Ctrl+V): it goes on to the window.
     const bool command = event->modifiers() & (Qt::ControlModifier | Qt::MetaModifier);
     const bool character =

@@ -3,6 +3,7 @@
 #include "windows/secondary_windows.h"
 
 #include "windows/about_form.h"
+#include "windows/register_list_form.h"
 #include "windows/stack_form.h"
 #include "windows/statistics_form.h"
 #include "windows/tape_form.h"
@@ -63,6 +64,14 @@ AboutForm& SecondaryWindows::About() {
     return *about_;
 }
 
+RegisterListForm& SecondaryWindows::RegisterList() {
+    if (!registerList_) {
+        registerList_ = new RegisterListForm(mainWindow_);
+        registerList_->move(OpeningPosition(*mainWindow_, registerListOpenedBefore_));
+    }
+    return *registerList_;
+}
+
 void SecondaryWindows::ShowStackLabels(const QString& x, const QString& y, const QString& z, const QString& t,
                                        const QString& lastX) {
     stackLabels_ = {x, y, z, t, lastX};
@@ -79,6 +88,7 @@ void SecondaryWindows::CloseAll() {
     delete tape_;
     delete statistics_;
     delete about_;
+    delete registerList_;
 }
 
 }  // namespace kelvo

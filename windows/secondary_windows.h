@@ -17,6 +17,7 @@ class QWidget;
 namespace kelvo {
 
 class AboutForm;
+class RegisterListForm;
 class StackForm;
 class StatisticsForm;
 class TapeForm;
@@ -30,12 +31,14 @@ public:
     TapeForm& Tape();
     StatisticsForm& Statistics();
     AboutForm& About();
+    RegisterListForm& RegisterList();
 
     // Whether a window exists now, without creating it.
     bool HasStack() const { return !stack_.isNull(); }
     bool HasTape() const { return !tape_.isNull(); }
     bool HasStatistics() const { return !statistics_.isNull(); }
     bool HasAbout() const { return !about_.isNull(); }
+    bool HasRegisterList() const { return !registerList_.isNull(); }
 
     // Write the labels, creating the window hidden if needed, and keep them
     // for a window made afresh later.
@@ -56,10 +59,12 @@ private:
     QPointer<TapeForm> tape_;
     QPointer<StatisticsForm> statistics_;
     QPointer<AboutForm> about_;
+    QPointer<RegisterListForm> registerList_;
     std::optional<std::array<QString, 5>> stackLabels_;
     std::optional<std::array<QString, 3>> statisticsLabels_;
     bool statisticsOpenedBefore_ = false;
     bool aboutOpenedBefore_ = false;
+    bool registerListOpenedBefore_ = false;
 };
 
 }  // namespace kelvo

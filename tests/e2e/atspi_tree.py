@@ -339,6 +339,31 @@ def secondary_windows(main):
     check_ok_closes(app, "Statistics Results")
 
 
+def register_list(main):
+    """Alt+O 1 2 stores X in register 12; F6 opens the register list with
+    the focus on a table of the 100 registers, the value in the display's
+    format; Escape closes it and the focus comes back."""
+    app = main.get_application()
+    focus_on(named(main, "Enter"))
+    shown = text_of(box(main, "Display"))
+    keys("key", "alt+o")
+    keys("type", "--delay", "50", "12")
+    keys("key", "F6")
+    registers = window(app, "Registers")
+    table = until(lambda: focused(registers)) if registers is not None else None
+    check("F6 opens 'Registers' with the focus on its table", table is not None and table.name == "Registers"
+          and table.getRole() == pyatspi.ROLE_TABLE, table and (table.name, table.getRoleName()))
+    if table is not None and table.getRole() == pyatspi.ROLE_TABLE:
+        cells = table.queryTable()
+        check("the table has a row for each of the 100 registers", cells.nRows == 100, cells.nRows)
+        row = [cells.getAccessibleAt(12, column).name for column in range(3)]
+        check("row 12 reads its number and the value stored, as the display shows it", row == ["12", "", shown],
+              (row, shown))
+    keys("key", "Escape")
+    check("Escape closes 'Registers'", until(lambda: window(app, "Registers", wait=False) is None))
+    check("and the focus is back on 'Enter'", until(lambda: focused_name(main) == "Enter"), focused_name(main))
+
+
 def main():
     subprocess.run(["xdotool", "windowfocus", "--sync", sys.argv[1]], check=True)
     main_window = window(application(), MAIN_WINDOW)
@@ -363,6 +388,7 @@ def main():
     boxes_by_keyboard(main_window)
     secondary_windows(main_window)
     windows_by_keyboard(main_window)
+    register_list(main_window)
     sys.exit(1 if FAILED else 0)
 
 

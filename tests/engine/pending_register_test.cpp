@@ -56,6 +56,8 @@ const std::map<std::string, Both>& Classified() {
         {"CStk", {EndsThenActs, EndsThenActs}},
         {"Copy", {Keeps, Keeps}},
         {"Paste", {EndsThenActs, EndsThenActs}},
+        // Nothing was pressed through the history here: nothing to undo or redo.
+        {"Undo", {Ignored, Ignored}},     {"Redo", {Ignored, Ignored}},
     };
     return table;
 }

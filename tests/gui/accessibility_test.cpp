@@ -99,20 +99,22 @@ private slots:
     void descriptionsMendTheToolTipsWhichKeepTheirTexts() {
         CalculatorWindow w;
         auto* recall = w.findChild<QWidget*>("RclImg");
-        QCOMPARE(recall->toolTip(), QString("Recall a nimber from a register to the display"));
+        QCOMPARE(recall->toolTip(), QString("Recall a nimber from a register to the display (Alt+R)"));
         QCOMPARE(Accessible(w, "RclImg")->text(QAccessible::Description),
-                 QString("Recall a number from a register to the display"));
-        QCOMPARE(Accessible(w, "ClrRegImg")->text(QAccessible::Description), QString("Sets all register values to 0"));
-        QCOMPARE(Accessible(w, "CStkImg")->text(QAccessible::Description), QString("Clear stack"));
+                 QString("Recall a number from a register to the display (Alt+R)"));
+        QCOMPARE(Accessible(w, "ClrRegImg")->text(QAccessible::Description),
+                 QString("Sets all register values to 0 (Alt+Shift+Del)"));
+        QCOMPARE(Accessible(w, "CStkImg")->text(QAccessible::Description), QString("Clear stack (Alt+Del)"));
+        QCOMPARE(Accessible(w, "TrigImg0")->text(QAccessible::Description), QString("Sine (Alt+S)"));
         const struct {
             const char* box;
             const char* toolTip;
             const char* description;
         } switchBoxes[] = {
-            {"AngMTxt", "Degrees <> Radians", "Switches between degrees and radians"},
-            {"InCmTxt", "Inches <> Centimeters", "Converts between inches and centimetres"},
-            {"FCTxt", "Fahrenheit <> Celsius", "Converts between Fahrenheit and Celsius"},
-            {"MKTxt", "Miles > Kilometers > Nautical Miles", "Converts miles to kilometres to nautical miles"},
+            {"AngMTxt", "Degrees <> Radians", "Switches between degrees and radians (Alt+D)"},
+            {"InCmTxt", "Inches <> Centimeters", "Converts between inches and centimetres (Alt+H)"},
+            {"FCTxt", "Fahrenheit <> Celsius", "Converts between Fahrenheit and Celsius (Alt+F)"},
+            {"MKTxt", "Miles > Kilometers > Nautical Miles", "Converts miles to kilometres to nautical miles (Alt+K)"},
         };
         for (const auto& box : switchBoxes) {
             QCOMPARE(w.findChild<QWidget*>(box.box)->toolTip(), QString(box.toolTip));

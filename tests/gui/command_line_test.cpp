@@ -72,7 +72,7 @@ private slots:
             QCOMPARE(run.exitCode, 0);
             QVERIFY(run.out.startsWith("Usage: "));
             for (const char* listed : {"--version", "--help", "--registers <file>", "--registers-in-data-folder",
-                                       "Backspace", "Escape, Delete", "Ctrl+C", "Ctrl+V"})
+                                       "Backspace", "Escape, Delete", "Ctrl+C", "Ctrl+V", "Alt+S", "Ctrl+Z"})
                 QVERIFY2(run.out.contains(listed), listed);
         }
     }

@@ -150,7 +150,14 @@ private slots:
         auto* control = w.findChild<QWidget*>(name);
         QVERIFY(control);
         QCOMPARE(QRect(control->mapTo(&w, QPoint(0, 0)), control->size()), rect);
-        QCOMPARE(control->toolTip(), toolTip);
+        // A control a keyboard key presses names the key after the design's
+        // tool tip; a text box keeps the design's as it is.
+        if (FindKey(name.toStdString()) && !qobject_cast<QLineEdit*>(control)) {
+            QVERIFY2(control->toolTip().startsWith(toolTip) && control->toolTip().endsWith(")"),
+                     qPrintable(control->toolTip()));
+        } else {
+            QCOMPARE(control->toolTip(), toolTip);
+        }
     }
 
     void surfaceAndTitleStripLookAsDesigned() {

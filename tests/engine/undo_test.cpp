@@ -1,0 +1,155 @@
+// SPDX-FileCopyrightText: 2026 The Kelvo's Calculator developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Undo and redo: each key's effect on everything the engine keeps is taken
+// back to exactly what a calculator that never pressed the key holds, and
+// redone to exactly what one that pressed it holds.
+#include "tests/support/recording_shell.h"
+
+#include <functional>
+#include <tuple>
+
+namespace kelvo::test {
+namespace {
+
+// Everything a key may change that an undo puts back.
+auto Kept(const Calculator& c) {
+    std::vector<double> registers;
+    for (const RegisterEntry& r : c.Registers) registers.push_back(r.Value);
+    return std::make_tuple(c.Stack, c.LastX, c.MemoryValue, c.StatSums, registers, c.StoMode, c.RclMode,
+                           c.RegNumber, c.StoOperand, c.InvMode, c.LiftEnabled, c.NewEntry, c.ErrorShown,
+                           c.DisplayWin, c.DisplayLeftAligned, c.MsgWin1, c.InvTxt, c.AngMTxt, c.InCmTxt, c.FCTxt,
+                           c.MKTxt, c.DPFix, c.RegNameTxt);
+}
+
+// A calculator with X = 4 over Y = 8 and something in every store.
+struct Session {
+    RecordingShell shell;
+    Calculator calc{shell};
+
+    explicit Session(std::initializer_list<const char*> keys) {
+        calc.SetDPFixText("2");
+        calc.Form_Load();
+        calc.Stack = {4, 8, 0, 0};
+        calc.LastX = 3;
+        calc.MemoryValue = 5;
+        calc.StatSums = {10, 2, 5, 0, 0, 0};
+        for (RegisterEntry& r : calc.Registers) r.Value = 7;
+        calc.LiftEnabled = true;
+        calc.NewEntry = true;
+        calc.OutPutDisplay();
+        shell.clipboard = "2.5";
+        for (const char* key : keys) calc.Press(FindKeyWithLegend(key)->handler);
+    }
+};
+
+struct Case {
+    std::initializer_list<const char*> before;  // pressed first, each a step of its own
+    std::function<void(Calculator&)> step;
+    const char* what;                           // what the step changes
+};
+
+std::function<void(Calculator&)> Key(const char* legend) { return FindKeyWithLegend(legend)->handler; }
+
+TEST(Undo, TakesEachKeyBackAndRedoesIt) {
+    const Case cases[] = {
+        {{"1", "2"}, Key("7"), "the entry in progress"},
+        {{}, Key("Enter"), "the stack, the lift"},
+        {{}, Key("+"), "X, Y, Last X"},
+        {{"Inv"}, Key("Sqrt"), "X, Last X, Inv"},
+        {{}, Key("Inv"), "Inv and its box"},
+        {{}, Key("Sto"), "the pending Sto and the prompt"},
+        {{"Sto", "1"}, Key("2"), "register 12"},
+        {{"Sto", "+", "4"}, Key("2"), "register 42 by storage arithmetic"},
+        {{"Rcl", "0"}, Key("5"), "X from register 05, the name box"},
+        {{}, Key("ClrReg"), "every register"},
+        {{}, Key("M+"), "the memory"},
+        {{}, Key("MC"), "the memory"},
+        {{}, Key("Sigma+"), "the statistics"},
+        {{}, Key("Sigma-"), "the statistics"},
+        {{}, Key("Angle"), "the angle mode and X"},
+        {{}, Key("InCm"), "the length unit and X"},
+        {{}, Key("MiKm"), "the distance unit and X"},
+        {{"0"}, Key("/"), "the error indicator"},
+        {{"0", "/"}, Key("Ce"), "the error indicator cleared"},
+        {{}, Key("CStk"), "the whole stack"},
+        {{}, Key("R"), "the stack rolled"},
+        {{}, Key("Paste"), "X from the clipboard"},
+        {{}, [](Calculator& c) { c.SetDPFixText("5"); }, "the decimal places typed"},
+        {{}, [](Calculator& c) { c.DPScroll_Change(0); }, "the decimal places scrolled"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Session never(c.before);
+        Session pressed(c.before);
+        c.step(pressed.calc);
+        ASSERT_NE(Kept(pressed.calc), Kept(never.calc)) << "the step changes nothing";
+
+        Session undone(c.before);
+        undone.calc.Press(c.step);
+        undone.calc.Press(Key("Undo"));
+        EXPECT_EQ(Kept(undone.calc), Kept(never.calc));
+        EXPECT_EQ(undone.shell.tape.back(), (TapeRecord{undone.calc.DisplayWin.Text, "Undo", false}));
+        undone.calc.Press(Key("Redo"));
+        EXPECT_EQ(Kept(undone.calc), Kept(pressed.calc));
+        EXPECT_EQ(undone.shell.tape.back(), (TapeRecord{undone.calc.DisplayWin.Text, "Redo", false}));
+    }
+}
+
+TEST(Undo, GoesBackStepByStepAsFarAsItsDepth) {
+    Session s({});
+    const auto start = Kept(s.calc);
+    std::vector<decltype(Kept(s.calc))> states;
+    for (int i = 0; i < 60; ++i) {
+        states.push_back(Kept(s.calc));
+        s.calc.Press(Key(i % 2 ? "Sigma+" : "9"));
+    }
+    for (int i = 59; i >= 10; --i) {
+        s.calc.Undo();
+        ASSERT_EQ(Kept(s.calc), states[std::size_t(i)]) << "undo " << 60 - i;
+    }
+    // The fifty-first step back is gone; undo then changes nothing, and prints nothing.
+    const std::size_t tape = s.shell.tape.size();
+    s.calc.Undo();
+    EXPECT_EQ(Kept(s.calc), states[10]);
+    EXPECT_NE(Kept(s.calc), start);
+    EXPECT_EQ(s.shell.tape.size(), tape);
+}
+
+TEST(Undo, ANewStepEndsTheRedoAndAStepThatChangesNothingIsNoStep) {
+    Session s({"Sto"});
+    s.calc.Press(Key("Sin"));  // ignored while a Sto waits
+    s.calc.Undo();
+    EXPECT_FALSE(s.calc.StoMode) << "the undo took back the Sin instead of the Sto";
+
+    s.calc.Press(Key("5"));
+    s.calc.Undo();
+    s.calc.Press(Key("6"));
+    const auto six = Kept(s.calc);
+    s.calc.Redo();
+    EXPECT_EQ(Kept(s.calc), six);
+}
+
+// A register put back is a change of this run, written as any change is;
+// the registers the undo leaves alone are not written over a shared file.
+TEST(Undo, MarksOnlyTheRegistersItPutsBack) {
+    Session s({"Sto", "1", "2"});
+    s.calc.TakeRegisterChanges();  // as the window does after each key
+    s.calc.Undo();
+    EXPECT_EQ(s.calc.Registers[12].Value, 7);
+    const std::vector<RegisterChange> changes = s.calc.TakeRegisterChanges();
+    ASSERT_EQ(changes.size(), 1u);
+    EXPECT_EQ(changes[0].number, 12);
+    EXPECT_EQ(changes[0].kind, RegisterChange::Kind::Set);
+    EXPECT_EQ(changes[0].operand, 7);
+}
+
+TEST(Undo, NothingBeforeTheStartCanBeUndone) {
+    Session s({"5"});
+    s.calc.Press([](Calculator& c) { c.Form_Load(); });
+    const auto loaded = Kept(s.calc);
+    s.calc.Undo();
+    EXPECT_EQ(Kept(s.calc), loaded);
+}
+
+}  // namespace
+}  // namespace kelvo::test
