@@ -10,7 +10,7 @@ export PYTHONDONTWRITEBYTECODE=1  # no compiled files left in the source tree
 A11Y_DIR=$(dirname "${BASH_SOURCE[0]}")
 
 # Skips the suite (CTest's SKIP_RETURN_CODE 77) when something it needs is
-# not installed; scripts/packages.txt lists the packages. Where
+# not installed; scripts/packages-test.txt lists the packages. Where
 # KELVO_REQUIRE_PACKAGES says they are all installed, it fails instead.
 a11y_missing() {
     echo "SKIP: $1 is not installed"

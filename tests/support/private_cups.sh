@@ -12,7 +12,7 @@
 # private_cups_jobs FOLDER  the files of the jobs completed so far.
 
 # Ends the suite when cupsd is missing: a skip (77), or a failure where
-# KELVO_REQUIRE_PACKAGES says that everything scripts/packages.txt lists is
+# KELVO_REQUIRE_PACKAGES says that everything scripts/packages-test.txt lists is
 # installed.
 private_cups_require() {
     command -v cupsd >/dev/null && return 0
