@@ -31,9 +31,11 @@ int main(int argc, char* argv[]) {
         return 1;
     }
 
-    // Qt sees only the program's name and the platform chosen here: every
-    // other argument was the command line's, and it has been answered.
-    std::vector<std::string> qtTexts{program};
+    // Qt sees only the program's name, the platform chosen here and the
+    // instance name of the windows' WM_CLASS under X (the desktop entry's id,
+    // whatever the program file is called; other platforms leave it unread):
+    // every other argument was the command line's, and it has been answered.
+    std::vector<std::string> qtTexts{program, "-name", kelvo::DesktopEntryId};
     if (!choice.platform.empty()) qtTexts.insert(qtTexts.end(), {"-platform", choice.platform});
     std::vector<char*> qtArguments;
     for (std::string& text : qtTexts) qtArguments.push_back(text.data());
@@ -42,6 +44,7 @@ int main(int argc, char* argv[]) {
     QApplication app(qtArgumentCount, qtArguments.data());
     QApplication::setApplicationName(kelvo::ApplicationName);
     QApplication::setApplicationVersion(QStringLiteral(KELVO_VERSION));
+    QGuiApplication::setDesktopFileName(QString::fromLatin1(kelvo::DesktopEntryId));
 
     const kelvo::RegisterFilePlace registers = kelvo::ChooseRegisterFilePlace(
         line.registersFile, line.registersInDataFolder, std::getenv("XDG_DATA_HOME"), std::getenv("HOME"),
