@@ -8,8 +8,43 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <optional>
+#include <string>
+#include <string_view>
 
 namespace kelvo {
+namespace {
+
+bool IsIgnoredBlank(char c) { return c == ' ' || c == '\t' || c == '\n'; }
+
+// The number at the start of a keyed text written out in full: its sign, its
+// integer digits without leading zeros, and its fraction without trailing
+// zeros (and without the 0 before the point: 0.0001 gives .0001). Blanks are
+// skipped as LeadingValue skips them. No text for a number with an exponent
+// of its own, which only typing into the display can give.
+std::optional<std::string> KeyedNumberText(std::string_view text) {
+    std::string sign, integer, fraction;
+    bool afterPoint = false;
+    std::size_t i = 0;
+    auto next = [&] {
+        while (i < text.size() && IsIgnoredBlank(text[i])) ++i;
+        return i < text.size() ? text[i] : '\0';
+    };
+    if (next() == '-' || next() == '+') sign = text[i++] == '-' ? "-" : "";
+    for (char c = next(); IsDigit(c) || (c == '.' && !afterPoint); ++i, c = next()) {
+        if (c == '.')
+            afterPoint = true;
+        else
+            (afterPoint ? fraction : integer).push_back(c);
+    }
+    const char mark = next();
+    if (mark == 'E' || mark == 'e' || mark == 'D' || mark == 'd') return std::nullopt;
+    integer.erase(0, integer.find_first_not_of('0'));
+    fraction.erase(fraction.find_last_not_of('0') + 1);
+    return sign + integer + (fraction.empty() ? "" : "." + fraction);
+}
+
+}  // namespace
 
 void Calculator::NumberImg_Click(int Index) {
     if (Index < 0 || Index > 15) return;
@@ -119,6 +154,13 @@ void Calculator::ClrImg_Click() {
     if (ClrValue != 0 && std::fabs(ClrValue) < 1) {
         const auto zero = shortText.find("0.");
         if (zero != std::string::npos) shortText.erase(zero, 1);
+    }
+    // Below 1E-4 and from 1E+15 on the short text takes the exponent form,
+    // whose last character is the exponent's (1E-05 would become 1E-0, that
+    // is 1) and whose digits are rounded to 15: the digits as keyed, written
+    // out in full, lose their last one instead.
+    if (shortText.find('E') != std::string::npos) {
+        if (const auto keyed = KeyedNumberText(DisplayWin.Text)) shortText = *keyed;
     }
     ClrText = shortText.substr(0, shortText.size() - 1);
     DisplayWin.Text = ClrText;

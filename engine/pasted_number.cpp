@@ -55,6 +55,12 @@ std::size_t IntegerDigits(Scanner& s, bool& valid) {
     return count;
 }
 
+// Whether any digit before the exponent is other than 0.
+bool HasNonZeroDigit(std::string_view number) {
+    const std::string_view mantissa = number.substr(0, number.find_first_of("Ee"));
+    return mantissa.find_first_of("123456789") != std::string_view::npos;
+}
+
 bool FollowsGrammar(std::string_view number) {
     Scanner s(number);
     if (!s.take('-')) s.take('+');
@@ -77,7 +83,11 @@ std::optional<double> PastedNumber(std::string_view text) {
     if (!FollowsGrammar(number)) return std::nullopt;
     // The grammar is a narrowing of the strict reading, which does the
     // conversion and refuses a value past the range.
-    return StrictValue(number);
+    const std::optional<double> value = StrictValue(number);
+    // Too small for a double (1e-400) is out of range as much as too large:
+    // entering 0 for it would put a different number into X.
+    if (value == 0.0 && HasNonZeroDigit(number)) return std::nullopt;
+    return value;
 }
 
 }  // namespace kelvo

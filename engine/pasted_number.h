@@ -17,7 +17,8 @@ inline constexpr std::size_t PastedTextLimit = 1000;
 // sign, digits with optional "," separators between groups of three, an
 // optional "." with a fraction, an optional exponent (E or e, a sign, digits),
 // and at most one trailing line break. Anything else, a value beyond the range
-// of numbers, or a text over PastedTextLimit characters gives no value.
+// of numbers, a number other than 0 so small that it would read as 0, or a
+// text over PastedTextLimit characters gives no value.
 std::optional<double> PastedNumber(std::string_view text);
 
 }  // namespace kelvo

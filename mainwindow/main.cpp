@@ -32,9 +32,11 @@ int main(int argc, char* argv[]) {
         return 1;
     }
 
-    // Qt sees only the program's name and the platform chosen here: every
-    // other argument was the command line's, and it has been answered.
-    std::vector<std::string> qtTexts{program};
+    // Qt sees only the program's name, the platform chosen here and the
+    // instance name of the windows' WM_CLASS under X (the desktop entry's id,
+    // whatever the program file is called; other platforms leave it unread):
+    // every other argument was the command line's, and it has been answered.
+    std::vector<std::string> qtTexts{program, "-name", kelvo::DesktopEntryId};
     if (!choice.platform.empty()) qtTexts.insert(qtTexts.end(), {"-platform", choice.platform});
     std::vector<char*> qtArguments;
     for (std::string& text : qtTexts) qtArguments.push_back(text.data());
@@ -53,6 +55,7 @@ int main(int argc, char* argv[]) {
     QApplication app(qtArgumentCount, qtArguments.data());
     QApplication::setApplicationName(kelvo::ApplicationName);
     QApplication::setApplicationVersion(QStringLiteral(KELVO_VERSION));
+    QGuiApplication::setDesktopFileName(QString::fromLatin1(kelvo::DesktopEntryId));
     kelvo::CalculatorWindow window(registers);
     kelvo::EndOnTerminationSignals(window, [&window] { window.EndForSession(); });
     window.show();

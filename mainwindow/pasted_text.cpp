@@ -7,6 +7,9 @@
 
 #include <QGuiApplication>
 
+#include <cstdint>
+#include <utility>
+
 namespace kelvo {
 namespace {
 
@@ -17,6 +20,19 @@ constexpr std::chrono::milliseconds AnswerTime{500};
 std::optional<std::string> WithinLimit(std::string text) {
     if (text.size() > PastedTextLimit) return std::nullopt;
     return text;
+}
+
+// The owner of the clipboard or of the selection that last let the answer
+// time pass, until the clipboard changes hands (Qt hears of every new owner,
+// the same program's again too): a held Ctrl+V against a hung owner would
+// otherwise wait half a second per press.
+std::uint32_t& SilentOwner(QClipboard::Mode mode) {
+    static std::uint32_t owners[2] = {};
+    static const QMetaObject::Connection forgetting =
+        QObject::connect(QGuiApplication::clipboard(), &QClipboard::changed, [](QClipboard::Mode changed) {
+            if (changed == QClipboard::Clipboard || changed == QClipboard::Selection) owners[changed] = 0;
+        });
+    return owners[mode == QClipboard::Selection ? 1 : 0];
 }
 
 }  // namespace
@@ -31,7 +47,11 @@ std::optional<std::string> ReadPastedText(QClipboard::Mode mode) {
         return WithinLimit(clipboard->text(mode).toStdString());
     // The program's X connection is Qt's, opened on $DISPLAY: no other
     // display is ever passed to it.
-    return ReadXSelectionText(mode == QClipboard::Selection ? "PRIMARY" : "CLIPBOARD", PastedTextLimit, AnswerTime);
+    std::uint32_t& silentOwner = SilentOwner(mode);
+    XSelectionRead read = ReadXSelectionText(mode == QClipboard::Selection ? "PRIMARY" : "CLIPBOARD",
+                                             PastedTextLimit, AnswerTime, silentOwner);
+    silentOwner = read.ownerSilent ? read.owner : 0;
+    return std::move(read.text);
 }
 
 }  // namespace kelvo

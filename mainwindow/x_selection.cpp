@@ -9,6 +9,7 @@
 
 #include <poll.h>
 
+#include <atomic>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
@@ -136,7 +137,10 @@ public:
                 return EventType(event) == XCB_SELECTION_NOTIFY &&
                        reinterpret_cast<const xcb_selection_notify_event_t&>(event).requestor == window_;
             });
-            if (!notify) return std::nullopt;
+            if (!notify) {
+                timedOut_ = true;
+                return std::nullopt;
+            }
             if (reinterpret_cast<const xcb_selection_notify_event_t&>(*notify).property == XCB_ATOM_NONE) continue;
             return Received();
         }
@@ -145,6 +149,8 @@ public:
 
     // An owner that has begun sending in pieces and was left before the last.
     bool OwnerSending() const { return ownerSending_; }
+    // The deadline passed before the owner had handed the whole text over.
+    bool TimedOut() const { return timedOut_; }
 
 private:
     std::optional<std::string> Received() {
@@ -175,7 +181,10 @@ private:
                 return EventType(event) == XCB_PROPERTY_NOTIFY && change.window == window_ &&
                        change.atom == property_ && change.state == XCB_PROPERTY_NEW_VALUE;
             });
-            if (!newValue) return std::nullopt;
+            if (!newValue) {
+                timedOut_ = true;
+                return std::nullopt;
+            }
             const std::optional<Chunk> piece = ReadProperty(c_, window_, property_, byteLimit_ - text.size(), true);
             if (!piece || (!piece->bytes.empty() && !IsText(*piece))) return std::nullopt;
             if (piece->bytes.empty()) {
@@ -204,15 +213,26 @@ private:
     xcb_atom_t incr_;
     xcb_atom_t property_;
     bool ownerSending_ = false;
+    bool timedOut_ = false;
 };
+
+// Whether a thread is taking the rest of a text in pieces.
+std::atomic<bool> ownerFinishing{false};
 
 // An owner sending in pieces waits for each to be taken before the next,
 // and a simple one fails or hangs, and the clipboard with it, when its
 // reader is gone. So the rest is taken, unread, on a thread of its own that
-// ends with the last piece or with a pause of ten seconds.
+// ends with the last piece or with a pause of ten seconds. One such thread
+// at most: a paste after paste from an owner that trickles would otherwise
+// leave a thread and an X connection behind each time. Beyond the one, the
+// owner is left mid-text, as a reader that went away leaves it.
 void LetOwnerFinish(std::unique_ptr<Connection> connection, xcb_window_t window, xcb_atom_t property,
                     xcb_atom_t incr) {
+    if (ownerFinishing.exchange(true)) return;
     std::thread([connection = std::move(connection), window, property, incr] {
+        struct Finished {
+            ~Finished() { ownerFinishing = false; }
+        } finished;
         xcb_connection_t* c = connection->get();
         for (;;) {
             // The length only: a zero-length piece is the last.
@@ -239,16 +259,23 @@ void LetOwnerFinish(std::unique_ptr<Connection> connection, xcb_window_t window,
 
 }  // namespace
 
-std::optional<std::string> ReadXSelectionText(const char* selection, std::size_t byteLimit,
-                                              std::chrono::milliseconds answerTime) {
+XSelectionRead ReadXSelectionText(const char* selection, std::size_t byteLimit, std::chrono::milliseconds answerTime,
+                                  std::uint32_t silentOwner) {
     const Clock::time_point deadline = Clock::now() + answerTime;
     auto connection = std::make_unique<Connection>();
-    if (connection->failed()) return std::nullopt;
+    if (connection->failed()) return {};
     xcb_connection_t* c = connection->get();
 
     const xcb_atom_t selectionAtom = Atom(c, selection);
     const auto owner = Own(xcb_get_selection_owner_reply(c, xcb_get_selection_owner(c, selectionAtom), nullptr));
-    if (!owner || owner->owner == XCB_WINDOW_NONE) return std::nullopt;
+    if (!owner || owner->owner == XCB_WINDOW_NONE) return {};
+    XSelectionRead result;
+    result.owner = owner->owner;
+    // Asking again would only wait the whole answer time once more.
+    if (owner->owner == silentOwner) {
+        result.ownerSilent = true;
+        return result;
+    }
 
     // The owner writes the text into a property of this window, which
     // nobody sees; closing the connection destroys it with whatever the
@@ -258,9 +285,10 @@ std::optional<std::string> ReadXSelectionText(const char* selection, std::size_t
     xcb_create_window(c, XCB_COPY_FROM_PARENT, window, connection->root(), 0, 0, 1, 1, 0,
                       XCB_WINDOW_CLASS_INPUT_ONLY, XCB_COPY_FROM_PARENT, XCB_CW_EVENT_MASK, &events);
     SelectionRead read(*connection, window, byteLimit, deadline);
-    std::optional<std::string> text = read.Text(selectionAtom);
+    result.text = read.Text(selectionAtom);
+    result.ownerSilent = read.TimedOut();
     if (read.OwnerSending()) LetOwnerFinish(std::move(connection), window, read.Property(), read.Incr());
-    return text;
+    return result;
 }
 
 }  // namespace kelvo

@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "widgets/background_drag.h"
 
+#include "widgets/window_manager.h"
+
 #include <QMouseEvent>
 #include <QWidget>
 #include <QWindow>
@@ -37,7 +39,10 @@ bool BackgroundDrag::eventFilter(QObject* watched, QEvent* event) {
 
 void BackgroundDrag::press(QMouseEvent* event) {
     QWindow* handle = window_.windowHandle();
-    if (handle && handle->startSystemMove()) return;
+    // Qt takes a system move as started whenever the root window says a
+    // manager supports it, which stays said after the manager is killed:
+    // only a manager that still runs is asked.
+    if (handle && WindowManagerRunning() && handle->startSystemMove()) return;
     manual_ = true;
     grabOffset_ = event->globalPosition().toPoint() - window_.frameGeometry().topLeft();
 }

@@ -13,8 +13,8 @@ class QWidget;
 
 namespace kelvo {
 
-// Moves the window through the window manager where it offers a system move,
-// else by hand. A press that a control let through (a label, a frame) stays
+// Moves the window through the window manager where one runs and offers a
+// system move, else by hand. A press that a control let through (a label, a frame) stays
 // where it is, unless the window names that control as a handle too.
 class BackgroundDrag : public QObject {
 public:

@@ -10,6 +10,11 @@ namespace kelvo {
 
 inline constexpr const char* ApplicationName = "Kelvo's Calculator";
 
+// The desktop entry's id (packaging/io.kelvo.Calculator.desktop): the windows
+// carry it as their Wayland app_id and X WM_CLASS, so that a desktop finds
+// the entry's icon and name for them.
+inline constexpr const char* DesktopEntryId = "io.kelvo.Calculator";
+
 // The installed faces that stand in for the design's Windows fonts, with the
 // same metrics. Named directly, so no font lookup has to fall back.
 inline const QString SansFace = QStringLiteral("Liberation Sans");    // "MS Sans Serif" and "Arial"

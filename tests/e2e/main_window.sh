@@ -17,6 +17,8 @@ DISPLAY_BOX=$(e2e_at DisplayWin); NAMED_CONSTANTS=$(e2e_at Frame2)
 BACKGROUND="60 150"
 
 check "starts at the design position" equals "322 260" "$(e2e_position "$WIN")"
+check "its WM_CLASS names the desktop entry" \
+    equals "WM_CLASS(STRING) = \"io.kelvo.Calculator\", \"Kelvo's Calculator\"" "$(xprop -id "$WIN" WM_CLASS)"
 check "plain outline" equals "8 0 475 232" "$(e2e_shape_bounds "$WIN")"
 check "top-left corner rounded" not e2e_shape_holds "$WIN" 8 0
 check "bottom-right corner rounded" not e2e_shape_holds "$WIN" 482 231

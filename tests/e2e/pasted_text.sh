@@ -4,7 +4,9 @@
 # middle button with a selection set by xclip, the boxes' own menu, drops
 # made by the drag-and-drop protocol; and clipboards that must not hold the
 # window: a 64 MB text, owners that send it in pieces, and an owner that
-# never answers, after which the window still answers a ping at once.
+# never answers, after which the window still answers a ping at once; such
+# an owner asked once only; owners that stall mid-text, which cost one
+# thread at most.
 # Usage: pasted_text.sh <calculator> <x_probe> <incremental_owner>
 source "$(dirname "$0")/harness.sh"
 OWNER=$(realpath "$3")
@@ -221,6 +223,41 @@ check "X is still 42" equals "42" "$(copied_x)"
 keys ctrl+v
 press "$KEY_PLUS"
 check "a paste of the program's own copy needs no owner's answer: 42 + 42" equals "84" "$(copied_x)"
+
+# --- An owner that let the half second pass is not asked again until the
+# clipboard changes hands: twenty presses of Ctrl+V (ten seconds of waiting
+# were they all asked) leave the window free within three.
+start_owner() {  # start_owner MODE NAME: x_probe MODE CLIPBOARD, until it owns the clipboard
+    "$E2E_PROBE" "$1" CLIPBOARD >"$E2E_TMP/$2.out" &
+    E2E_PIDS+=($!)
+    for i in $(seq 50); do grep -q ready "$E2E_TMP/$2.out" && break; sleep 0.1; done
+}
+start_owner hold silent
+before=$(bells)
+started=$(date +%s%N)
+xdotool key --repeat 20 --delay 20 ctrl+v
+"$E2E_PROBE" ping "$WIN" >/dev/null
+waited=$(( ($(date +%s%N) - started) / 1000000 ))
+echo "      the window answered $waited ms after the first press"
+check "20 Ctrl+V against a silent owner hold the window less than 3 s in all" test "$waited" -lt 3000
+check "and beep 20 times" bells_reach $(( before + 20 ))
+set_clipboard "7"
+keys ctrl+v
+check "the clipboard's next owner is asked: its 7 enters X" equals "7" "$(copied_x)"
+
+# --- Owners that announce a text in pieces and never send one: what is left
+# of a text is waited for on one thread at most, however many such owners
+# the pastes meet.
+threads() { ls "/proc/$E2E_CALCULATOR_PID/task" | wc -l; }
+threads_before=$(threads)
+for owner in 1 2 3; do
+    start_owner stall "stall$owner"
+    before=$(bells)
+    keys ctrl+v
+    check "a paste from stalling owner $owner beeps" bells_reach $(( before + 1 ))
+done
+echo "      threads before $threads_before, after $(threads)"
+check "the three leave at most one thread more" test "$(threads)" -le $(( threads_before + 1 ))
 
 # The decimal places as the box left them, saved by Off.
 e2e_click "$WIN" $KEY_OFF

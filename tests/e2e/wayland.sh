@@ -35,6 +35,7 @@ logged() {
 
 check "the main window is a Wayland window with the calculator's title" \
     logged "xdg_toplevel@[0-9]+\.set_title\(\"Kelvo's Calculator\"\)"
+check "its app_id is the desktop entry's id" logged "xdg_toplevel@[0-9]+\.set_app_id\(\"io\.kelvo\.Calculator\"\)"
 check "its outline is the input region" logged "wl_surface@[0-9]+\.set_input_region\(wl_region@[0-9]+\)"
 check "it is drawn" logged "wl_surface@[0-9]+\.attach\(wl_buffer@[0-9]+"
 check "nothing went to X" not grep -q "xcb" "$LOG"

@@ -18,6 +18,15 @@
 //                            "ready" and never answers a request for it
 //   x_probe iconify <file>   appends "iconify <window>" to <file> for every
 //                            window that asks the window manager to iconify it
+//   x_probe stall <selection> owns the selection, says "ready" and answers
+//                            every request by announcing a text in pieces,
+//                            then never sends a piece
+//   x_probe manager <file>   announces itself on the root window as a window
+//                            manager that offers system moves, and appends
+//                            "move <window>" to <file> for every system move
+//                            started with it; it carries none out, and killed it
+//                            leaves its announcement behind as a killed
+//                            manager does
 //   x_probe drop <window> <x> <y> <text>
 //                            drags a plain text onto a point of the window
 //                            (window coordinates) by the drag-and-drop
@@ -26,6 +35,7 @@
 #include "tests/e2e/x_events.h"
 
 #include <X11/XKBlib.h>
+#include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/extensions/shape.h>
 
@@ -143,19 +153,42 @@ int Ping(Display* display, Window window) {
     return 1;
 }
 
-int Hold(Display* display, const char* selection) {
+// Makes a window of its own the selection's owner and says "ready"; false
+// when the selection could not be taken.
+bool OwnSelection(Display* display, const char* selection) {
     const Window window = XCreateSimpleWindow(display, DefaultRootWindow(display), 0, 0, 1, 1, 0, 0, 0);
     const Atom atom = XInternAtom(display, selection, False);
     XSetSelectionOwner(display, atom, window, CurrentTime);
     if (XGetSelectionOwner(display, atom) != window) {
         std::fprintf(stderr, "x_probe: could not own %s\n", selection);
-        return 1;
+        return false;
     }
     std::printf("ready\n");
     std::fflush(stdout);
+    return true;
+}
+
+int Hold(Display* display, const char* selection) {
+    if (!OwnSelection(display, selection)) return 1;
     for (;;) {
         XEvent event;
         XNextEvent(display, &event);
+    }
+}
+
+int Stall(Display* display, const char* selection) {
+    const Atom incr = XInternAtom(display, "INCR", False);
+    if (!OwnSelection(display, selection)) return 1;
+    for (;;) {
+        XEvent event;
+        XNextEvent(display, &event);
+        if (event.type != SelectionRequest) continue;
+        const XSelectionRequestEvent& request = event.xselectionrequest;
+        // A short text by its announced size, so the reader waits for its pieces.
+        const long size = 4;
+        XChangeProperty(display, request.requestor, request.property, incr, 32, PropModeReplace,
+                        reinterpret_cast<const unsigned char*>(&size), 1);
+        kelvo::test::AnswerSelectionRequest(display, request, request.property);
     }
 }
 
@@ -235,15 +268,40 @@ int Iconify(Display* display, const char* path) {
     });
 }
 
+// What a window manager says on the root window by EWMH: its check window,
+// which names itself, and the list of what it supports.
+int Manager(Display* display, const char* path) {
+    const Window root = DefaultRootWindow(display);
+    const Window check = XCreateSimpleWindow(display, root, 0, 0, 1, 1, 0, 0, 0);
+    const Atom checkAtom = XInternAtom(display, "_NET_SUPPORTING_WM_CHECK", False);
+    const Atom moveResize = XInternAtom(display, "_NET_WM_MOVERESIZE", False);
+    const Atom supported[] = {checkAtom, moveResize};
+    for (const Window window : {check, root})
+        XChangeProperty(display, window, checkAtom, XA_WINDOW, 32, PropModeReplace,
+                        reinterpret_cast<const unsigned char*>(&check), 1);
+    XChangeProperty(display, root, XInternAtom(display, "_NET_SUPPORTED", False), XA_ATOM, 32, PropModeReplace,
+                    reinterpret_cast<const unsigned char*>(supported), 2);
+    // A system move is a client message to the root window for whoever
+    // listens there to changes of its structure.
+    XSelectInput(display, root, SubstructureNotifyMask);
+    return Record(display, path, [moveResize](const XEvent& event) {
+        // The third number says what to do: 8 is a move, 11 a cancelled one.
+        constexpr long move = 8;
+        if (event.type != ClientMessage || event.xclient.message_type != moveResize || event.xclient.data.l[2] != move)
+            return std::string();
+        return "move " + std::to_string(event.xclient.window) + "\n";
+    });
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
-    const char* const modes[] = {"shape", "catch", "bells", "iconify", "ping", "hold"};
+    const char* const modes[] = {"shape", "catch", "bells", "iconify", "ping", "hold", "stall", "manager"};
     bool known = argc == 6 && std::strcmp(argv[1], "drop") == 0;
     for (const char* mode : modes) known = known || (argc == 3 && std::strcmp(argv[1], mode) == 0);
     if (!known) {
         std::fprintf(stderr, "usage: x_probe shape <window> | catch <file> | bells <file> | iconify <file> | ping <window> | "
-                             "hold <selection> | drop <window> <x> <y> <text>\n");
+                             "hold <selection> | stall <selection> | manager <file> | drop <window> <x> <y> <text>\n");
         return 2;
     }
     Display* display = XOpenDisplay(nullptr);
@@ -262,6 +320,10 @@ int main(int argc, char* argv[]) {
         status = Iconify(display, argv[2]);
     else if (std::strcmp(argv[1], "ping") == 0)
         status = Ping(display, static_cast<Window>(std::strtoul(argv[2], nullptr, 0)));
+    else if (std::strcmp(argv[1], "stall") == 0)
+        status = Stall(display, argv[2]);
+    else if (std::strcmp(argv[1], "manager") == 0)
+        status = Manager(display, argv[2]);
     else if (std::strcmp(argv[1], "drop") == 0)
         status = Drop(display, static_cast<Window>(std::strtoul(argv[2], nullptr, 0)), std::atoi(argv[3]),
                       std::atoi(argv[4]), argv[5]);

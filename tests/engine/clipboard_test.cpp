@@ -54,7 +54,7 @@ TEST_F(CalculatorTest, PasteAfterSigmaPlusOverwritesXLikeRcl) {
 }
 
 TEST_F(CalculatorTest, RefusedPasteBeepsAndChangesNothing) {
-    const std::string refused[] = {"abc", "1 2", "", "1,2", "1e999", std::string(1 << 20, '5')};
+    const std::string refused[] = {"abc", "1 2", "", "1,2", "1e999", "1e-400", std::string(1 << 20, '5')};
     Keys({"1", "Enter", "2", "Enter", "3"});
     const auto stack = calc.Stack;
     const auto labels = shell.stackLabels;

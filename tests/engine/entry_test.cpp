@@ -74,6 +74,18 @@ TEST_F(CalculatorTest, BackspaceRemovesTheLastCharacterOfTheNormalisedText) {
     const BackspaceCase cases[] = {
         {"123", "12", 12}, {"0012", "1", 1}, {"5.", "", 0},     {"0.25", ".2", 0.2},
         {"-5", "-", 0},    {"-0.25", "-.2", -0.2}, {"1,234.56", "", 0},
+        // Where the short text would take the exponent form, the last keyed
+        // digit goes from the number written out in full.
+        {"0.00001", ".0000", 0},
+        {"-0.00001", "-.0000", 0},
+        {"0.0000100", ".0000", 0},
+        {"0.0000123456789012345678", ".000012345678901234567", 0.000012345678901234567},
+        {"1234567890123456", "123456789012345", 123456789012345},
+        {"0001234567890123456.000", "123456789012345", 123456789012345},
+        {"12345678901234567890.5", "12345678901234567890.", 12345678901234567890.0},
+        // A text with an exponent of its own (typed into the display) keeps
+        // the short text's rule.
+        {"1e20", "1E+2", 100},
     };
     for (const auto& c : cases) {
         calc.DisplayWin.Text = c.before;
@@ -83,6 +95,22 @@ TEST_F(CalculatorTest, BackspaceRemovesTheLastCharacterOfTheNormalisedText) {
         EXPECT_EQ(X(), c.x) << c.before;
         EXPECT_FALSE(calc.NewEntry);
     }
+}
+
+TEST_F(CalculatorTest, BackspaceOnAKeyedNumberTakesItsLastDigit) {
+    Keys({"0", ".", "0", "0", "0", "0", "1", "<-"});
+    EXPECT_EQ(Display(), ".0000");
+    EXPECT_EQ(X(), 0);
+    Keys({"2"});
+    EXPECT_EQ(Display(), ".00002");
+    EXPECT_EQ(X(), 0.00002);
+
+    Keys({"Enter"});
+    for (const char* digit : {"1", "2", "3", "4", "5", "6", "7", "8", "9", "0", "1", "2", "3", "4", "5", "6"})
+        Keys({digit});
+    Keys({"<-"});
+    EXPECT_EQ(Display(), "123456789012345");
+    EXPECT_EQ(X(), 123456789012345);
 }
 
 TEST_F(CalculatorTest, EnterOnAnEntryWithoutANumberReadsZero) {

@@ -34,6 +34,11 @@ TEST(PastedNumber, AcceptsOneNumberInTheNarrowGrammar) {
         {" 12 \n", 12},
         {"-0", 0},
         {"1.7976931348623157e308", 1.7976931348623157e308},
+        // Zero written small, and the smallest numbers a double still holds.
+        {"0e-400", 0},
+        {"-0.000e5", 0},
+        {"4.9406564584124654e-324", 4.9406564584124654e-324},
+        {"2.2250738585072014e-308", 2.2250738585072014e-308},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE('"' + c.text + '"');
@@ -73,6 +78,11 @@ TEST(PastedNumber, RefusesEverythingElse) {
         "12\r",
         "1e309",
         "-1e400",
+        // Too small for a double: they would read as 0.
+        "1e-400",
+        "-1e-400",
+        "0.001e-323",
+        "2e-324",
         "1\xc2\xa0" "000",
         std::string("1\0" "2", 3),
     };

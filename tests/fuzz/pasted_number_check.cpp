@@ -27,6 +27,9 @@ PasteExpectation ExpectedPaste(std::string_view text) {
         if (c != ',') number += c;
     const double value = std::strtod(number.c_str(), nullptr);
     if (std::isinf(value)) return {PasteExpectation::Either};
+    // A number other than 0 that strtod takes to 0 lies below the doubles.
+    const std::string mantissa = number.substr(0, number.find_first_of("eE"));
+    if (value == 0 && mantissa.find_first_of("123456789") != std::string::npos) return {PasteExpectation::Refused};
     if (std::abs(value) < DBL_MIN) return {PasteExpectation::AcceptedTiny};
     return {PasteExpectation::Accepted, value};
 }

@@ -15,7 +15,7 @@
 
 #include <functional>
 
-// Skips the test function, visibly, when a tool of scripts/packages.txt is
+// Skips the test function, visibly, when a tool of scripts/packages-test.txt is
 // missing; fails it instead where KELVO_REQUIRE_PACKAGES says they are all
 // installed (scripts/test sets it), since a missing tool is a fault there.
 #define KELVO_REQUIRE_TOOL(tool, package)                                                          \
