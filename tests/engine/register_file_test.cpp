@@ -198,7 +198,7 @@ TEST(RegisterFile, RegisterFilesAreToldFromOtherFiles) {
         {"notes", "Shopping\nmilk, eggs\nbread\n", false},
         {"a value that is no number", "Rent\r\n 5 Tax\r\n 12abc ", false},
         {"a record past the hundredth", own + "Extra\r\n 1 ", false},
-        {"binary", std::string("\x7f" "ELF\x02\x01\x01\0\0\0", 12), false},
+        {"binary", std::string("\x7f" "ELF\x02\x01\x01\0\0\0", 10), false},
     };
     for (const auto& c : cases) EXPECT_EQ(IsRegisterFileText(c.bytes), c.registerFile) << c.what;
 }
