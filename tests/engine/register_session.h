@@ -66,14 +66,16 @@ public:
         return told_;
     }
 
-private:
-    std::mutex toldGuard_;
-    std::vector<std::string> told_;
+    // The writer's thread ends before the listener's record goes.
+    ~RegisterSession() { writer.Finish(); }
 
-public:
     RecordingShell shell;
     Calculator calc{shell};
     RegisterWriter writer;
+
+private:
+    std::mutex toldGuard_;
+    std::vector<std::string> told_;
 };
 
 }  // namespace kelvo::test
