@@ -4,7 +4,6 @@
 #pragma once
 
 #include <array>
-#include <bitset>
 #include <cstddef>
 #include <string>
 
@@ -21,9 +20,6 @@ struct RegisterEntry {
 };
 
 using RegisterTable = std::array<RegisterEntry, RegisterCount>;
-
-// One bit per register.
-using RegisterMask = std::bitset<RegisterCount>;
 
 // What a key did to one register. Another calculator may share the register
 // file, so a change is kept as what it did rather than as the value it left:
