@@ -37,8 +37,8 @@ void RunSession(benchmark::State& state, const Session& session) {
     for (const char* legend : session) keys.push_back(kelvo::FindKeyWithLegend(legend)->handler);
     kelvo::fuzz::QuietShell shell;
     Calculator calculator(shell);
-    calculator.Form_Load();
-    calculator.SetDPFixText("2");
+    calculator.Start();
+    calculator.SetDecimalPlacesText("2");
     for (auto _ : state) {
         for (kelvo::KeyHandler key : keys) key(calculator);
         // What the window hands the register file's writer after each key.

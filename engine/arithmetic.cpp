@@ -7,10 +7,10 @@
 #include <cmath>
 
 namespace kelvo {
-void Calculator::PlusImg_Click() { TwoOperandKey("St+", "+", '+'); }
-void Calculator::MinusImg_Click() { TwoOperandKey("St-", "-", '-'); }
-void Calculator::MultiplyImg_Click() { TwoOperandKey("St*", "X", '*'); }
-void Calculator::DivideImg_Click() { TwoOperandKey("St/", "/", '/'); }
+void Calculator::Add() { TwoOperandKey("St+", "+", '+'); }
+void Calculator::Subtract() { TwoOperandKey("St-", "-", '-'); }
+void Calculator::Multiply() { TwoOperandKey("St*", "X", '*'); }
+void Calculator::Divide() { TwoOperandKey("St/", "/", '/'); }
 
 void Calculator::TwoOperandKey(const std::string& storeLabel, const std::string& tapeOperator, char operation) {
     if (StoMode) {
@@ -51,7 +51,7 @@ void Calculator::TwoOperandKey(const std::string& storeLabel, const std::string&
     TapePrint(DisplayWin.Text, "=", false);
 }
 
-void Calculator::PercentImg_Click() {
+void Calculator::Percent() {
     if (RegisterPending()) return;
     const double percent = (Stack[0] * 0.01) * Stack[1];
     if (!std::isfinite(percent)) {

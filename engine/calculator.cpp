@@ -13,7 +13,7 @@ namespace kelvo {
 
 Calculator::Calculator(CalculatorShell& shell) : shell_(shell) {}
 
-void Calculator::Form_Load() {
+void Calculator::Start() {
     // Nothing before the start can be undone.
     history_.Clear();
     historyMoved_ = true;

@@ -30,6 +30,8 @@ struct TextBoxState {
     bool operator==(const TextBoxState&) const = default;
 };
 
+enum class TrigFunction { Sine, Cosine, Tangent };
+
 class Calculator {
 public:
     explicit Calculator(CalculatorShell& shell);
@@ -38,58 +40,58 @@ public:
     // Flags, constants, memory and the first display. The window applies its
     // outline, the decimal places, its position and the registers read from
     // the register file around this call.
-    void Form_Load();
+    void Start();
 
     // --- stack (stack.cpp)
     void StackLift();
     void StackDrop();
-    void RDImg_Click();  // roll the stack down
-    void CStkImg_Click();
+    void RollDown();  // roll the stack down
+    void ClearStack();
 
     // --- number entry and display (entry.cpp)
-    void NumberImg_Click(int Index);
-    void DPImg_Click();
-    void PMImg_Click();
-    void CeImg_Click();
-    void ClrImg_Click();  // backspace: the last character keyed
-    void EnterImg_Click();
+    void Digit(int Index);
+    void DecimalPoint();
+    void ChangeSign();
+    void ClearEntry();
+    void Backspace();  // backspace: the last character keyed
+    void Enter();
     // Puts a text into DPFix the way typing or the settings do; its change
     // handler runs at once when the text actually changes.
-    void SetDPFixText(const std::string& text);
+    void SetDecimalPlacesText(const std::string& text);
     void DPFix_Change();
     // Text typed into one of the boxes: it becomes the box's text, and a box
     // with a change handler (DPFix) runs it.
     void TypeInto(TextBoxState& box, const std::string& text);
-    void DPScroll_Change(int position);
+    void SetDecimalPlaces(int position);
     void OutPutDisplay();
 
     // --- arithmetic (arithmetic.cpp)
-    void PlusImg_Click();
-    void MinusImg_Click();
-    void MultiplyImg_Click();
-    void DivideImg_Click();
-    void PercentImg_Click();
+    void Add();
+    void Subtract();
+    void Multiply();
+    void Divide();
+    void Percent();
 
     // --- scientific functions (functions.cpp)
-    void SqrImg_Click();   // square root; with Inv, the square
-    void Xup2Img_Click();  // reciprocal 1/x; with Inv, exchange X and Y
-    void XupYImg_Click();  // y to the power of x
-    void LogImg_Click();   // common logarithm; with Inv, 10 to the x
-    void LnImg_Click();    // natural logarithm; with Inv, e to the x
-    void PiImg_Click();    // pi; with Inv, e
+    void SquareRoot();   // square root; with Inv, the square
+    void Reciprocal();  // reciprocal 1/x; with Inv, exchange X and Y
+    void Power();  // y to the power of x
+    void CommonLog();   // common logarithm; with Inv, 10 to the x
+    void NaturalLog();    // natural logarithm; with Inv, e to the x
+    void Pi();    // pi; with Inv, e
 
     // --- Inv, trigonometry, angle mode (trigonometry.cpp)
-    void InvImg_Click();
-    void TrigImg_Click(int Index);  // 0 sine, 1 cosine, 2 tangent; with Inv, their inverses
-    void AngMTxt_Click();           // degrees <> radians, converting X
+    void ToggleInverse();
+    void Trig(TrigFunction function);  // with Inv, the inverse function
+    void ToggleAngleMode();           // degrees <> radians, converting X
 
     // --- registers and memory (registers.cpp)
-    void StoImg_Click();
-    void RclImg_Click();
-    void ClrRegImg_Click();
-    void MPlusImg_Click();
-    void MRImg_Click();
-    void MClrImg_Click();
+    void Store();
+    void Recall();
+    void ClearRegisters();
+    void MemoryAdd();
+    void MemoryRecall();
+    void MemoryClear();
     // What the keys did to the registers since the last call, oldest first,
     // for the register file; another calculator may share it, so a change
     // travels as what it did, not as the value it left.
@@ -109,13 +111,13 @@ public:
     bool PasteX(const std::string& text);
 
     // --- unit conversions (conversions.cpp)
-    void InCmTxt_Click();  // inches <> centimetres, converting X
-    void FCTxt_Click();    // Fahrenheit <> Celsius, converting X
-    void MKTxt_Click();    // miles > kilometres > nautical miles, converting X
+    void ConvertLength();  // inches <> centimetres, converting X
+    void ConvertTemperature();    // Fahrenheit <> Celsius, converting X
+    void ConvertDistance();    // miles > kilometres > nautical miles, converting X
 
     // --- statistics (statistics.cpp)
-    void SumPlusImg_Click();     // Σ+: X into the statistics
-    void SigmaMinusImg_Click();  // Σ−: X out of the statistics
+    void AddToStatistics();     // Σ+: X into the statistics
+    void RemoveFromStatistics();  // Σ−: X out of the statistics
 
     // --- undo and redo (undo.cpp)
     // Runs one step of the user's (a key, a text typed into a box, the

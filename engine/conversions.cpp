@@ -22,7 +22,7 @@ bool Converted(CalculatorShell& shell, double result) {
 
 }  // namespace
 
-void Calculator::InCmTxt_Click() {
+void Calculator::ConvertLength() {
     EndPendingRegister();
     const bool inches = ShowsInches();
     const double result = inches ? Stack[0] * CentimetresPerInch : Stack[0] / CentimetresPerInch;
@@ -32,7 +32,7 @@ void Calculator::InCmTxt_Click() {
     RefreshDisplay();
 }
 
-void Calculator::FCTxt_Click() {
+void Calculator::ConvertTemperature() {
     EndPendingRegister();
     const bool fahrenheit = ShowsFahrenheit();
     const double result = fahrenheit ? (Stack[0] - 32) / 9 * 5 : Stack[0] * 9 / 5 + 32;
@@ -42,7 +42,7 @@ void Calculator::FCTxt_Click() {
     RefreshDisplay();
 }
 
-void Calculator::MKTxt_Click() {
+void Calculator::ConvertDistance() {
     EndPendingRegister();
     double result = Stack[0];
     std::string next = MKTxt.Text;

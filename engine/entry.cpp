@@ -46,7 +46,7 @@ std::optional<std::string> KeyedNumberText(std::string_view text) {
 
 }  // namespace
 
-void Calculator::NumberImg_Click(int Index) {
+void Calculator::Digit(int Index) {
     if (Index < 0 || Index > 15) return;
     const std::string digit = std::to_string(Index);
 
@@ -96,7 +96,7 @@ void Calculator::NumberImg_Click(int Index) {
     NewEntry = false;
 }
 
-void Calculator::DPImg_Click() {
+void Calculator::DecimalPoint() {
     if (RegisterPending()) return;
     if (NewEntry) {
         StackLift();
@@ -112,7 +112,7 @@ void Calculator::DPImg_Click() {
     DisplayWin.Text += ".";
 }
 
-void Calculator::PMImg_Click() {
+void Calculator::ChangeSign() {
     EndPendingRegister();
     Stack[0] = Stack[0] * -1;
     if (NewEntry) {
@@ -127,7 +127,7 @@ void Calculator::PMImg_Click() {
     ShowStack();
 }
 
-void Calculator::CeImg_Click() {
+void Calculator::ClearEntry() {
     if (RegisterPending()) {
         CancelPendingRegister();
         return;
@@ -143,7 +143,7 @@ void Calculator::CeImg_Click() {
     NewEntry = true;
 }
 
-void Calculator::ClrImg_Click() {
+void Calculator::Backspace() {
     if (RegisterPending()) {
         CancelPendingRegister();
         return;
@@ -169,7 +169,7 @@ void Calculator::ClrImg_Click() {
     ShowStack();
 }
 
-void Calculator::EnterImg_Click() {
+void Calculator::Enter() {
     if (RegisterPending()) return;
     // An entry left without a number (a lone "." or "-") counts as 0.
     Stack[0] = StrictValue(DisplayWin.Text).value_or(0);
@@ -179,7 +179,7 @@ void Calculator::EnterImg_Click() {
     TapePrint(DisplayWin.Text, ">", false);
 }
 
-void Calculator::SetDPFixText(const std::string& text) {
+void Calculator::SetDecimalPlacesText(const std::string& text) {
     if (text == DPFix.Text) return;
     DPFix.Text = text;
     DPFix_Change();
@@ -187,7 +187,7 @@ void Calculator::SetDPFixText(const std::string& text) {
 
 void Calculator::TypeInto(TextBoxState& box, const std::string& text) {
     if (&box == &DPFix)
-        SetDPFixText(text);
+        SetDecimalPlacesText(text);
     else
         box.Text = text;
 }
@@ -196,12 +196,12 @@ void Calculator::DPFix_Change() {
     // The refresh would overwrite the register prompt: end a pending Sto or
     // Rcl first, as the other keys that rewrite the display do.
     EndPendingRegister();
-    if (LeadingValue(DPFix.Text) > 15) SetDPFixText("15");
-    if (!(LeadingValue(DPFix.Text) > 0)) SetDPFixText("0");
+    if (LeadingValue(DPFix.Text) > 15) SetDecimalPlacesText("15");
+    if (!(LeadingValue(DPFix.Text) > 0)) SetDecimalPlacesText("0");
     RefreshDisplay();
 }
 
-void Calculator::DPScroll_Change(int position) { SetDPFixText(std::to_string(position)); }
+void Calculator::SetDecimalPlaces(int position) { SetDecimalPlacesText(std::to_string(position)); }
 
 void Calculator::OutPutDisplay() { DisplayWin.Text = DisplayText(Stack[0], DPFix.Text); }
 

@@ -13,7 +13,7 @@ const char* const LogError = "Log of Zero Error";
 const char* const LnError = "Natural Log of Zero Error";
 }  // namespace
 
-void Calculator::SqrImg_Click() {
+void Calculator::SquareRoot() {
     if (RegisterPending()) return;
     const double x = Stack[0];
     LastX = x;
@@ -28,7 +28,7 @@ void Calculator::SqrImg_Click() {
     NewEntry = true;
 }
 
-void Calculator::Xup2Img_Click() {
+void Calculator::Reciprocal() {
     if (RegisterPending()) return;
     if (InvMode) {
         std::swap(Stack[0], Stack[1]);
@@ -44,7 +44,7 @@ void Calculator::Xup2Img_Click() {
     NewEntry = true;
 }
 
-void Calculator::XupYImg_Click() {
+void Calculator::Power() {
     if (RegisterPending()) return;
     const double power = std::pow(Stack[1], Stack[0]);
     if (!std::isfinite(power)) {
@@ -56,7 +56,7 @@ void Calculator::XupYImg_Click() {
     NewEntry = true;
 }
 
-void Calculator::LogImg_Click() {
+void Calculator::CommonLog() {
     if (RegisterPending()) return;
     const bool inverse = InvMode;
     const double ln10 = std::log(10.0);
@@ -66,13 +66,13 @@ void Calculator::LogImg_Click() {
         return;
     }
     Stack[0] = result;
-    if (inverse) InvImg_Click();
+    if (inverse) ToggleInverse();
     RefreshDisplay();
     TapePrint(DisplayWin.Text, inverse ? "10^x" : "Log", false);
     NewEntry = true;
 }
 
-void Calculator::LnImg_Click() {
+void Calculator::NaturalLog() {
     if (RegisterPending()) return;
     const bool inverse = InvMode;
     const double result = inverse ? std::exp(Stack[0]) : std::log(Stack[0]);
@@ -81,13 +81,13 @@ void Calculator::LnImg_Click() {
         return;
     }
     Stack[0] = result;
-    if (inverse) InvImg_Click();
+    if (inverse) ToggleInverse();
     RefreshDisplay();
     NewEntry = true;
     TapePrint(DisplayWin.Text, inverse ? "e^x" : "Ln", false);
 }
 
-void Calculator::PiImg_Click() {
+void Calculator::Pi() {
     if (RegisterPending()) return;
     StackLift();
     Stack[0] = InvMode ? EValue : PiValue;

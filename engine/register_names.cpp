@@ -44,9 +44,9 @@ std::string Calculator::RenameRegister(int number, const std::string& name) {
 
 void Calculator::RecallRegisterByNumber(int number) {
     EndPendingRegister();
-    RclImg_Click();
-    NumberImg_Click(number / 10);
-    NumberImg_Click(number % 10);
+    Recall();
+    Digit(number / 10);
+    Digit(number % 10);
 }
 
 }  // namespace kelvo

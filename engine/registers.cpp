@@ -22,7 +22,7 @@ void Calculator::ShowPendingOperation(const std::string& name) {
     ErrorShown = false;
 }
 
-void Calculator::StoImg_Click() {
+void Calculator::Store() {
     if (RegisterPending()) return;
     ShowPendingOperation("Sto");
     StoOperand = Stack[0];
@@ -72,7 +72,7 @@ void Calculator::StoreRegister() {
     MsgWin1.Text = "";
 }
 
-void Calculator::RclImg_Click() {
+void Calculator::Recall() {
     if (RegisterPending()) return;
     ShowPendingOperation("Rcl");
     // X becomes the value as displayed; a display without a number reads as 0.
@@ -96,14 +96,14 @@ void Calculator::RecallRegister() {
     RclMode = false;
 }
 
-void Calculator::ClrRegImg_Click() {
+void Calculator::ClearRegisters() {
     for (std::size_t number = 0; number < Registers.size(); ++number) {
         Registers[number].Value = 0;
         registerChanges_.push_back({static_cast<int>(number), RegisterChange::Kind::Set, 0, {}});
     }
 }
 
-void Calculator::MPlusImg_Click() {
+void Calculator::MemoryAdd() {
     if (RegisterPending()) return;
     std::string shown = DisplayWin.Text;
     shown.erase(std::remove(shown.begin(), shown.end(), ','), shown.end());
@@ -115,7 +115,7 @@ void Calculator::MPlusImg_Click() {
     MemoryValue = sum;
 }
 
-void Calculator::MRImg_Click() {
+void Calculator::MemoryRecall() {
     if (RegisterPending()) return;
     StackLift();
     Stack[0] = MemoryValue;
@@ -123,7 +123,7 @@ void Calculator::MRImg_Click() {
     NewEntry = true;
 }
 
-void Calculator::MClrImg_Click() {
+void Calculator::MemoryClear() {
     if (RegisterPending()) return;
     MemoryValue = 0;
 }

@@ -35,7 +35,7 @@ void Calculator::RefreshDisplay() {
     ShowStack();
 }
 
-void Calculator::RDImg_Click() {
+void Calculator::RollDown() {
     EndPendingRegister();
     const double oldX = Stack[0];
     Stack[0] = Stack[1];
@@ -46,7 +46,7 @@ void Calculator::RDImg_Click() {
     NewEntry = true;
 }
 
-void Calculator::CStkImg_Click() {
+void Calculator::ClearStack() {
     EndPendingRegister();
     Stack = {};
     RefreshDisplay();

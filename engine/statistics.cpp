@@ -25,8 +25,8 @@ bool Accumulate(std::array<double, 6>& sums, double x, double sign) {
 
 }  // namespace
 
-void Calculator::SumPlusImg_Click() { StatisticsKey(+1); }
-void Calculator::SigmaMinusImg_Click() { StatisticsKey(-1); }
+void Calculator::AddToStatistics() { StatisticsKey(+1); }
+void Calculator::RemoveFromStatistics() { StatisticsKey(-1); }
 
 void Calculator::StatisticsKey(double sign) {
     if (RegisterPending()) return;

@@ -47,13 +47,14 @@ std::optional<double> DefinedDegrees(int index, double x) {
 
 }  // namespace
 
-void Calculator::InvImg_Click() {
+void Calculator::ToggleInverse() {
     InvMode = !InvMode;
     InvTxt.Text = InvMode ? "Inv" : "";
 }
 
-void Calculator::TrigImg_Click(int Index) {
-    if (RegisterPending() || Index < 0 || Index > 2) return;
+void Calculator::Trig(TrigFunction function) {
+    if (RegisterPending()) return;
+    const int Index = static_cast<int>(function);
     const bool degrees = InDegrees();
     const double x = Stack[0];
     std::string label;
@@ -83,7 +84,7 @@ void Calculator::TrigImg_Click(int Index) {
         }
         result = *radians;
         if (degrees) result = DefinedDegrees(Index, x).value_or((180 / PiValue) * result);
-        InvImg_Click();
+        ToggleInverse();
     }
 
     Stack[0] = result;
@@ -92,7 +93,7 @@ void Calculator::TrigImg_Click(int Index) {
     NewEntry = true;
 }
 
-void Calculator::AngMTxt_Click() {
+void Calculator::ToggleAngleMode() {
     EndPendingRegister();
     const bool toRadians = InDegrees();
     const double converted = toRadians ? DegToRad * Stack[0] : (180 / PiValue) * Stack[0];

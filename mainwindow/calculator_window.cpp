@@ -116,9 +116,9 @@ void CalculatorWindow::Form_Load() {
 
     const RegisterTable registers = writer_.Load();
     Drive([&places, &registers](Calculator& calc) {
-        calc.SetDPFixText(places);
+        calc.SetDecimalPlacesText(places);
         calc.TakeInRegisters(registers);
-        calc.Form_Load();
+        calc.Start();
     });
     LineUpIndicatorRow();
     // The keyboard drives the calculator from any key; Enter is the one

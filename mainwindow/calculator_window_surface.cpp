@@ -139,7 +139,7 @@ QWidget* CalculatorWindow::BuildSurfaceControl(const SurfaceControl& row) {
         bar->setInvertedControls(false);
         PresentAsCountBar(bar, "decimal place", "decimal places");
         connect(bar, &QScrollBar::valueChanged, this,
-                [this](int position) { Drive([position](Calculator& calc) { calc.DPScroll_Change(position); }); });
+                [this](int position) { Drive([position](Calculator& calc) { calc.SetDecimalPlaces(position); }); });
         return bar;
     }
     case SurfaceKind::Strip: {

@@ -19,7 +19,7 @@ TEST_F(CalculatorTest, CopyPutsXInFullWithoutGrouping) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.copied);
-        calc.CStkImg_Click();
+        calc.ClearStack();
         Keys(c.keys);
         const std::string displayBefore = Display();
         Keys({"Copy"});

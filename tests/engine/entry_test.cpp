@@ -26,7 +26,7 @@ TEST_F(CalculatorTest, OneTwoEnterShowsTwelveWithYTwelve) {
 
 TEST_F(CalculatorTest, EnterTakesTheValueAsDisplayed) {
     calc.Stack[0] = 1.0 / 3;
-    calc.CeImg_Click();  // no error showing: X = 0
+    calc.ClearEntry();  // no error showing: X = 0
     Keys({"1", "Enter", "3", "/", "Enter"});
     EXPECT_EQ(X(), 0.33);
     EXPECT_EQ(Y(), 0.33);
@@ -90,7 +90,7 @@ TEST_F(CalculatorTest, BackspaceRemovesTheLastCharacterOfTheNormalisedText) {
     for (const auto& c : cases) {
         calc.DisplayWin.Text = c.before;
         calc.NewEntry = false;
-        calc.ClrImg_Click();
+        calc.Backspace();
         EXPECT_EQ(Display(), c.after) << c.before;
         EXPECT_EQ(X(), c.x) << c.before;
         EXPECT_FALSE(calc.NewEntry);
@@ -117,7 +117,7 @@ TEST_F(CalculatorTest, EnterOnAnEntryWithoutANumberReadsZero) {
     for (const char* text : {"", ".", "-", "-."}) {
         calc.DisplayWin.Text = text;
         calc.NewEntry = false;
-        calc.EnterImg_Click();
+        calc.Enter();
         EXPECT_EQ(X(), 0) << text;
         EXPECT_EQ(Display(), "0.00") << text;
     }
@@ -159,14 +159,14 @@ TEST_F(CalculatorTest, DecimalPlacesBoxKeepsZeroToFifteen) {
         {"2.5", "2.5", "1,234.50"},            {"7xy", "7xy", "1,234.5000000"}, {"0.4", "0.4", "1,235."},
     };
     for (const auto& c : cases) {
-        calc.SetDPFixText(c.typed);
+        calc.SetDecimalPlacesText(c.typed);
         EXPECT_EQ(calc.DPFix.Text, c.kept) << c.typed;
         EXPECT_EQ(Display(), c.display) << c.typed;
     }
 }
 
 TEST_F(CalculatorTest, ScrollBarSetsThePlaces) {
-    calc.DPScroll_Change(5);
+    calc.SetDecimalPlaces(5);
     EXPECT_EQ(calc.DPFix.Text, "5");
     EXPECT_EQ(Display(), "0.00000");
 }

@@ -59,7 +59,7 @@ TEST_F(CalculatorTest, ResultsBeyondTheRangeAreRefused) {
         {"statistics total",
          [](Calculator& c, RecordingShell& s) {
              Set(c, 1.7e308, 1);
-             c.SumPlusImg_Click();
+             c.AddToStatistics();
              s.statisticsLabels.clear();
          },
          "Sigma+", 0},
@@ -68,8 +68,8 @@ TEST_F(CalculatorTest, ResultsBeyondTheRangeAreRefused) {
         SCOPED_TRACE(c.what);
         RecordingShell s;
         Calculator fresh(s);
-        fresh.SetDPFixText("2");
-        fresh.Form_Load();
+        fresh.SetDecimalPlacesText("2");
+        fresh.Start();
         c.setUp(fresh, s);
         s.tape.clear();
         s.boxes.clear();

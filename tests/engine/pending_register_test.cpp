@@ -79,8 +79,8 @@ struct Session {
     Calculator calc{shell};
 
     Session() {
-        calc.SetDPFixText("2");
-        calc.Form_Load();
+        calc.SetDecimalPlacesText("2");
+        calc.Start();
         calc.Stack = {4, 8, 0, 0};
         calc.LastX = 3;
         calc.MemoryValue = 5;
@@ -154,8 +154,8 @@ TEST(PendingRegister, EveryKeyDoesWhatItsRowSays) {
 // The decimal places are no key, but they rewrite the display just the same.
 TEST(PendingRegister, ChangingTheDecimalPlacesEndsThePromptThenShowsX) {
     const std::pair<const char*, std::function<void(Calculator&)>> changes[] = {
-        {"places typed", [](Calculator& c) { c.SetDPFixText("4"); }},
-        {"places scrolled", [](Calculator& c) { c.DPScroll_Change(4); }},
+        {"places typed", [](Calculator& c) { c.SetDecimalPlacesText("4"); }},
+        {"places scrolled", [](Calculator& c) { c.SetDecimalPlaces(4); }},
     };
     for (const auto& [what, change] : changes) {
         Check(what, "Sto", WhilePending::EndsThenActs, change);

@@ -156,7 +156,7 @@ TEST(RegisterKeeper, WritesOnlyWhenItHasSomethingToWrite) {
     {
         RegisterSession run;
         run.Recall(1);
-        run.Key([](Calculator& c) { c.MPlusImg_Click(); });
+        run.Key([](Calculator& c) { c.MemoryAdd(); });
         EXPECT_EQ(run.Close(), "");
     }
     EXPECT_EQ(ReadBytes(folder.file()), handEdited);

@@ -28,7 +28,7 @@ public:
                                 told_.push_back(text);
                             }});
         calc.TakeInRegisters(writer.Load());
-        calc.Form_Load();
+        calc.Start();
     }
 
     // Keys as the window runs them: another calculator's writes taken in
@@ -41,15 +41,15 @@ public:
     }
     void Store(double x, int reg, void (Calculator::*operation)() = nullptr) {
         calc.Stack[0] = x;
-        Key([](Calculator& c) { c.StoImg_Click(); });
+        Key([](Calculator& c) { c.Store(); });
         if (operation) Key([operation](Calculator& c) { (c.*operation)(); });
-        Key([reg](Calculator& c) { c.NumberImg_Click(reg / 10); });
-        Key([reg](Calculator& c) { c.NumberImg_Click(reg % 10); });
+        Key([reg](Calculator& c) { c.Digit(reg / 10); });
+        Key([reg](Calculator& c) { c.Digit(reg % 10); });
     }
     double Recall(int reg) {
-        Key([](Calculator& c) { c.RclImg_Click(); });
-        Key([reg](Calculator& c) { c.NumberImg_Click(reg / 10); });
-        Key([reg](Calculator& c) { c.NumberImg_Click(reg % 10); });
+        Key([](Calculator& c) { c.Recall(); });
+        Key([reg](Calculator& c) { c.Digit(reg / 10); });
+        Key([reg](Calculator& c) { c.Digit(reg % 10); });
         return calc.Stack[0];
     }
 

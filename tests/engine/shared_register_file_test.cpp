@@ -50,7 +50,7 @@ struct TwoRunCase {
 // the order given: the file keeps both runs' changes and what neither touched.
 TEST(SharedRegisterFile, EachCloseKeepsTheOtherRunsChanges) {
     const auto store = [](double x, int reg) { return [=](Session& run) { run.Store(x, reg); }; };
-    const auto clearAll = [](Session& run) { run.Key([](Calculator& c) { c.ClrRegImg_Click(); }); };
+    const auto clearAll = [](Session& run) { run.Key([](Calculator& c) { c.ClearRegisters(); }); };
     const auto zeroes = [](RegisterTable& t) {
         for (auto& entry : t) entry.Value = 0;
     };
@@ -94,7 +94,7 @@ TEST(SharedRegisterFile, FailedStorageArithmeticChangesNoRegister) {
     WriteBytes(folder.file(), RegisterFileText(Seeded()));
     Session reader;
     Session writer;
-    reader.Store(0, 9, &Calculator::DivideImg_Click);
+    reader.Store(0, 9, &Calculator::Divide);
     ASSERT_EQ(reader.shell.boxes.size(), 1u);  // St/ by zero
     reader.shell.boxes.clear();
     writer.Store(22, 9);
@@ -214,7 +214,7 @@ TEST(SharedRegisterFile, EachRunWorksOnTheOthersLatestValue) {
     a.Store(100, 3);
     ASSERT_TRUE(FileHolds(3, 100));
     EXPECT_EQ(b.Recall(3), 100);
-    b.Store(5, 3, &Calculator::PlusImg_Click);
+    b.Store(5, 3, &Calculator::Add);
     EXPECT_TRUE(FileHolds(3, 105));
     EXPECT_EQ(b.Close(), "");
     EXPECT_EQ(a.Recall(3), 105);

@@ -63,10 +63,10 @@ TEST_F(CalculatorTest, ClearStackKeepsLastXAndShowsZero) {
 
 TEST_F(CalculatorTest, StackLabelsShowFullPrecision) {
     calc.Stack = {1.0 / 3, 0, 0, 0};
-    calc.RDImg_Click();
-    calc.RDImg_Click();
-    calc.RDImg_Click();
-    calc.RDImg_Click();
+    calc.RollDown();
+    calc.RollDown();
+    calc.RollDown();
+    calc.RollDown();
     EXPECT_EQ(Display(), "0.33");
     EXPECT_EQ(shell.stackLabels[0], "0.333333333333333");
 }
@@ -75,15 +75,15 @@ TEST_F(CalculatorTest, StackLabelsShowFullPrecision) {
 // the stack window at once, not only at the next refresh.
 TEST_F(CalculatorTest, StackLabelsFollowXTakenAsDisplayed) {
     calc.Stack[0] = 1234.5678;
-    calc.SetDPFixText("3");
-    calc.SetDPFixText("2");  // the display shows 1,234.57
+    calc.SetDecimalPlacesText("3");
+    calc.SetDecimalPlacesText("2");  // the display shows 1,234.57
     Keys({"Rcl"});
     EXPECT_EQ(shell.stackLabels[0], "1234.57");
     Keys({"Ce"});  // takes the Rcl back
 
     calc.Stack[0] = 1.0 / 3;
-    calc.SetDPFixText("3");
-    calc.SetDPFixText("2");  // the display shows 0.33
+    calc.SetDecimalPlacesText("3");
+    calc.SetDecimalPlacesText("2");  // the display shows 0.33
     Keys({"."});
     EXPECT_EQ(shell.stackLabels[0], "0.33");
 }

@@ -27,8 +27,8 @@ struct Session {
     Calculator calc{shell};
 
     explicit Session(std::initializer_list<const char*> keys) {
-        calc.SetDPFixText("2");
-        calc.Form_Load();
+        calc.SetDecimalPlacesText("2");
+        calc.Start();
         calc.Stack = {4, 8, 0, 0};
         calc.LastX = 3;
         calc.MemoryValue = 5;
@@ -74,8 +74,8 @@ TEST(Undo, TakesEachKeyBackAndRedoesIt) {
         {{}, Key("CStk"), "the whole stack"},
         {{}, Key("R"), "the stack rolled"},
         {{}, Key("Paste"), "X from the clipboard"},
-        {{}, [](Calculator& c) { c.SetDPFixText("5"); }, "the decimal places typed"},
-        {{}, [](Calculator& c) { c.DPScroll_Change(0); }, "the decimal places scrolled"},
+        {{}, [](Calculator& c) { c.SetDecimalPlacesText("5"); }, "the decimal places typed"},
+        {{}, [](Calculator& c) { c.SetDecimalPlaces(0); }, "the decimal places scrolled"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -145,7 +145,7 @@ TEST(Undo, MarksOnlyTheRegistersItPutsBack) {
 
 TEST(Undo, NothingBeforeTheStartCanBeUndone) {
     Session s({"5"});
-    s.calc.Press([](Calculator& c) { c.Form_Load(); });
+    s.calc.Press([](Calculator& c) { c.Start(); });
     const auto loaded = Kept(s.calc);
     s.calc.Undo();
     EXPECT_EQ(Kept(s.calc), loaded);

@@ -123,11 +123,11 @@ void CheckInvariants(const Calculator& c, bool displayTyped) {
         // The copies share the shell: keep what the stack window shows for c.
         const auto shown = shell.stackLabels;
         Calculator abandoned = c;
-        abandoned.CeImg_Click();
+        abandoned.ClearEntry();
         if (abandoned.RegisterPending()) Fail(c, "Ce does not end a pending Sto or Rcl");
         Calculator completed = c;
-        completed.NumberImg_Click(0);
-        if (completed.RegisterPending()) completed.NumberImg_Click(1);
+        completed.Digit(0);
+        if (completed.RegisterPending()) completed.Digit(1);
         if (!displayTyped && completed.RegisterPending()) Fail(c, "digits do not complete a pending Sto or Rcl");
         shell.stackLabels = shown;
     }
@@ -160,7 +160,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
     if (!::mkdtemp(folder)) std::abort();
     std::filesystem::current_path(folder);
     loaded = new Calculator(shell);
-    loaded->Form_Load();
+    loaded->Start();
     loadedStackLabels = shell.stackLabels;
     for (const kelvo::KeyRow& key : kelvo::KeyTable())
         if (key.handler) Keys.push_back(&key);
@@ -195,9 +195,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                 }
             }
         } else if (action == TypeDPFix) {
-            c.SetDPFixText(DPFixTexts[input.next() % std::size(DPFixTexts)]);
+            c.SetDecimalPlacesText(DPFixTexts[input.next() % std::size(DPFixTexts)]);
         } else if (action == MoveDPScroll) {
-            c.DPScroll_Change(input.next() % 16);
+            c.SetDecimalPlaces(input.next() % 16);
         } else if (action == Paste) {
             // X copied and pasted back, or a text from elsewhere on the clipboard.
             const std::uint8_t pick = input.next();

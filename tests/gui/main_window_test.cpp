@@ -112,7 +112,7 @@ private slots:
     void offSavesPlacesAndPositionForTheNextStart() {
         {
             CalculatorWindow w;
-            w.calculator().SetDPFixText("5");
+            w.calculator().SetDecimalPlacesText("5");
             w.move(300, 200);
             w.OffImg_Click();
         }
@@ -129,7 +129,7 @@ private slots:
     void closingOtherwiseKeepsTheSettings() {
         {
             CalculatorWindow w;
-            w.calculator().SetDPFixText("7");
+            w.calculator().SetDecimalPlacesText("7");
             w.close();
         }
         CalculatorWindow next;
@@ -145,8 +145,8 @@ private slots:
             w.calculator().Stack[0] = 42;
             for (const int digit : {0, 3})
                 w.Drive([digit](Calculator& c) {
-                    if (!c.StoMode) c.StoImg_Click();
-                    c.NumberImg_Click(digit);
+                    if (!c.StoMode) c.Store();
+                    c.Digit(digit);
                 });
             std::raise(SIGTERM);
             QTRY_VERIFY(!w.isVisible());

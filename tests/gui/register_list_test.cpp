@@ -61,7 +61,7 @@ private slots:
             for (const char* key : {"1", "2", "3", "4", ".", "5", "Sto", "0", "7"}) FindKeyWithLegend(key)->handler(c);
         });
         QCOMPARE(Cell(list, 7, 2), QString("1,234.50"));
-        w.Drive([](Calculator& c) { c.SetDPFixText("3"); });
+        w.Drive([](Calculator& c) { c.SetDecimalPlacesText("3"); });
         QCOMPARE(Cell(list, 7, 2), QString("1,234.500"));
         QCOMPARE(Cell(list, 8, 2), QString("0.000"));
     }

@@ -61,10 +61,10 @@ void Press(CalculatorWindow& w, const std::function<void(Calculator&)>& key) {
 }
 
 void StoreDigit(CalculatorWindow& w, int digit, int registerNumber) {
-    Press(w, [digit](Calculator& c) { c.NumberImg_Click(digit); });
-    Press(w, [](Calculator& c) { c.StoImg_Click(); });
-    Press(w, [registerNumber](Calculator& c) { c.NumberImg_Click(registerNumber / 10); });
-    Press(w, [registerNumber](Calculator& c) { c.NumberImg_Click(registerNumber % 10); });
+    Press(w, [digit](Calculator& c) { c.Digit(digit); });
+    Press(w, [](Calculator& c) { c.Store(); });
+    Press(w, [registerNumber](Calculator& c) { c.Digit(registerNumber / 10); });
+    Press(w, [registerNumber](Calculator& c) { c.Digit(registerNumber % 10); });
 }
 
 // Past the longest a write waits after a change, with room for a slow disk.
@@ -107,11 +107,11 @@ private slots:
         ReplaceCounter counter(folders_.workPath());
         CalculatorWindow w;
         const std::function<void(Calculator&)> keys[] = {
-            [](Calculator& c) { c.NumberImg_Click(4); }, [](Calculator& c) { c.EnterImg_Click(); },
-            [](Calculator& c) { c.PlusImg_Click(); },    [](Calculator& c) { c.MPlusImg_Click(); },
-            [](Calculator& c) { c.SumPlusImg_Click(); }, [](Calculator& c) { c.RclImg_Click(); },
-            [](Calculator& c) { c.NumberImg_Click(0); }, [](Calculator& c) { c.NumberImg_Click(1); },
-            [](Calculator& c) { c.MKTxt_Click(); },      [](Calculator& c) { c.SetDPFixText("4"); },
+            [](Calculator& c) { c.Digit(4); }, [](Calculator& c) { c.Enter(); },
+            [](Calculator& c) { c.Add(); },    [](Calculator& c) { c.MemoryAdd(); },
+            [](Calculator& c) { c.AddToStatistics(); }, [](Calculator& c) { c.Recall(); },
+            [](Calculator& c) { c.Digit(0); }, [](Calculator& c) { c.Digit(1); },
+            [](Calculator& c) { c.ConvertDistance(); },      [](Calculator& c) { c.SetDecimalPlacesText("4"); },
         };
         for (const auto& key : keys) Press(w, key);
         QTest::qWait(WellPastAWrite);

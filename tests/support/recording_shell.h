@@ -63,8 +63,8 @@ public:
 class CalculatorTest : public ::testing::Test {
 protected:
     CalculatorTest() : calc(shell) {
-        calc.SetDPFixText("2");
-        calc.Form_Load();
+        calc.SetDecimalPlacesText("2");
+        calc.Start();
     }
 
     // Presses keys by their legends in the key table: digits, A-F, ".",
