@@ -43,7 +43,7 @@ void RunSession(benchmark::State& state, const Session& session) {
         for (kelvo::KeyHandler key : keys) key(calculator);
         // What the window hands the register file's writer after each key.
         benchmark::DoNotOptimize(calculator.TakeRegisterChanges());
-        benchmark::DoNotOptimize(calculator.Stack);
+        benchmark::DoNotOptimize(calculator.State());
         benchmark::ClobberMemory();
     }
     // Shown as the time per key: the counter's rate inverted.

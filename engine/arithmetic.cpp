@@ -7,60 +7,62 @@
 #include <cmath>
 
 namespace kelvo {
-void Calculator::Add() { TwoOperandKey("St+", "+", '+'); }
-void Calculator::Subtract() { TwoOperandKey("St-", "-", '-'); }
-void Calculator::Multiply() { TwoOperandKey("St*", "X", '*'); }
-void Calculator::Divide() { TwoOperandKey("St/", "/", '/'); }
+void Calculator::Add() { TwoOperandKey(StoreOperation::Add, "+", '+'); }
+void Calculator::Subtract() { TwoOperandKey(StoreOperation::Subtract, "-", '-'); }
+void Calculator::Multiply() { TwoOperandKey(StoreOperation::Multiply, "X", '*'); }
+void Calculator::Divide() { TwoOperandKey(StoreOperation::Divide, "/", '/'); }
 
-void Calculator::TwoOperandKey(const std::string& storeLabel, const std::string& tapeOperator, char operation) {
-    if (StoMode) {
+void Calculator::TwoOperandKey(StoreOperation storeOperation, const std::string& tapeOperator, char operation) {
+    if (state_.pending == PendingRegister::Store) {
         // A pending Sto only learns which storage arithmetic to do.
-        MsgWin1.Text = storeLabel;
+        state_.storeOperation = storeOperation;
+        state_.typed.message.reset();
         return;
     }
     EndPendingRegister();
 
     RefreshDisplay();
-    std::string operand = DisplayWin.Text;
+    std::string operand = state_.entry;
     // The operand line of a subtraction shows the magnitude.
     if (operation == '-' && !operand.empty() && operand.front() == '-') operand.erase(0, 1);
-    TapePrint(operand, tapeOperator, true);
+    PrintTape(operand, tapeOperator, true);
 
-    const double x = Stack[0];
-    const double y = Stack[1];
+    auto& stack = state_.stack;
+    const double x = stack[0];
+    const double y = stack[1];
     if (operation == '/') {
-        LastX = x;
+        state_.lastX = x;
         const double quotient = y / x;
         if (!std::isfinite(quotient)) {
             ShowErrorIndicator("Division by Zero");
             return;
         }
-        Stack[1] = quotient;
+        stack[1] = quotient;
     } else {
         const double result = operation == '+' ? y + x : operation == '-' ? y - x : y * x;
         if (!std::isfinite(result)) {
             ShowOverflowError();
             return;
         }
-        LastX = x;
-        Stack[1] = result;
+        state_.lastX = x;
+        stack[1] = result;
     }
-    NewEntry = true;
+    state_.entryFinished = true;
     StackDrop();
     RefreshDisplay();
-    TapePrint(DisplayWin.Text, "=", false);
+    PrintTape(state_.entry, "=", false);
 }
 
 void Calculator::Percent() {
     if (RegisterPending()) return;
-    const double percent = (Stack[0] * 0.01) * Stack[1];
+    const double percent = (X() * 0.01) * state_.stack[1];
     if (!std::isfinite(percent)) {
         ShowOverflowError();
         return;
     }
-    Stack[0] = percent;
+    X() = percent;
     RefreshDisplay();
-    NewEntry = true;
+    state_.entryFinished = true;
 }
 
 }  // namespace kelvo

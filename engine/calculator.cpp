@@ -1,55 +1,60 @@
 // SPDX-FileCopyrightText: 2026 The Kelvo's Calculator developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Creation, start-up and shutdown of the calculator, and its two ways of
-// reporting a failure.
+// Creation and start-up of the calculator, its registers as a table, and its
+// two ways of reporting a failure.
 #include "engine/calculator.h"
 
 #include "engine/number_text.h"
 
-#include <bit>
-#include <cstdint>
-
 namespace kelvo {
 
-Calculator::Calculator(CalculatorShell& shell) : shell_(shell) {}
+Calculator::Calculator(CalculatorShell& shell) : shell_(shell) {
+    registerNames_.fill(RegisterEntry{}.Name);
+}
 
 void Calculator::Start() {
     // Nothing before the start can be undone.
     history_.Clear();
     historyMoved_ = true;
-    StoMode = false;
-    RclMode = false;
-    // Not quite pi and e: the nearest doubles to their 15-digit decimal forms,
-    // which every angle conversion and the pi key depend on.
-    PiValue = std::bit_cast<double>(std::uint64_t{0x400921FB54442D11});
-    EValue = std::bit_cast<double>(std::uint64_t{0x4005BF0A8B145774});
-    DegToRad = PiValue / 180;
-    MemoryValue = 0;
-    DisplayWin.Text = "0";
-    MsgWin1.Text = "";
+    state_.pending = PendingRegister::None;
+    state_.memory = 0;
+    state_.typed.message.reset();
     RefreshDisplay();
-    NewEntry = true;
+    state_.entryFinished = true;
 }
+
+RegisterTable Calculator::Registers() const {
+    RegisterTable table;
+    for (std::size_t i = 0; i < RegisterCount; ++i) table[i] = {registerNames_[i], state_.registers[i]};
+    return table;
+}
+
+void Calculator::TakeInRegisters(const RegisterTable& registers) {
+    for (std::size_t i = 0; i < RegisterCount; ++i) {
+        registerNames_[i] = registers[i].Name;
+        state_.registers[i] = registers[i].Value;
+    }
+}
+
+double Calculator::XAsShown() const { return StrictValue(state_.entry).value_or(0); }
 
 void Calculator::ShowErrorIndicator(const std::string& detail) {
-    ErrorShown = true;
-    MsgWin1.Text = "Error";
-    MsgWin1.ToolTipText = detail;
+    state_.error = detail;
+    state_.typed.message.reset();
 }
 
-void Calculator::TapePrint(const std::string& TP, const std::string& Sn, bool ul) {
-    shell_.TapePrint(MakeTapeEntry(TP, Sn, ul));
+void Calculator::PrintTape(const std::string& number, const std::string& label, bool underlined) {
+    shell_.TapePrint(MakeTapeEntry(number, label, underlined));
 }
 
 void Calculator::ShowMathError(const std::string& text, const std::string& title) { shell_.MessageBox(text, title); }
 
 void Calculator::CancelPendingRegister() {
-    StoMode = false;
-    RclMode = false;
-    MsgWin1.Text = "";
-    DisplayLeftAligned = false;
+    state_.pending = PendingRegister::None;
+    state_.prompt.clear();
+    state_.typed.message.reset();
     RefreshDisplay();
-    NewEntry = true;
+    state_.entryFinished = true;
 }
 
 void Calculator::EndPendingRegister() {

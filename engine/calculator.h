@@ -1,12 +1,15 @@
 // SPDX-FileCopyrightText: 2026 The Kelvo's Calculator developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The calculator's whole state and one public method per key: the model that
-// the main window shows. No Qt, no windows; effects go out through CalculatorShell.
+// The calculator: its state as one value and one public method per key, the
+// model that the main window shows. No Qt, no windows; effects go out through
+// CalculatorShell.
 #pragma once
 
 #include "engine/calculator_shell.h"
+#include "engine/calculator_state.h"
 #include "engine/recent_texts.h"
 #include "engine/register_entry.h"
+#include "engine/shown_texts.h"
 #include "engine/undo_history.h"
 
 #include <array>
@@ -21,49 +24,55 @@ namespace kelvo {
 inline constexpr const char* OverflowText = "Overflow Error";
 inline constexpr const char* MathErrorTitle = "Math Error: Overflow";
 
-// A text box of the main window whose text is part of the calculator's state.
-// The boxes' fixed tool tips are the window's; ToolTipText is the one that
-// changes, the message box's detail of an error.
-struct TextBoxState {
-    std::string Text;
-    std::string ToolTipText;
-    bool operator==(const TextBoxState&) const = default;
-};
-
-enum class TrigFunction { Sine, Cosine, Tangent };
-
 class Calculator {
 public:
     explicit Calculator(CalculatorShell& shell);
 
-    // --- start-up and shutdown (the engine's share of the main window's load)
-    // Flags, constants, memory and the first display. The window applies its
-    // outline, the decimal places, its position and the registers read from
-    // the register file around this call.
+    // --- what the window shows after a key
+    const CalculatorState& State() const { return state_; }
+    // What a box of the window shows now.
+    std::string Text(Box box) const { return TextOf(state_, box); }
+    // True while a Sto or Rcl waits for its register number.
+    bool RegisterPending() const { return state_.pending != PendingRegister::None; }
+    // The registers with their names, as the register list and the file have them.
+    RegisterTable Registers() const;
+    // Counts the Sto and Rcl that reached a register (a store only when the
+    // register took the value), so a listener can tell one that completed
+    // from one taken back, even on the same register.
+    unsigned RegisterOperationsDone() const { return registerOperationsDone_; }
+
+    // --- start-up (the engine's share of the main window's load)
+    // Memory and the first display. The window applies its outline, the
+    // decimal places, its position and the registers read from the register
+    // file around this call.
     void Start();
+    // Puts a text into the decimal-places box the way typing or the settings
+    // do; the places take effect at once when the text actually changes.
+    void SetDecimalPlacesText(const std::string& text);
+    // The registers as the register file has them now: at the start, and
+    // after another calculator's write.
+    void TakeInRegisters(const RegisterTable& registers);
+    // Puts a whole state in place as an undo does, without a tape line: for
+    // tests and fuzzers that begin in the middle of a session.
+    void Restore(const CalculatorState& state) { state_ = state; }
 
     // --- stack (stack.cpp)
     void StackLift();
     void StackDrop();
-    void RollDown();  // roll the stack down
+    void RollDown();
     void ClearStack();
 
     // --- number entry and display (entry.cpp)
-    void Digit(int Index);
+    void Digit(int digit);  // 0 to 15: A to F are digits too
     void DecimalPoint();
     void ChangeSign();
     void ClearEntry();
-    void Backspace();  // backspace: the last character keyed
+    void Backspace();  // the last character keyed
     void Enter();
-    // Puts a text into DPFix the way typing or the settings do; its change
-    // handler runs at once when the text actually changes.
-    void SetDecimalPlacesText(const std::string& text);
-    void DPFix_Change();
-    // Text typed into one of the boxes: it becomes the box's text, and a box
-    // with a change handler (DPFix) runs it.
-    void TypeInto(TextBoxState& box, const std::string& text);
-    void SetDecimalPlaces(int position);
-    void OutPutDisplay();
+    // Text typed into one of the boxes: it becomes the box's text, and what
+    // the box shows is what the engine reads (a mode, a store, the places).
+    void TypeInto(Box box, const std::string& text);
+    void SetDecimalPlaces(int places);  // the scroll bar's position
 
     // --- arithmetic (arithmetic.cpp)
     void Add();
@@ -73,17 +82,17 @@ public:
     void Percent();
 
     // --- scientific functions (functions.cpp)
-    void SquareRoot();   // square root; with Inv, the square
-    void Reciprocal();  // reciprocal 1/x; with Inv, exchange X and Y
-    void Power();  // y to the power of x
-    void CommonLog();   // common logarithm; with Inv, 10 to the x
-    void NaturalLog();    // natural logarithm; with Inv, e to the x
-    void Pi();    // pi; with Inv, e
+    void SquareRoot();  // with Inv, the square
+    void Reciprocal();  // 1/x; with Inv, exchange X and Y
+    void Power();       // y to the power of x
+    void CommonLog();   // with Inv, 10 to the x
+    void NaturalLog();  // with Inv, e to the x
+    void Pi();          // with Inv, e
 
     // --- Inv, trigonometry, angle mode (trigonometry.cpp)
     void ToggleInverse();
     void Trig(TrigFunction function);  // with Inv, the inverse function
-    void ToggleAngleMode();           // degrees <> radians, converting X
+    void ToggleAngleMode();            // degrees <> radians, converting X
 
     // --- registers and memory (registers.cpp)
     void Store();
@@ -96,9 +105,6 @@ public:
     // for the register file; another calculator may share it, so a change
     // travels as what it did, not as the value it left.
     std::vector<RegisterChange> TakeRegisterChanges();
-    // The registers as the register file has them now: at the start, and
-    // after another calculator's write.
-    void TakeInRegisters(const RegisterTable& registers) { Registers = registers; }
 
     // --- the clipboard (clipboard.cpp)
     // Copies X as the stack window shows it, in full.
@@ -111,12 +117,12 @@ public:
     bool PasteX(const std::string& text);
 
     // --- unit conversions (conversions.cpp)
-    void ConvertLength();  // inches <> centimetres, converting X
-    void ConvertTemperature();    // Fahrenheit <> Celsius, converting X
-    void ConvertDistance();    // miles > kilometres > nautical miles, converting X
+    void ConvertLength();       // inches <> centimetres, converting X
+    void ConvertTemperature();  // Fahrenheit <> Celsius, converting X
+    void ConvertDistance();     // miles > kilometres > nautical miles, converting X
 
     // --- statistics (statistics.cpp)
-    void AddToStatistics();     // Σ+: X into the statistics
+    void AddToStatistics();       // Σ+: X into the statistics
     void RemoveFromStatistics();  // Σ−: X out of the statistics
 
     // --- undo and redo (undo.cpp)
@@ -141,86 +147,24 @@ public:
     // pending Sto or Rcl first.
     void RecallRegisterByNumber(int number);
 
-    // True while a Sto or Rcl waits for its register number.
-    bool RegisterPending() const { return StoMode || RclMode; }
-
-    // The modes the boxes under the display show; the box text is the mode.
-    bool InDegrees() const { return AngMTxt.Text == "Degrees"; }
-    bool ShowsInches() const { return InCmTxt.Text == "In"; }
-    bool ShowsFahrenheit() const { return FCTxt.Text == "F"; }
-
-    // --- state, in the order of the state table (the window keeps the outline
-    // and which strips and windows are open)
-    RegisterTable Registers{};
-    int RegNumber = 0;
-    // Counts the Sto and Rcl that reached a register (a store only when the
-    // register took the value), so a listener can tell one that completed
-    // from one taken back, even on the same register.
-    unsigned RegisterOperationsDone = 0;
-    double StoOperand = 0;
-    bool StoMode = false;
-    bool RclMode = false;
-    std::array<double, 4> Stack{};
-    std::array<double, 6> StatSums{};
-    double PiValue = 0;
-    double EValue = 0;
-    double DegToRad = 0;
-    double MemoryValue = 0;
-    double ClrValue = 0;
-    std::string ClrText;
-    bool NewEntry = false;
-    bool LiftEnabled = false;
-    bool InvMode = false;
-    double LastX = 0;
-    bool ErrorShown = false;
-
-    // --- control texts that are state
-    TextBoxState DisplayWin{"Numbers", ""};
-    bool DisplayLeftAligned = false;  // true while the register prompt shows
-    TextBoxState MsgWin1{"Msgs", ""};
-    TextBoxState DPFix{"4", ""};
-    TextBoxState InvTxt;
-    TextBoxState AngMTxt{"Degrees", ""};
-    TextBoxState InCmTxt{"In", ""};
-    TextBoxState FCTxt{"F", ""};
-    TextBoxState MKTxt{"Mi", ""};
-    TextBoxState RegNameTxt;
-
 private:
-    // What an undo puts back: everything a key can change. Register names
-    // are no key's to change, and the constants and scratch fields carry
-    // nothing from one key to the next.
-    struct KeptState {
-        std::array<double, RegisterCount> RegisterValues{};
-        int RegNumber = 0;
-        double StoOperand = 0;
-        bool StoMode = false;
-        bool RclMode = false;
-        std::array<double, 4> Stack{};
-        std::array<double, 6> StatSums{};
-        double MemoryValue = 0;
-        bool NewEntry = false;
-        bool LiftEnabled = false;
-        bool InvMode = false;
-        double LastX = 0;
-        bool ErrorShown = false;
-        TextBoxState DisplayWin;
-        bool DisplayLeftAligned = false;
-        TextBoxState MsgWin1, DPFix, InvTxt, AngMTxt, InCmTxt, FCTxt, MKTxt, RegNameTxt;
-        bool operator==(const KeptState&) const = default;
-    };
-    KeptState Kept() const;
-    void PutBack(const KeptState& kept, const std::string& tapeLabel);
+    double& X() { return state_.stack[0]; }
+    // X as the display shows it, read back: the places round it, and an
+    // entry without a number (a lone "." or "-") reads as 0.
+    double XAsShown() const;
 
     void ShowStack();
+    // X in the display format, as a finished number shows it.
+    void ShowX();
     void RefreshDisplay();
     void ShowStatistics();
-    void StoreRegister();
-    void RecallRegister();
-    void ShowPendingOperation(const std::string& name);
+    void ApplyDecimalPlaces();
+    void CompleteStore();
+    void CompleteRecall();
+    void StartPending(PendingRegister pending);
 
-    // Ends a pending Sto or Rcl without completing it: flags cleared, the
-    // message box emptied, X shown again right-aligned as a finished value.
+    // Ends a pending Sto or Rcl without completing it: the message box
+    // emptied, X shown again right-aligned as a finished value.
     void CancelPendingRegister();
     // The keys that would edit or overwrite the register prompt end the
     // pending operation first and then act as usual.
@@ -232,13 +176,18 @@ private:
     void ShowOverflowError() { ShowMathError(OverflowText, MathErrorTitle); }
 
     void StatisticsKey(double sign);
-    void TapePrint(const std::string& TP, const std::string& Sn, bool ul);
-    void TwoOperandKey(const std::string& storeLabel, const std::string& tapeOperator, char operation);
+    void PrintTape(const std::string& number, const std::string& label, bool underlined);
+    void TwoOperandKey(StoreOperation storeOperation, const std::string& tapeOperator, char operation);
+    void PutBack(const CalculatorState& kept, const std::string& tapeLabel);
 
     CalculatorShell& shell_;
+    CalculatorState state_;
+    // The registers' names in the file's code page; values are in the state.
+    std::array<std::string, RegisterCount> registerNames_;
+    unsigned registerOperationsDone_ = 0;
     RecentTexts stackTexts_;
     std::vector<RegisterChange> registerChanges_;
-    UndoHistory<KeptState> history_;
+    UndoHistory<CalculatorState> history_;
     bool historyMoved_ = false;  // the step running undid, redid or forgot steps
 };
 

@@ -10,7 +10,7 @@ namespace kelvo {
 
 // The stack window's text of X: full precision, no grouping, "." as the point,
 // so that any other program reads it back as the same number.
-void Calculator::CopyX() { shell_.SetClipboardText(GeneralText(Stack[0])); }
+void Calculator::CopyX() { shell_.SetClipboardText(GeneralText(state_.stack[0])); }
 
 void Calculator::PasteX() { PasteX(shell_.ClipboardText()); }
 
@@ -24,9 +24,9 @@ bool Calculator::PasteX(const std::string& text) {
     // ends first; then the number arrives as a recalled register's value.
     EndPendingRegister();
     StackLift();
-    Stack[0] = *value;
+    X() = *value;
     RefreshDisplay();
-    NewEntry = true;
+    state_.entryFinished = true;
     return true;
 }
 

@@ -24,43 +24,51 @@ bool Converted(CalculatorShell& shell, double result) {
 
 void Calculator::ConvertLength() {
     EndPendingRegister();
-    const bool inches = ShowsInches();
-    const double result = inches ? Stack[0] * CentimetresPerInch : Stack[0] / CentimetresPerInch;
+    const bool inches = state_.length == LengthUnit::Inches;
+    const double result = inches ? X() * CentimetresPerInch : X() / CentimetresPerInch;
     if (!Converted(shell_, result)) return;
-    InCmTxt.Text = inches ? "Cm" : "In";
-    Stack[0] = result;
+    state_.length = inches ? LengthUnit::Centimetres : LengthUnit::Inches;
+    state_.typed.length.reset();
+    X() = result;
     RefreshDisplay();
 }
 
 void Calculator::ConvertTemperature() {
     EndPendingRegister();
-    const bool fahrenheit = ShowsFahrenheit();
-    const double result = fahrenheit ? (Stack[0] - 32) / 9 * 5 : Stack[0] * 9 / 5 + 32;
+    const bool fahrenheit = state_.temperature == TemperatureUnit::Fahrenheit;
+    const double result = fahrenheit ? (X() - 32) / 9 * 5 : X() * 9 / 5 + 32;
     if (!Converted(shell_, result)) return;
-    FCTxt.Text = fahrenheit ? "C" : "F";
-    Stack[0] = result;
+    state_.temperature = fahrenheit ? TemperatureUnit::Celsius : TemperatureUnit::Fahrenheit;
+    state_.typed.temperature.reset();
+    X() = result;
     RefreshDisplay();
 }
 
 void Calculator::ConvertDistance() {
     EndPendingRegister();
-    double result = Stack[0];
-    std::string next = MKTxt.Text;
-    if (MKTxt.Text == "Mi") {
-        result = Stack[0] * KilometresPerMile;
-        next = "Km";
-    } else if (MKTxt.Text == "Km") {
-        result = Stack[0] * NauticalMilesPerKilometre;
-        next = "Nm";
-    } else if (MKTxt.Text == "Nm") {
-        result = Stack[0] * MilesPerNauticalMile;
-        next = "Mi";
+    double result = X();
+    DistanceUnit next = state_.distance;
+    switch (state_.distance) {
+    case DistanceUnit::Miles:
+        result = X() * KilometresPerMile;
+        next = DistanceUnit::Kilometres;
+        break;
+    case DistanceUnit::Kilometres:
+        result = X() * NauticalMilesPerKilometre;
+        next = DistanceUnit::NauticalMiles;
+        break;
+    case DistanceUnit::NauticalMiles:
+        result = X() * MilesPerNauticalMile;
+        next = DistanceUnit::Miles;
+        break;
+    case DistanceUnit::Unnamed: break;  // the typed text stays, and X as it is
     }
     if (!Converted(shell_, result)) return;
-    MKTxt.Text = next;
-    Stack[0] = result;
+    if (next != DistanceUnit::Unnamed) state_.typed.distance.reset();
+    state_.distance = next;
+    X() = result;
     RefreshDisplay();
-    NewEntry = true;
+    state_.entryFinished = true;
 }
 
 }  // namespace kelvo

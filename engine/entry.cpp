@@ -46,16 +46,16 @@ std::optional<std::string> KeyedNumberText(std::string_view text) {
 
 }  // namespace
 
-void Calculator::Digit(int Index) {
-    if (Index < 0 || Index > 15) return;
-    const std::string digit = std::to_string(Index);
+void Calculator::Digit(int digit) {
+    if (digit < 0 || digit > 15) return;
+    const std::string keyedDigit = std::to_string(digit);
 
     if (RegisterPending()) {
-        std::string& prompt = DisplayWin.Text;
+        std::string& prompt = state_.prompt;
         if (!prompt.empty() && prompt.front() == '_') {
-            prompt = digit + "_";
+            prompt = keyedDigit + "_";
         } else if (!prompt.empty() && prompt.back() == '_') {
-            prompt = prompt.substr(0, 1) + digit;
+            prompt = prompt.substr(0, 1) + keyedDigit;
             const double number = std::nearbyint(LeadingValue(prompt));
             if (number < 0 || number >= static_cast<double>(RegisterCount)) {
                 // A or later as the second key makes three digits: no such register.
@@ -63,63 +63,62 @@ void Calculator::Digit(int Index) {
                 CancelPendingRegister();
                 return;
             }
-            RegNumber = static_cast<int>(number);
-            if (StoMode)
-                StoreRegister();
+            state_.registerNumber = static_cast<int>(number);
+            if (state_.pending == PendingRegister::Store)
+                CompleteStore();
             else
-                RecallRegister();
+                CompleteRecall();
         }
         return;
     }
 
-    if (NewEntry) {
+    if (state_.entryFinished) {
         StackLift();
-        DisplayWin.Text.clear();
-        NewEntry = false;
+        state_.entry.clear();
+        state_.entryFinished = false;
     }
-    const std::string keyed = DisplayWin.Text + digit;
+    const std::string keyed = state_.entry + keyedDigit;
     // The display may still show a converted value with its group separators
     // (In/Cm, F/C and the angle mode keep the entry open): X is the number
     // shown, not the digits before the first ",".
     std::string shown = keyed;
-    shown.erase(std::remove(shown.begin(), shown.end(), ','), shown.end());
+    std::erase(shown, ',');
     const double value = LeadingValue(shown);
     if (std::fabs(value) == std::numeric_limits<double>::max()) {
         // One more digit would leave the range of numbers: refuse it.
         shell_.Beep();
         return;
     }
-    DisplayWin.Text = keyed;
-    Stack[0] = value;
+    state_.entry = keyed;
+    X() = value;
     shell_.DigitSoundRequest();
     ShowStack();
-    NewEntry = false;
 }
 
 void Calculator::DecimalPoint() {
     if (RegisterPending()) return;
-    if (NewEntry) {
+    if (state_.entryFinished) {
         StackLift();
-        Stack[0] = StrictValue(DisplayWin.Text).value_or(0);
+        X() = XAsShown();
         ShowStack();
-        DisplayWin.Text.clear();
-        NewEntry = false;
+        state_.entry.clear();
+        state_.entryFinished = false;
     }
-    if (DisplayWin.Text.find('.') != std::string::npos) {
+    if (state_.entry.find('.') != std::string::npos) {
         shell_.Beep();
         return;
     }
-    DisplayWin.Text += ".";
+    state_.entry += ".";
 }
 
 void Calculator::ChangeSign() {
     EndPendingRegister();
-    Stack[0] = Stack[0] * -1;
-    if (NewEntry) {
+    X() = X() * -1;
+    if (state_.entryFinished) {
         RefreshDisplay();
         return;
     }
-    std::string& keyed = DisplayWin.Text;
+    std::string& keyed = state_.entry;
     if (!keyed.empty() && keyed.front() == '-')
         keyed.erase(0, 1);
     else
@@ -132,15 +131,14 @@ void Calculator::ClearEntry() {
         CancelPendingRegister();
         return;
     }
-    if (ErrorShown) {
-        MsgWin1.Text = "";
-        MsgWin1.ToolTipText = "";
-        ErrorShown = false;
+    if (state_.error) {
+        state_.error.reset();
+        state_.typed.message.reset();
         return;
     }
-    Stack[0] = 0;
+    X() = 0;
     RefreshDisplay();
-    NewEntry = true;
+    state_.entryFinished = true;
 }
 
 void Calculator::Backspace() {
@@ -148,10 +146,10 @@ void Calculator::Backspace() {
         CancelPendingRegister();
         return;
     }
-    ClrValue = LeadingValue(DisplayWin.Text);
+    const double value = LeadingValue(state_.entry);
     // The short text drops the 0 before the point: 0.25 -> .25, -0.25 -> -.25.
-    std::string shortText = GeneralText(ClrValue);
-    if (ClrValue != 0 && std::fabs(ClrValue) < 1) {
+    std::string shortText = GeneralText(value);
+    if (value != 0 && std::fabs(value) < 1) {
         const auto zero = shortText.find("0.");
         if (zero != std::string::npos) shortText.erase(zero, 1);
     }
@@ -160,49 +158,74 @@ void Calculator::Backspace() {
     // is 1) and whose digits are rounded to 15: the digits as keyed, written
     // out in full, lose their last one instead.
     if (shortText.find('E') != std::string::npos) {
-        if (const auto keyed = KeyedNumberText(DisplayWin.Text)) shortText = *keyed;
+        if (const auto keyed = KeyedNumberText(state_.entry)) shortText = *keyed;
     }
-    ClrText = shortText.substr(0, shortText.size() - 1);
-    DisplayWin.Text = ClrText;
-    NewEntry = false;
-    Stack[0] = LeadingValue(DisplayWin.Text);
+    state_.entry = shortText.substr(0, shortText.size() - 1);
+    state_.entryFinished = false;
+    X() = LeadingValue(state_.entry);
     ShowStack();
 }
 
 void Calculator::Enter() {
     if (RegisterPending()) return;
-    // An entry left without a number (a lone "." or "-") counts as 0.
-    Stack[0] = StrictValue(DisplayWin.Text).value_or(0);
+    X() = XAsShown();
     StackLift();
     RefreshDisplay();
-    NewEntry = true;
-    TapePrint(DisplayWin.Text, ">", false);
+    state_.entryFinished = true;
+    PrintTape(state_.entry, ">", false);
 }
 
 void Calculator::SetDecimalPlacesText(const std::string& text) {
-    if (text == DPFix.Text) return;
-    DPFix.Text = text;
-    DPFix_Change();
+    if (text == state_.places) return;
+    state_.places = text;
+    ApplyDecimalPlaces();
 }
 
-void Calculator::TypeInto(TextBoxState& box, const std::string& text) {
-    if (&box == &DPFix)
-        SetDecimalPlacesText(text);
-    else
-        box.Text = text;
+void Calculator::TypeInto(Box box, const std::string& text) {
+    CalculatorState& s = state_;
+    // A typed text stands in its box only where it differs from the box's
+    // own word, so that the same look is the same state.
+    const auto stand = [&](std::optional<std::string>& typed, Box shown) {
+        typed.reset();
+        if (TextOf(s, shown) != text) typed = text;
+    };
+    switch (box) {
+    case Box::Display: (RegisterPending() ? s.prompt : s.entry) = text; break;
+    case Box::Message:
+        if (s.pending == PendingRegister::Store) s.storeOperation = StoreOperationNamed(text);
+        stand(s.typed.message, box);
+        break;
+    case Box::DecimalPlaces: SetDecimalPlacesText(text); break;
+    case Box::Inverse: stand(s.typed.inverse, box); break;
+    case Box::AngleMode:
+        s.angle = AngleModeNamed(text);
+        stand(s.typed.angle, box);
+        break;
+    case Box::LengthUnit:
+        s.length = LengthUnitNamed(text);
+        stand(s.typed.length, box);
+        break;
+    case Box::TemperatureUnit:
+        s.temperature = TemperatureUnitNamed(text);
+        stand(s.typed.temperature, box);
+        break;
+    case Box::DistanceUnit:
+        s.distance = DistanceUnitNamed(text);
+        stand(s.typed.distance, box);
+        break;
+    case Box::RegisterName: s.registerName = text; break;
+    }
 }
 
-void Calculator::DPFix_Change() {
+void Calculator::ApplyDecimalPlaces() {
     // The refresh would overwrite the register prompt: end a pending Sto or
     // Rcl first, as the other keys that rewrite the display do.
     EndPendingRegister();
-    if (LeadingValue(DPFix.Text) > 15) SetDecimalPlacesText("15");
-    if (!(LeadingValue(DPFix.Text) > 0)) SetDecimalPlacesText("0");
+    if (LeadingValue(state_.places) > 15) SetDecimalPlacesText("15");
+    if (!(LeadingValue(state_.places) > 0)) SetDecimalPlacesText("0");
     RefreshDisplay();
 }
 
-void Calculator::SetDecimalPlaces(int position) { SetDecimalPlacesText(std::to_string(position)); }
-
-void Calculator::OutPutDisplay() { DisplayWin.Text = DisplayText(Stack[0], DPFix.Text); }
+void Calculator::SetDecimalPlaces(int places) { SetDecimalPlacesText(std::to_string(places)); }
 
 }  // namespace kelvo

@@ -4,6 +4,8 @@
 // exchange, y to the x, the logarithms and their inverses, pi and e.
 #include "engine/calculator.h"
 
+#include "engine/math_constants.h"
+
 #include <cmath>
 #include <utility>
 
@@ -15,84 +17,84 @@ const char* const LnError = "Natural Log of Zero Error";
 
 void Calculator::SquareRoot() {
     if (RegisterPending()) return;
-    const double x = Stack[0];
-    LastX = x;
-    const double result = InvMode ? std::pow(x, 2) : std::sqrt(x);
+    const double x = X();
+    state_.lastX = x;
+    const double result = state_.inverse ? std::pow(x, 2) : std::sqrt(x);
     if (!std::isfinite(result)) {
         ShowMathError("Negative Number!\r\nOperation Canceled", "");
         return;
     }
-    Stack[0] = result;
+    X() = result;
     RefreshDisplay();
-    TapePrint(DisplayWin.Text, InvMode ? "Sqr" : "Sqrt", false);
-    NewEntry = true;
+    PrintTape(state_.entry, state_.inverse ? "Sqr" : "Sqrt", false);
+    state_.entryFinished = true;
 }
 
 void Calculator::Reciprocal() {
     if (RegisterPending()) return;
-    if (InvMode) {
-        std::swap(Stack[0], Stack[1]);
+    if (state_.inverse) {
+        std::swap(state_.stack[0], state_.stack[1]);
     } else {
-        const double reciprocal = 1 / Stack[0];
+        const double reciprocal = 1 / X();
         if (!std::isfinite(reciprocal)) {
             ShowMathError("Division by Zero Error", MathErrorTitle);
             return;
         }
-        Stack[0] = reciprocal;
+        X() = reciprocal;
     }
     RefreshDisplay();
-    NewEntry = true;
+    state_.entryFinished = true;
 }
 
 void Calculator::Power() {
     if (RegisterPending()) return;
-    const double power = std::pow(Stack[1], Stack[0]);
+    const double power = std::pow(state_.stack[1], X());
     if (!std::isfinite(power)) {
         ShowOverflowError();
         return;
     }
-    Stack[0] = power;
+    X() = power;
     RefreshDisplay();
-    NewEntry = true;
+    state_.entryFinished = true;
 }
 
 void Calculator::CommonLog() {
     if (RegisterPending()) return;
-    const bool inverse = InvMode;
+    const bool inverse = state_.inverse;
     const double ln10 = std::log(10.0);
-    const double result = inverse ? std::pow(10.0, Stack[0]) : std::log(Stack[0]) / ln10;
+    const double result = inverse ? std::pow(10.0, X()) : std::log(X()) / ln10;
     if (!std::isfinite(result)) {
         ShowErrorIndicator(LogError);
         return;
     }
-    Stack[0] = result;
+    X() = result;
     if (inverse) ToggleInverse();
     RefreshDisplay();
-    TapePrint(DisplayWin.Text, inverse ? "10^x" : "Log", false);
-    NewEntry = true;
+    PrintTape(state_.entry, inverse ? "10^x" : "Log", false);
+    state_.entryFinished = true;
 }
 
 void Calculator::NaturalLog() {
     if (RegisterPending()) return;
-    const bool inverse = InvMode;
-    const double result = inverse ? std::exp(Stack[0]) : std::log(Stack[0]);
+    const bool inverse = state_.inverse;
+    const double result = inverse ? std::exp(X()) : std::log(X());
     if (!std::isfinite(result)) {
         ShowErrorIndicator(LnError);
         return;
     }
-    Stack[0] = result;
+    X() = result;
     if (inverse) ToggleInverse();
     RefreshDisplay();
-    NewEntry = true;
-    TapePrint(DisplayWin.Text, inverse ? "e^x" : "Ln", false);
+    state_.entryFinished = true;
+    PrintTape(state_.entry, inverse ? "e^x" : "Ln", false);
 }
 
 void Calculator::Pi() {
     if (RegisterPending()) return;
     StackLift();
-    Stack[0] = InvMode ? EValue : PiValue;
+    X() = state_.inverse ? EValue : PiValue;
     RefreshDisplay();
-    NewEntry = true;
+    state_.entryFinished = true;
 }
 
 }  // namespace kelvo

@@ -25,7 +25,7 @@ const char* Unstorable(const std::string& bytes) {
 }  // namespace
 
 void Calculator::SetRegisterValue(int number, double value) {
-    Registers[static_cast<std::size_t>(number)].Value = value;
+    state_.registers[static_cast<std::size_t>(number)] = value;
     registerChanges_.push_back({number, RegisterChange::Kind::Set, value, {}});
 }
 
@@ -35,9 +35,9 @@ std::string Calculator::RenameRegister(int number, const std::string& name) {
     if (const char* why = Unstorable(*bytes)) return why;
     std::string fixed = *bytes;
     fixed.resize(RegisterNameLength, ' ');
-    RegisterEntry& entry = Registers[static_cast<std::size_t>(number)];
-    if (entry.Name == fixed) return {};
-    entry.Name = fixed;
+    std::string& kept = registerNames_[static_cast<std::size_t>(number)];
+    if (kept == fixed) return {};
+    kept = fixed;
     registerChanges_.push_back({number, RegisterChange::Kind::Rename, 0, fixed});
     return {};
 }

@@ -7,7 +7,6 @@
 #include "engine/codepage.h"
 #include "engine/number_text.h"
 
-#include <algorithm>
 #include <cmath>
 #include <optional>
 #include <utility>
@@ -16,116 +15,118 @@ namespace kelvo {
 
 // Sto and Rcl write over the message box; an error it showed is gone with
 // its text, so the next Ce clears X again instead of an empty message.
-void Calculator::ShowPendingOperation(const std::string& name) {
-    MsgWin1.Text = name;
-    MsgWin1.ToolTipText = "";
-    ErrorShown = false;
+void Calculator::StartPending(PendingRegister pending) {
+    state_.pending = pending;
+    state_.storeOperation = StoreOperation::Set;
+    state_.typed.message.reset();
+    state_.error.reset();
+    state_.prompt = "__";
 }
 
 void Calculator::Store() {
     if (RegisterPending()) return;
-    ShowPendingOperation("Sto");
-    StoOperand = Stack[0];
-    DisplayLeftAligned = true;
-    DisplayWin.Text = "__";
-    StoMode = true;
+    StartPending(PendingRegister::Store);
+    state_.storeOperand = X();
 }
 
-void Calculator::StoreRegister() {
+void Calculator::CompleteStore() {
     using Kind = RegisterChange::Kind;
-    DisplayLeftAligned = false;
-    RegisterEntry& target = Registers[static_cast<std::size_t>(RegNumber)];
-    const std::string& operation = MsgWin1.Text;
-    std::optional<RegisterChange> change = RegisterChange{RegNumber, Kind::Set, StoOperand, {}};
-    double value = target.Value;
-    if (operation == "Sto") {
-        value = LeadingValue(GeneralText(StoOperand));  // X as its 15-digit text
+    const int number = state_.registerNumber;
+    double& target = state_.registers[static_cast<std::size_t>(number)];
+    const double operand = state_.storeOperand;
+    std::optional<RegisterChange> change = RegisterChange{number, Kind::Set, operand, {}};
+    double value = target;
+    switch (state_.storeOperation) {
+    case StoreOperation::Set:
+        value = LeadingValue(GeneralText(operand));  // X as its 15-digit text
         change->operand = value;
-    } else if (operation == "St+") {
-        value = target.Value + StoOperand;
+        break;
+    case StoreOperation::Add:
+        value = target + operand;
         change->kind = Kind::Add;
-    } else if (operation == "St-") {
-        value = target.Value - StoOperand;
+        break;
+    case StoreOperation::Subtract:
+        value = target - operand;
         change->kind = Kind::Subtract;
-    } else if (operation == "St*") {
-        value = target.Value * StoOperand;
+        break;
+    case StoreOperation::Multiply:
+        value = target * operand;
         change->kind = Kind::Multiply;
-    } else if (operation == "St/") {
-        value = target.Value / StoOperand;
+        break;
+    case StoreOperation::Divide:
+        value = target / operand;
         change->kind = Kind::Divide;
-    } else {
-        change.reset();
+        break;
+    case StoreOperation::Unnamed: change.reset(); break;
     }
 
     if (std::isfinite(value)) {
-        target.Value = value;
+        target = value;
         if (change) registerChanges_.push_back(*change);
-        ++RegisterOperationsDone;
-    } else if (operation == "St/" && StoOperand == 0)
+        ++registerOperationsDone_;
+    } else if (state_.storeOperation == StoreOperation::Divide && operand == 0)
         ShowMathError("Division by Zero Error", MathErrorTitle);
     else
         ShowOverflowError();
 
     RefreshDisplay();
-    NewEntry = true;
-    StoMode = false;
-    MsgWin1.Text = "";
+    state_.entryFinished = true;
+    state_.pending = PendingRegister::None;
+    state_.prompt.clear();
+    state_.typed.message.reset();
 }
 
 void Calculator::Recall() {
     if (RegisterPending()) return;
-    ShowPendingOperation("Rcl");
     // X becomes the value as displayed; a display without a number reads as 0.
-    Stack[0] = StrictValue(DisplayWin.Text).value_or(0);
+    X() = XAsShown();
     ShowStack();
-    DisplayLeftAligned = true;
-    DisplayWin.Text = "__";
-    RclMode = true;
+    StartPending(PendingRegister::Recall);
 }
 
-void Calculator::RecallRegister() {
-    DisplayLeftAligned = false;
+void Calculator::CompleteRecall() {
     StackLift();
-    const RegisterEntry& source = Registers[static_cast<std::size_t>(RegNumber)];
-    Stack[0] = source.Value;
-    RegNameTxt.Text = RegisterNameForDisplay(source.Name);
-    ++RegisterOperationsDone;
+    const auto number = static_cast<std::size_t>(state_.registerNumber);
+    X() = state_.registers[number];
+    state_.registerName = RegisterNameForDisplay(registerNames_[number]);
+    ++registerOperationsDone_;
     RefreshDisplay();
-    NewEntry = true;
-    MsgWin1.Text = "";
-    RclMode = false;
+    state_.entryFinished = true;
+    state_.pending = PendingRegister::None;
+    state_.prompt.clear();
+    state_.typed.message.reset();
 }
 
 void Calculator::ClearRegisters() {
-    for (std::size_t number = 0; number < Registers.size(); ++number) {
-        Registers[number].Value = 0;
+    for (std::size_t number = 0; number < RegisterCount; ++number) {
+        state_.registers[number] = 0;
         registerChanges_.push_back({static_cast<int>(number), RegisterChange::Kind::Set, 0, {}});
     }
 }
 
 void Calculator::MemoryAdd() {
     if (RegisterPending()) return;
-    std::string shown = DisplayWin.Text;
-    shown.erase(std::remove(shown.begin(), shown.end(), ','), shown.end());
-    const double sum = MemoryValue + LeadingValue(shown);
+    std::string shown = state_.entry;
+    std::erase(shown, ',');
+    const double sum = state_.memory + LeadingValue(shown);
     if (!std::isfinite(sum)) {
         ShowOverflowError();
         return;
     }
-    MemoryValue = sum;
+    state_.memory = sum;
 }
 
 void Calculator::MemoryRecall() {
     if (RegisterPending()) return;
     StackLift();
-    Stack[0] = MemoryValue;
+    X() = state_.memory;
     RefreshDisplay();
-    NewEntry = true;
+    state_.entryFinished = true;
 }
 
 void Calculator::MemoryClear() {
     if (RegisterPending()) return;
-    MemoryValue = 0;
+    state_.memory = 0;
 }
 
 std::vector<RegisterChange> Calculator::TakeRegisterChanges() { return std::exchange(registerChanges_, {}); }

@@ -3,54 +3,62 @@
 // The four-level stack: lift, drop, roll, clear, and the refresh that shows it.
 #include "engine/calculator.h"
 
+#include "engine/number_text.h"
+
 namespace kelvo {
 
 void Calculator::StackLift() {
-    if (LiftEnabled) {
-        Stack[3] = Stack[2];
-        Stack[2] = Stack[1];
-        Stack[1] = Stack[0];
+    auto& stack = state_.stack;
+    if (state_.liftEnabled) {
+        stack[3] = stack[2];
+        stack[2] = stack[1];
+        stack[1] = stack[0];
     } else {
-        LiftEnabled = true;
+        state_.liftEnabled = true;
     }
     ShowStack();
 }
 
 void Calculator::StackDrop() {
-    Stack[0] = Stack[1];
-    Stack[1] = Stack[2];
-    Stack[2] = Stack[3];
+    auto& stack = state_.stack;
+    stack[0] = stack[1];
+    stack[1] = stack[2];
+    stack[2] = stack[3];
     ShowStack();
 }
 
 void Calculator::ShowStack() {
     // Called two or three times by most keys, mostly with values that only
     // moved: formatting them again would be most of a key's cost.
-    shell_.ShowStackLabels(stackTexts_.Of(Stack[0]), stackTexts_.Of(Stack[1]), stackTexts_.Of(Stack[2]),
-                           stackTexts_.Of(Stack[3]), stackTexts_.Of(LastX));
+    const auto& stack = state_.stack;
+    shell_.ShowStackLabels(stackTexts_.Of(stack[0]), stackTexts_.Of(stack[1]), stackTexts_.Of(stack[2]),
+                           stackTexts_.Of(stack[3]), stackTexts_.Of(state_.lastX));
 }
 
+void Calculator::ShowX() { state_.entry = DisplayText(X(), state_.places); }
+
 void Calculator::RefreshDisplay() {
-    OutPutDisplay();
+    ShowX();
     ShowStack();
 }
 
 void Calculator::RollDown() {
     EndPendingRegister();
-    const double oldX = Stack[0];
-    Stack[0] = Stack[1];
-    Stack[1] = Stack[2];
-    Stack[2] = Stack[3];
-    Stack[3] = oldX;
+    auto& stack = state_.stack;
+    const double oldX = stack[0];
+    stack[0] = stack[1];
+    stack[1] = stack[2];
+    stack[2] = stack[3];
+    stack[3] = oldX;
     RefreshDisplay();
-    NewEntry = true;
+    state_.entryFinished = true;
 }
 
 void Calculator::ClearStack() {
     EndPendingRegister();
-    Stack = {};
+    state_.stack = {};
     RefreshDisplay();
-    NewEntry = true;
+    state_.entryFinished = true;
 }
 
 }  // namespace kelvo

@@ -13,13 +13,11 @@ namespace {
 
 // The new sums after adding `sign` times x, or nothing when a sum would leave
 // the double range. With no values counted the mean is 0, not a division by zero.
-bool Accumulate(std::array<double, 6>& sums, double x, double sign) {
-    const double total = sums[0] + sign * x;
-    const double count = sums[1] + sign;
+bool Accumulate(Statistics& sums, double x, double sign) {
+    const double total = sums.total + sign * x;
+    const double count = sums.count + sign;
     if (!std::isfinite(total) || !std::isfinite(count)) return false;
-    sums[0] = total;
-    sums[1] = count;
-    sums[2] = count == 0 ? 0 : total / count;
+    sums = {total, count, count == 0 ? 0 : total / count};
     return true;
 }
 
@@ -30,19 +28,20 @@ void Calculator::RemoveFromStatistics() { StatisticsKey(-1); }
 
 void Calculator::StatisticsKey(double sign) {
     if (RegisterPending()) return;
-    if (!Accumulate(StatSums, Stack[0], sign)) {
+    if (!Accumulate(state_.statistics, X(), sign)) {
         ShowOverflowError();
         return;
     }
     RefreshDisplay();
-    NewEntry = true;
+    state_.entryFinished = true;
     // The next number keyed replaces X instead of pushing it.
-    LiftEnabled = false;
+    state_.liftEnabled = false;
     ShowStatistics();
 }
 
 void Calculator::ShowStatistics() {
-    shell_.ShowStatisticsLabels(GeneralText(StatSums[0]), GeneralText(StatSums[1]), GeneralText(StatSums[2]));
+    const Statistics& sums = state_.statistics;
+    shell_.ShowStatisticsLabels(GeneralText(sums.total), GeneralText(sums.count), GeneralText(sums.mean));
 }
 
 }  // namespace kelvo

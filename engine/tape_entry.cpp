@@ -24,9 +24,9 @@ int Columns(const std::string& text) {
 
 }  // namespace
 
-TapeEntry MakeTapeEntry(const std::string& TP, const std::string& Sn, bool ul) {
-    const int padding = std::max(0, TapeColumns - Columns(Sn) - Columns(TP));
-    return {Sn, TP, LeadingValue(TP) < 0, ul, padding};
+TapeEntry MakeTapeEntry(const std::string& number, const std::string& label, bool underlined) {
+    const int padding = std::max(0, TapeColumns - Columns(label) - Columns(number));
+    return {label, number, LeadingValue(number) < 0, underlined, padding};
 }
 
 }  // namespace kelvo

@@ -9,10 +9,10 @@
 namespace kelvo {
 
 struct TapeEntry {
-    std::string Label;        // Sn: the operation, printed first, in black
-    std::string Number;       // TP: the number as the display showed it
+    std::string Label;        // the operation, printed first, in black
+    std::string Number;       // the number as the display showed it
     bool Negative = false;    // the number reads as negative: it prints in red
-    bool Underlined = false;  // ul: the whole entry is underlined
+    bool Underlined = false;  // the whole entry is underlined
     int Padding = 0;          // spaces before the number, so label and number fill 20 columns
 
     // The padding and the number: everything after the label, in the number's colour.
@@ -20,8 +20,8 @@ struct TapeEntry {
     bool operator==(const TapeEntry&) const = default;
 };
 
-// The entry for number text TP under label Sn, underlined when ul is true. A
+// The entry for a number text under its label, underlined or not. A
 // label and number longer than 20 columns together are printed as they are.
-TapeEntry MakeTapeEntry(const std::string& TP, const std::string& Sn, bool ul);
+TapeEntry MakeTapeEntry(const std::string& number, const std::string& label, bool underlined);
 
 }  // namespace kelvo

@@ -4,6 +4,8 @@
 // mode box that converts X between degrees and radians.
 #include "engine/calculator.h"
 
+#include "engine/math_constants.h"
+
 #include <cmath>
 #include <optional>
 
@@ -48,61 +50,62 @@ std::optional<double> DefinedDegrees(int index, double x) {
 }  // namespace
 
 void Calculator::ToggleInverse() {
-    InvMode = !InvMode;
-    InvTxt.Text = InvMode ? "Inv" : "";
+    state_.inverse = !state_.inverse;
+    state_.typed.inverse.reset();
 }
 
 void Calculator::Trig(TrigFunction function) {
     if (RegisterPending()) return;
-    const int Index = static_cast<int>(function);
-    const bool degrees = InDegrees();
-    const double x = Stack[0];
+    const auto index = static_cast<int>(function);
+    const bool degrees = state_.angle == AngleMode::Degrees;
+    const double x = X();
     std::string label;
     double result = 0;
 
-    if (!InvMode) {
+    if (!state_.inverse) {
         static const char* const labels[] = {"SIN", "COS", "TAN"};
         double angle = x;
         if (degrees) {
             angle = DegToRad * x;
-            label = labels[Index];
+            label = labels[index];
         }
-        result = Index == 0 ? std::sin(angle) : Index == 1 ? std::cos(angle) : std::tan(angle);
+        result = index == 0 ? std::sin(angle) : index == 1 ? std::cos(angle) : std::tan(angle);
         if (!std::isfinite(angle) || !std::isfinite(result)) {
             ShowOverflowError();
             return;
         }
     } else {
         static const char* const labels[] = {"ArcSIN", "ArcCOS", "ArcTAN"};
-        label = labels[Index];
-        std::optional<double> radians = Index == 0   ? ArcSineRadians(x)
-                                         : Index == 1 ? ArcCosineRadians(x)
+        label = labels[index];
+        std::optional<double> radians = index == 0   ? ArcSineRadians(x)
+                                         : index == 1 ? ArcCosineRadians(x)
                                                       : std::optional<double>(std::atan(x));
         if (!radians) {
             ShowErrorIndicator(ArcDomainError);
             return;
         }
         result = *radians;
-        if (degrees) result = DefinedDegrees(Index, x).value_or((180 / PiValue) * result);
+        if (degrees) result = DefinedDegrees(index, x).value_or((180 / PiValue) * result);
         ToggleInverse();
     }
 
-    Stack[0] = result;
+    X() = result;
     RefreshDisplay();
-    TapePrint(DisplayWin.Text, label, false);
-    NewEntry = true;
+    PrintTape(state_.entry, label, false);
+    state_.entryFinished = true;
 }
 
 void Calculator::ToggleAngleMode() {
     EndPendingRegister();
-    const bool toRadians = InDegrees();
-    const double converted = toRadians ? DegToRad * Stack[0] : (180 / PiValue) * Stack[0];
+    const bool toRadians = state_.angle == AngleMode::Degrees;
+    const double converted = toRadians ? DegToRad * X() : (180 / PiValue) * X();
     if (!std::isfinite(converted)) {
         ShowOverflowError();
         return;
     }
-    AngMTxt.Text = toRadians ? "Radians" : "Degrees";
-    Stack[0] = converted;
+    state_.angle = toRadians ? AngleMode::Radians : AngleMode::Degrees;
+    state_.typed.angle.reset();
+    X() = converted;
     RefreshDisplay();
 }
 

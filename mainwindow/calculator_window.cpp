@@ -150,18 +150,19 @@ void CalculatorWindow::LineUpIndicatorRow() {
 
 void CalculatorWindow::Drive(const std::function<void(Calculator&)>& step) {
     const ShownTexts before = ListenerState();
-    const unsigned registerOperations = calc_.RegisterOperationsDone;
-    if (calc_.RclMode) TakeInOtherWrites();
+    const unsigned registerOperations = calc_.RegisterOperationsDone();
+    if (calc_.State().pending == PendingRegister::Recall) TakeInOtherWrites();
     calc_.Press(step);
     writer_.Add(calc_.TakeRegisterChanges());
     ShowEngineState();
     ShownTexts after = ListenerState();
     // The count tells a completed Sto or Rcl from one taken back, also when
     // both leave the same register number behind.
-    if (calc_.RegisterOperationsDone != registerOperations) {
-        after.completedRegister = calc_.RegNumber;
-        const RegisterEntry& reached = calc_.Registers[static_cast<std::size_t>(calc_.RegNumber)];
-        after.completedName = EngineText(RegisterNameForDisplay(reached.Name)).trimmed();
+    if (calc_.RegisterOperationsDone() != registerOperations) {
+        const int reached = calc_.State().registerNumber;
+        after.completedRegister = reached;
+        const std::string& name = calc_.Registers()[static_cast<std::size_t>(reached)].Name;
+        after.completedName = EngineText(RegisterNameForDisplay(name)).trimmed();
     }
     AnnounceAtFocus(ResultSpeech(before, after));
 }
@@ -171,19 +172,17 @@ void CalculatorWindow::TakeInOtherWrites() {
 }
 
 ShownTexts CalculatorWindow::ListenerState() const {
+    const CalculatorState& values = calc_.State();
     ShownTexts state;
-    state.display = EngineText(calc_.DisplayWin.Text);
-    state.inverse = calc_.InvMode;
-    state.indicators = {EngineText(calc_.AngMTxt.Text), EngineText(calc_.InCmTxt.Text), EngineText(calc_.FCTxt.Text),
-                        EngineText(calc_.MKTxt.Text)};
-    state.errorStands = calc_.ErrorShown;
-    state.detail = EngineText(calc_.MsgWin1.ToolTipText);
-    state.count = EngineText(GeneralText(calc_.StatSums[1]));
-    state.places = EngineText(calc_.DPFix.Text);
-    // A pending store names its operation in the message box, which the
-    // engine reads back when the number is complete.
-    if (calc_.RclMode) state.pending = "Rcl";
-    else if (calc_.StoMode) state.pending = EngineText(calc_.MsgWin1.Text);
+    state.display = EngineText(calc_.Text(Box::Display));
+    state.inverse = values.inverse;
+    state.indicators = {EngineText(calc_.Text(Box::AngleMode)), EngineText(calc_.Text(Box::LengthUnit)),
+                        EngineText(calc_.Text(Box::TemperatureUnit)), EngineText(calc_.Text(Box::DistanceUnit))};
+    state.errorStands = values.error.has_value();
+    state.detail = EngineText(values.error.value_or(""));
+    state.count = EngineText(GeneralText(values.statistics.count));
+    state.places = EngineText(values.places);
+    state.pending = EngineText(PendingText(values));
     return state;
 }
 
@@ -198,12 +197,12 @@ void CalculatorWindow::ShowEngineState() {
         const SurfaceControl& row = *control.row;
         if (!row.shows) continue;
         auto* box = static_cast<QLineEdit*>(control.widget);
-        const TextBoxState& state = calc_.*row.shows;
-        const QString text = EngineText(state.Text);
+        const QString text = EngineText(calc_.Text(*row.shows));
         if (box->text() != text) box->setText(text);
-        if (row.kind == SurfaceKind::MessageBox) box->setToolTip(EngineText(state.ToolTipText));
+        if (row.kind == SurfaceKind::MessageBox) box->setToolTip(EngineText(calc_.State().error.value_or("")));
+        // The register prompt stands at the left, where the digits come in.
         if (row.kind == SurfaceKind::Display)
-            box->setAlignment((calc_.DisplayLeftAligned ? Qt::AlignLeft : Qt::AlignRight) | Qt::AlignVCenter);
+            box->setAlignment((calc_.RegisterPending() ? Qt::AlignLeft : Qt::AlignRight) | Qt::AlignVCenter);
         // Named with their values, so a review of the window reads them all.
         QString name = QString::fromLatin1(row.accessibleName);
         if (const QString value = text.trimmed(); !value.isEmpty()) name += ' ' + value;
@@ -213,7 +212,7 @@ void CalculatorWindow::ShowEngineState() {
     // names Inv changes are set: each setting is an event that every
     // assistive tool has to process.
     for (const KeyWidget& key : keys_) {
-        const char* spoken = calc_.InvMode && key.row->invSpoken ? key.row->invSpoken : key.row->spoken;
+        const char* spoken = calc_.State().inverse && key.row->invSpoken ? key.row->invSpoken : key.row->spoken;
         const QString name = QString::fromLatin1(spoken);
         if (key.key->accessibleName() != name) key.key->setAccessibleName(name);
     }
@@ -222,8 +221,8 @@ void CalculatorWindow::ShowEngineState() {
 }
 
 void CalculatorWindow::ShowInvFaces() {
-    if (invFacesShown_ == calc_.InvMode) return;
-    invFacesShown_ = calc_.InvMode;
+    if (invFacesShown_ == calc_.State().inverse) return;
+    invFacesShown_ = calc_.State().inverse;
     for (const InvFace& face : invFaces_) {
         face.key->setFace(invFacesShown_ ? face.inverse : face.normal);
         face.alternate->setFace(invFacesShown_ ? face.normal : face.inverse);
@@ -232,7 +231,7 @@ void CalculatorWindow::ShowInvFaces() {
 
 void CalculatorWindow::OffImg_Click() {
     CalculatorSettings settings;
-    settings.Save(EngineText(calc_.DPFix.Text), static_cast<float>(PixelsToTwips(x())),
+    settings.Save(EngineText(calc_.State().places), static_cast<float>(PixelsToTwips(x())),
                   static_cast<float>(PixelsToTwips(y())));
     close();
 }
@@ -310,7 +309,7 @@ void CalculatorWindow::RegisterList_Click() {
 
 void CalculatorWindow::ShowRegisterList() {
     if (windows_.HasRegisterList() && windows_.RegisterList().isVisible())
-        windows_.RegisterList().ShowRegisters(calc_.Registers, calc_.DPFix.Text);
+        windows_.RegisterList().ShowRegisters(calc_.Registers(), calc_.State().places);
 }
 
 void CalculatorWindow::GiveKeyboardBack(QWidget& clickedKey) {
@@ -321,7 +320,7 @@ void CalculatorWindow::GiveKeyboardBack(QWidget& clickedKey) {
 void CalculatorWindow::PMImg_MouseDown() {
     // A second button pressed during the same press leaves the first one's
     // saved face alone.
-    if (pmPressedShown_ || calc_.StoMode || calc_.RclMode) return;
+    if (pmPressedShown_ || calc_.RegisterPending()) return;
     TempImg->setFace(PMImg->face());
     PMImg->setFace(PMImg2->face());
     pmPressedShown_ = true;

@@ -161,14 +161,14 @@ QWidget* CalculatorWindow::BuildSurfaceControl(const SurfaceControl& row) {
 }
 
 QWidget* CalculatorWindow::BuildTextBox(const SurfaceControl& row) {
-    auto* box = new QLineEdit(QString::fromStdString((calc_.*row.shows).Text), this);
+    auto* box = new QLineEdit(QString::fromStdString(calc_.Text(*row.shows)), this);
     box->setAlignment(AlignmentOf(row.align));
     SetColours(*box, {{QPalette::Base, OliveColour}, {QPalette::Text, row.colour}});
     box->installEventFilter(this);
     paste_->Watch(box, row.paste);
     // Typing into a box edits the calculator's state, as the boxes are its state.
     connect(box, &QLineEdit::textEdited, this, [this, &row](const QString& text) {
-        Drive([&row, value = text.toStdString()](Calculator& calc) { calc.TypeInto(calc.*row.shows, value); });
+        Drive([&row, value = text.toStdString()](Calculator& calc) { calc.TypeInto(*row.shows, value); });
     });
     return box;
 }

@@ -59,7 +59,7 @@ struct SurfaceControl {
     // up under the display; nullopt for a control that stays.
     std::optional<QPoint> loaded = std::nullopt;
     SurfaceKind kind;
-    // A caption. A text box starts with the text of the engine's field
+    // A caption. A text box starts with the text of the engine's box
     // instead: its start text is the calculator's start state.
     const char* caption = "";
     const char* toolTip = "";
@@ -70,7 +70,7 @@ struct SurfaceControl {
     const char* accessibleDescription = nullptr;  // where the tool tip reads badly or is missing
     Presented presented = Presented::AsItIs;
     Qt::FocusPolicy focus = Qt::NoFocus;
-    TextBoxState Calculator::*shows = nullptr;  // the engine's field a text box shows
+    std::optional<Box> shows = std::nullopt;  // the engine's box a text box shows
     SurfaceHandler onClick = nullptr;
     BoxPaste paste = BoxPaste::Refused;
     bool CalculatorWindow::*open = nullptr;  // an on-off button: the window's flag of what it opens

@@ -9,10 +9,10 @@ namespace {
 
 TEST_F(CalculatorTest, TwelveEnterThreePlusFromAFreshStart) {
     Keys({"1", "2", "Enter", "3", "+"});
-    EXPECT_EQ(calc.Stack, (std::array<double, 4>{15, 12, 0, 0}));
-    EXPECT_EQ(calc.LastX, 3);
+    EXPECT_EQ(calc.State().stack, (std::array<double, 4>{15, 12, 0, 0}));
+    EXPECT_EQ(calc.State().lastX, 3);
     EXPECT_EQ(Display(), "15.00");
-    EXPECT_TRUE(calc.NewEntry);
+    EXPECT_TRUE(calc.State().entryFinished);
     EXPECT_EQ(shell.tape, (std::vector<TapeRecord>{{"12.00", ">", false}, {"3.00", "+", true}, {"15.00", "=", false}}));
     EXPECT_EQ(shell.stackLabels, (std::vector<std::string>{"15", "12", "0", "0", "3"}));
 }
@@ -38,15 +38,17 @@ TEST_F(CalculatorTest, TwoOperandKeysCombineYAndXAndDropTheStack) {
         {"+", {-1234.5, 0, 0, 0}, {-1234.5, 0, 0, 0}, "-1,234.50", "+", "-1,234.50"},
     };
     for (const auto& c : cases) {
-        calc.Stack = c.stack;
-        calc.LastX = 42;
-        calc.NewEntry = false;
+        Set(calc, [&](CalculatorState& s) {
+            s.stack = c.stack;
+            s.lastX = 42;
+            s.entryFinished = false;
+        });
         shell.tape.clear();
         SCOPED_TRACE(std::string(c.key) + " " + GeneralText(c.stack[0]));
         Press(c.key);
-        EXPECT_EQ(calc.Stack, c.after);
-        EXPECT_EQ(calc.LastX, c.stack[0]);
-        EXPECT_TRUE(calc.NewEntry);
+        EXPECT_EQ(calc.State().stack, c.after);
+        EXPECT_EQ(calc.State().lastX, c.stack[0]);
+        EXPECT_TRUE(calc.State().entryFinished);
         EXPECT_EQ(Display(), c.result);
         EXPECT_EQ(shell.tape, (std::vector<TapeRecord>{{c.operandLine, c.tapeOperator, true}, {c.result, "=", false}}))
             << c.key << " " << c.stack[0];
@@ -67,19 +69,21 @@ TEST_F(CalculatorTest, FailedDivisionShowsTheIndicatorKeepsYAndSetsLastX) {
         {"/", 1e-300, 1e300},
     };
     for (const auto& c : cases) {
-        calc.Stack = {c.x, c.y, 7, 9};
-        calc.LastX = 42;
-        calc.NewEntry = false;
-        calc.ErrorShown = false;
+        Set(calc, [&](CalculatorState& s) {
+            s.stack = {c.x, c.y, 7, 9};
+            s.lastX = 42;
+            s.entryFinished = false;
+            s.error.reset();
+        });
         shell.tape.clear();
         SCOPED_TRACE(GeneralText(c.y) + " / " + GeneralText(c.x));
         Press(c.key);
-        EXPECT_TRUE(calc.ErrorShown);
-        EXPECT_EQ(calc.MsgWin1.Text, "Error");
-        EXPECT_EQ(calc.MsgWin1.ToolTipText, "Division by Zero");
-        EXPECT_EQ(calc.Stack, (std::array<double, 4>{c.x, c.y, 7, 9}));
-        EXPECT_EQ(calc.LastX, c.x);
-        EXPECT_FALSE(calc.NewEntry);
+        EXPECT_TRUE(calc.State().error.has_value());
+        EXPECT_EQ(calc.Text(Box::Message), "Error");
+        EXPECT_EQ(calc.State().error.value_or(""), "Division by Zero");
+        EXPECT_EQ(calc.State().stack, (std::array<double, 4>{c.x, c.y, 7, 9}));
+        EXPECT_EQ(calc.State().lastX, c.x);
+        EXPECT_FALSE(calc.State().entryFinished);
         EXPECT_EQ(shell.tape.size(), 1u);
         EXPECT_EQ(shell.tape.empty() ? "" : shell.tape[0].Sn, "/");
     }
@@ -88,14 +92,16 @@ TEST_F(CalculatorTest, FailedDivisionShowsTheIndicatorKeepsYAndSetsLastX) {
 }
 
 TEST_F(CalculatorTest, PercentTakesXPercentOfYAndKeepsY) {
-    calc.Stack = {15, 200, 3, 4};
-    calc.LastX = 42;
-    calc.NewEntry = false;
+    Set(calc, [&](CalculatorState& s) {
+        s.stack = {15, 200, 3, 4};
+        s.lastX = 42;
+        s.entryFinished = false;
+    });
     Keys({"%"});
-    EXPECT_EQ(calc.Stack, (std::array<double, 4>{30, 200, 3, 4}));
+    EXPECT_EQ(calc.State().stack, (std::array<double, 4>{30, 200, 3, 4}));
     EXPECT_EQ(Display(), "30.00");
-    EXPECT_EQ(calc.LastX, 42);
-    EXPECT_TRUE(calc.NewEntry);
+    EXPECT_EQ(calc.State().lastX, 42);
+    EXPECT_TRUE(calc.State().entryFinished);
     EXPECT_TRUE(shell.tape.empty());
 }
 

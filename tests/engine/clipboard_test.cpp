@@ -56,7 +56,7 @@ TEST_F(CalculatorTest, PasteAfterSigmaPlusOverwritesXLikeRcl) {
 TEST_F(CalculatorTest, RefusedPasteBeepsAndChangesNothing) {
     const std::string refused[] = {"abc", "1 2", "", "1,2", "1e999", "1e-400", std::string(1 << 20, '5')};
     Keys({"1", "Enter", "2", "Enter", "3"});
-    const auto stack = calc.Stack;
+    const auto stack = calc.State().stack;
     const auto labels = shell.stackLabels;
     int beeps = 0;
     for (const std::string& text : refused) {
@@ -64,7 +64,7 @@ TEST_F(CalculatorTest, RefusedPasteBeepsAndChangesNothing) {
         shell.clipboard = text;
         Keys({"Paste"});
         EXPECT_EQ(shell.beeps, ++beeps);
-        EXPECT_EQ(calc.Stack, stack);
+        EXPECT_EQ(calc.State().stack, stack);
         EXPECT_EQ(Display(), "3");
         EXPECT_EQ(shell.stackLabels, labels);
     }
@@ -76,10 +76,10 @@ TEST_F(CalculatorTest, RefusedPasteLeavesAPendingStoWaiting) {
     Keys({"6", "Sto", "4"});
     shell.clipboard = "x";
     Keys({"Paste"});
-    EXPECT_TRUE(calc.StoMode);
+    EXPECT_EQ(calc.State().pending, PendingRegister::Store);
     EXPECT_EQ(Display(), "4_");
     Keys({"2"});
-    EXPECT_EQ(calc.Registers[42].Value, 6);
+    EXPECT_EQ(calc.Registers()[42].Value, 6);
 }
 
 }  // namespace

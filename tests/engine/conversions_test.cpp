@@ -26,10 +26,10 @@ void ExpectClose(double actual, double expected) {
     EXPECT_LE(std::abs(actual - expected), 1e-12 * std::abs(expected)) << actual << " for " << expected;
 }
 
-std::string& BoxText(Calculator& calc, const std::string& box) {
-    if (box == "InCm") return calc.InCmTxt.Text;
-    if (box == "FC") return calc.FCTxt.Text;
-    return calc.MKTxt.Text;
+std::string BoxText(const Calculator& calc, const std::string& box) {
+    if (box == "InCm") return calc.Text(Box::LengthUnit);
+    if (box == "FC") return calc.Text(Box::TemperatureUnit);
+    return calc.Text(Box::DistanceUnit);
 }
 
 TEST_F(CalculatorTest, UnitBoxesConvertXAndName) {
@@ -44,8 +44,10 @@ TEST_F(CalculatorTest, UnitBoxesConvertXAndName) {
         {"MiKm", 100, {{160.9344, "160.93", "Km"}, {160.9344 / 1.852, "86.90", "Nm"}, {100, "100.00", "Mi"}}},
     };
     for (const auto& c : cases) {
-        calc.Stack = {c.x, 2, 3, 4};
-        calc.LastX = 42;
+        Set(calc, [&](CalculatorState& s) {
+            s.stack = {c.x, 2, 3, 4};
+            s.lastX = 42;
+        });
         for (const Step& step : c.steps) {
             Press(c.box);
             SCOPED_TRACE(std::string(c.box) + " " + GeneralText(c.x) + " to " + step.box);
@@ -53,9 +55,9 @@ TEST_F(CalculatorTest, UnitBoxesConvertXAndName) {
             EXPECT_EQ(BoxText(calc, c.box), step.box);
             EXPECT_EQ(Display(), step.shown);
         }
-        EXPECT_EQ(calc.Stack[1], 2) << c.box;
-        EXPECT_EQ(calc.Stack[3], 4) << c.box;
-        EXPECT_EQ(calc.LastX, 42) << c.box;
+        EXPECT_EQ(calc.State().stack[1], 2) << c.box;
+        EXPECT_EQ(calc.State().stack[3], 4) << c.box;
+        EXPECT_EQ(calc.State().lastX, 42) << c.box;
     }
     EXPECT_TRUE(shell.tape.empty());
     EXPECT_TRUE(shell.boxes.empty());
@@ -64,7 +66,7 @@ TEST_F(CalculatorTest, UnitBoxesConvertXAndName) {
 TEST_F(CalculatorTest, InchAndTemperatureBoxesLetTheNextDigitContinue) {
     for (const char* box : {"InCm", "FC"}) {
         Keys({"Enter", "5", box});
-        EXPECT_FALSE(calc.NewEntry) << box;
+        EXPECT_FALSE(calc.State().entryFinished) << box;
         const double y = Y();
         Keys({"1"});
         EXPECT_EQ(Y(), y) << box;  // no lift: the digit extends the shown text
@@ -73,9 +75,9 @@ TEST_F(CalculatorTest, InchAndTemperatureBoxesLetTheNextDigitContinue) {
 }
 
 TEST_F(CalculatorTest, DistanceBoxMakesTheNextDigitStartANewNumber) {
-    calc.LiftEnabled = true;
+    Set(calc, [&](CalculatorState& s) { s.liftEnabled = true; });
     Keys({"5", "MiKm"});
-    EXPECT_TRUE(calc.NewEntry);
+    EXPECT_TRUE(calc.State().entryFinished);
     Keys({"1"});
     EXPECT_EQ(X(), 1);
     ExpectClose(Y(), 8.04672);

@@ -25,7 +25,7 @@ TEST_F(CalculatorTest, OneTwoEnterShowsTwelveWithYTwelve) {
 }
 
 TEST_F(CalculatorTest, EnterTakesTheValueAsDisplayed) {
-    calc.Stack[0] = 1.0 / 3;
+    Set(calc, [&](CalculatorState& s) { s.stack[0] = 1.0 / 3; });
     calc.ClearEntry();  // no error showing: X = 0
     Keys({"1", "Enter", "3", "/", "Enter"});
     EXPECT_EQ(X(), 0.33);
@@ -88,12 +88,14 @@ TEST_F(CalculatorTest, BackspaceRemovesTheLastCharacterOfTheNormalisedText) {
         {"1e20", "1E+2", 100},
     };
     for (const auto& c : cases) {
-        calc.DisplayWin.Text = c.before;
-        calc.NewEntry = false;
+        Set(calc, [&](CalculatorState& s) {
+            s.entry = c.before;
+            s.entryFinished = false;
+        });
         calc.Backspace();
         EXPECT_EQ(Display(), c.after) << c.before;
         EXPECT_EQ(X(), c.x) << c.before;
-        EXPECT_FALSE(calc.NewEntry);
+        EXPECT_FALSE(calc.State().entryFinished);
     }
 }
 
@@ -115,8 +117,10 @@ TEST_F(CalculatorTest, BackspaceOnAKeyedNumberTakesItsLastDigit) {
 
 TEST_F(CalculatorTest, EnterOnAnEntryWithoutANumberReadsZero) {
     for (const char* text : {"", ".", "-", "-."}) {
-        calc.DisplayWin.Text = text;
-        calc.NewEntry = false;
+        Set(calc, [&](CalculatorState& s) {
+            s.entry = text;
+            s.entryFinished = false;
+        });
         calc.Enter();
         EXPECT_EQ(X(), 0) << text;
         EXPECT_EQ(Display(), "0.00") << text;
@@ -124,18 +128,18 @@ TEST_F(CalculatorTest, EnterOnAnEntryWithoutANumberReadsZero) {
 }
 
 TEST_F(CalculatorTest, CeClearsTheErrorFirstThenX) {
-    calc.LiftEnabled = true;
+    Set(calc, [&](CalculatorState& s) { s.liftEnabled = true; });
     Keys({"5", "Enter", "0", "/"});
-    EXPECT_EQ(calc.MsgWin1.Text, "Error");
+    EXPECT_EQ(calc.Text(Box::Message), "Error");
     Keys({"Ce"});
-    EXPECT_EQ(calc.MsgWin1.Text, "");
-    EXPECT_EQ(calc.MsgWin1.ToolTipText, "");
+    EXPECT_EQ(calc.Text(Box::Message), "");
+    EXPECT_EQ(calc.State().error.value_or(""), "");
     EXPECT_EQ(X(), 0);
     EXPECT_EQ(Y(), 5);
     Keys({"Ce"});
     EXPECT_EQ(X(), 0);
     EXPECT_EQ(Display(), "0.00");
-    EXPECT_TRUE(calc.NewEntry);
+    EXPECT_TRUE(calc.State().entryFinished);
 }
 
 TEST_F(CalculatorTest, OverlongEntryIsRefusedBeforeItLeavesTheRange) {
@@ -152,7 +156,7 @@ struct PlacesCase {
 };
 
 TEST_F(CalculatorTest, DecimalPlacesBoxKeepsZeroToFifteen) {
-    calc.Stack[0] = 1234.5;
+    Set(calc, [&](CalculatorState& s) { s.stack[0] = 1234.5; });
     const PlacesCase cases[] = {
         {"16", "15", "1,234.500000000000000"}, {"-3", "0", "1,235"},  {"15", "15", "1,234.500000000000000"},
         {"20", "15", "1,234.500000000000000"}, {"abc", "0", "1,235"},
@@ -160,44 +164,44 @@ TEST_F(CalculatorTest, DecimalPlacesBoxKeepsZeroToFifteen) {
     };
     for (const auto& c : cases) {
         calc.SetDecimalPlacesText(c.typed);
-        EXPECT_EQ(calc.DPFix.Text, c.kept) << c.typed;
+        EXPECT_EQ(calc.Text(Box::DecimalPlaces), c.kept) << c.typed;
         EXPECT_EQ(Display(), c.display) << c.typed;
     }
 }
 
 TEST_F(CalculatorTest, ScrollBarSetsThePlaces) {
     calc.SetDecimalPlaces(5);
-    EXPECT_EQ(calc.DPFix.Text, "5");
+    EXPECT_EQ(calc.Text(Box::DecimalPlaces), "5");
     EXPECT_EQ(Display(), "0.00000");
 }
 
 TEST_F(CalculatorTest, RegisterPromptFillsDigitByDigit) {
     Keys({"Sto"});
     EXPECT_EQ(Display(), "__");
-    EXPECT_TRUE(calc.DisplayLeftAligned);
-    EXPECT_EQ(calc.MsgWin1.Text, "Sto");
+    EXPECT_TRUE(calc.RegisterPending());
+    EXPECT_EQ(calc.Text(Box::Message), "Sto");
     Keys({"4"});
     EXPECT_EQ(Display(), "4_");
     Keys({"2"});
-    EXPECT_EQ(calc.RegNumber, 42);
-    EXPECT_FALSE(calc.StoMode);
-    EXPECT_FALSE(calc.DisplayLeftAligned);
+    EXPECT_EQ(calc.State().registerNumber, 42);
+    EXPECT_NE(calc.State().pending, PendingRegister::Store);
+    EXPECT_FALSE(calc.RegisterPending());
     EXPECT_EQ(Display(), "0.00");
-    EXPECT_EQ(calc.MsgWin1.Text, "");
+    EXPECT_EQ(calc.Text(Box::Message), "");
 }
 
 TEST_F(CalculatorTest, HexKeyFirstLeavesOnlyItsFirstDigit) {
     Keys({"Sto", "A"});
     EXPECT_EQ(Display(), "10_");
     Keys({"5"});
-    EXPECT_EQ(calc.RegNumber, 15);
+    EXPECT_EQ(calc.State().registerNumber, 15);
 }
 
 TEST_F(CalculatorTest, ThreeDigitRegisterNumberIsRefusedAndEndsThePrompt) {
     Keys({"Rcl", "5", "A"});
     ASSERT_EQ(shell.boxes.size(), 1u);
-    EXPECT_FALSE(calc.RclMode);
-    EXPECT_EQ(calc.MsgWin1.Text, "");
+    EXPECT_NE(calc.State().pending, PendingRegister::Recall);
+    EXPECT_EQ(calc.Text(Box::Message), "");
     EXPECT_EQ(Display(), "0.00");
     Keys({"7"});
     EXPECT_EQ(X(), 7);
@@ -207,35 +211,35 @@ TEST_F(CalculatorTest, ThreeDigitRegisterNumberIsRefusedAndEndsThePrompt) {
 // prompt end the pending operation first and then act as usual.
 TEST_F(CalculatorTest, CeAndBackspaceCancelAPendingOperation) {
     for (const char* cancel : {"Ce", "<-"}) {
-        calc.Stack = {12, 0, 0, 0};
+        Set(calc, [&](CalculatorState& s) { s.stack = {12, 0, 0, 0}; });
         Keys({"Sto", "4", cancel});
-        EXPECT_FALSE(calc.StoMode) << cancel;
-        EXPECT_EQ(calc.MsgWin1.Text, "") << cancel;
+        EXPECT_NE(calc.State().pending, PendingRegister::Store) << cancel;
+        EXPECT_EQ(calc.Text(Box::Message), "") << cancel;
         EXPECT_EQ(Display(), "12.00") << cancel;
-        EXPECT_FALSE(calc.DisplayLeftAligned) << cancel;
+        EXPECT_FALSE(calc.RegisterPending()) << cancel;
         EXPECT_EQ(X(), 12) << cancel;
     }
 }
 
 TEST_F(CalculatorTest, PromptEditingKeysEndThePendingOperationThenAct) {
     Keys({"5", "Enter", "1", "2", "Rcl", "+/-"});
-    EXPECT_FALSE(calc.RclMode);
+    EXPECT_NE(calc.State().pending, PendingRegister::Recall);
     EXPECT_EQ(Display(), "-12.00");
 
     Keys({"Rcl", "+"});
-    EXPECT_FALSE(calc.RclMode);
+    EXPECT_NE(calc.State().pending, PendingRegister::Recall);
     EXPECT_EQ(X(), -7);
 
     Keys({"Sto", "R"});
-    EXPECT_FALSE(calc.StoMode);
+    EXPECT_NE(calc.State().pending, PendingRegister::Store);
     EXPECT_EQ(X(), 5);  // rolled down from Y
 }
 
 TEST_F(CalculatorTest, InvKeepsThePendingOperation) {
     Keys({"Sto", "Inv"});
-    EXPECT_TRUE(calc.StoMode);
+    EXPECT_EQ(calc.State().pending, PendingRegister::Store);
     EXPECT_EQ(Display(), "__");
-    EXPECT_EQ(calc.InvTxt.Text, "Inv");
+    EXPECT_EQ(calc.Text(Box::Inverse), "Inv");
 }
 
 }  // namespace

@@ -44,21 +44,23 @@ TEST_F(CalculatorTest, FunctionKeysComputeTapeAndLeaveInvAsTheyShould) {
         {"Ln", true, {-800, 5, 0, 0}, {0, 5, 0, 0}, 0, "0.00", "e^x", false, 42},
     };
     for (const auto& c : cases) {
-        calc.Stack = c.stack;
-        calc.LastX = 42;
-        calc.NewEntry = false;
-        if (calc.InvMode != c.inv) Keys({"Inv"});
+        Set(calc, [&](CalculatorState& s) {
+            s.stack = c.stack;
+            s.lastX = 42;
+            s.entryFinished = false;
+        });
+        if (calc.State().inverse != c.inv) Keys({"Inv"});
         shell.tape.clear();
         Press(c.key);
         const std::string what = std::string(c.key) + (c.inv ? " with Inv" : "");
         SCOPED_TRACE(what);
         EXPECT_NEAR(X(), c.after[0], c.tolerance);
-        EXPECT_EQ((std::array<double, 3>{calc.Stack[1], calc.Stack[2], calc.Stack[3]}),
+        EXPECT_EQ((std::array<double, 3>{calc.State().stack[1], calc.State().stack[2], calc.State().stack[3]}),
                   (std::array<double, 3>{c.after[1], c.after[2], c.after[3]}));
-        EXPECT_EQ(calc.LastX, c.lastX);
-        EXPECT_EQ(calc.InvMode, c.invAfter);
-        EXPECT_EQ(calc.InvTxt.Text, c.invAfter ? "Inv" : "");
-        EXPECT_TRUE(calc.NewEntry);
+        EXPECT_EQ(calc.State().lastX, c.lastX);
+        EXPECT_EQ(calc.State().inverse, c.invAfter);
+        EXPECT_EQ(calc.Text(Box::Inverse), c.invAfter ? "Inv" : "");
+        EXPECT_TRUE(calc.State().entryFinished);
         EXPECT_EQ(Display(), c.shown);
         if (c.label)
             EXPECT_EQ(shell.tape, (std::vector<TapeRecord>{{c.shown, c.label, false}}));
@@ -66,37 +68,39 @@ TEST_F(CalculatorTest, FunctionKeysComputeTapeAndLeaveInvAsTheyShould) {
             EXPECT_TRUE(shell.tape.empty());
     }
     EXPECT_TRUE(shell.boxes.empty());
-    EXPECT_FALSE(calc.ErrorShown);
+    EXPECT_FALSE(calc.State().error.has_value());
 }
 
 TEST_F(CalculatorTest, LogOfAThousandShowsThree) {
-    calc.Stack[0] = 1000;
+    Set(calc, [&](CalculatorState& s) { s.stack[0] = 1000; });
     Keys({"Log"});
     EXPECT_EQ(shell.tape, (std::vector<TapeRecord>{{"3.00", "Log", false}}));
 }
 
 TEST_F(CalculatorTest, SquareStaysOnSoItRepeats) {
-    calc.Stack[0] = 3;
+    Set(calc, [&](CalculatorState& s) { s.stack[0] = 3; });
     Keys({"Inv", "Sqrt", "Sqrt"});
     EXPECT_EQ(X(), 81);
-    EXPECT_EQ(calc.LastX, 9);
+    EXPECT_EQ(calc.State().lastX, 9);
     EXPECT_EQ(shell.tape.back(), (TapeRecord{"81.00", "Sqr", false}));
-    EXPECT_TRUE(calc.InvMode);
+    EXPECT_TRUE(calc.State().inverse);
 }
 
 TEST_F(CalculatorTest, PiAndEPushAConstant) {
-    calc.Stack = {7, 0, 0, 0};
-    calc.LiftEnabled = true;
+    Set(calc, [&](CalculatorState& s) {
+        s.stack = {7, 0, 0, 0};
+        s.liftEnabled = true;
+    });
     Keys({"Pi"});
-    EXPECT_EQ(calc.Stack, (std::array<double, 4>{calc.PiValue, 7, 0, 0}));
+    EXPECT_EQ(calc.State().stack, (std::array<double, 4>{PiValue, 7, 0, 0}));
     EXPECT_EQ(X(), 3.14159265358979);
     EXPECT_EQ(Display(), "3.14");
     Keys({"Inv", "Pi"});
-    EXPECT_EQ(calc.Stack, (std::array<double, 4>{calc.EValue, calc.PiValue, 7, 0}));
+    EXPECT_EQ(calc.State().stack, (std::array<double, 4>{EValue, PiValue, 7, 0}));
     EXPECT_EQ(X(), 2.71828182845905);
     EXPECT_EQ(Display(), "2.72");
-    EXPECT_TRUE(calc.InvMode);
-    EXPECT_TRUE(calc.NewEntry);
+    EXPECT_TRUE(calc.State().inverse);
+    EXPECT_TRUE(calc.State().entryFinished);
     EXPECT_TRUE(shell.tape.empty());
 }
 
@@ -130,12 +134,14 @@ TEST_F(CalculatorTest, FailedFunctionsReportAndChangeNothing) {
         {"Ln", true, 1000, 1, none, "Natural Log of Zero Error"},
     };
     for (const auto& c : cases) {
-        calc.Stack = {c.x, c.y, 3, 4};
-        calc.LastX = 42;
-        calc.NewEntry = false;
-        calc.ErrorShown = false;
-        calc.MsgWin1 = {};
-        if (calc.InvMode != c.inv) Keys({"Inv"});
+        Set(calc, [&](CalculatorState& s) {
+            s.stack = {c.x, c.y, 3, 4};
+            s.lastX = 42;
+            s.entryFinished = false;
+            s.error.reset();
+            s.typed.message.reset();
+        });
+        if (calc.State().inverse != c.inv) Keys({"Inv"});
         shell.boxes.clear();
         shell.tape.clear();
         const std::string shown = Display();
@@ -146,14 +152,14 @@ TEST_F(CalculatorTest, FailedFunctionsReportAndChangeNothing) {
             EXPECT_TRUE(shell.boxes.empty());
         else
             EXPECT_EQ(shell.boxes, (std::vector<MessageBoxCall>{c.box}));
-        EXPECT_EQ(calc.ErrorShown, c.indicator != nullptr);
-        EXPECT_EQ(calc.MsgWin1.Text, c.indicator ? "Error" : "");
-        EXPECT_EQ(calc.MsgWin1.ToolTipText, c.indicator ? c.indicator : "");
-        EXPECT_EQ(calc.Stack, (std::array<double, 4>{c.x, c.y, 3, 4}));
+        EXPECT_EQ(calc.State().error.has_value(), c.indicator != nullptr);
+        EXPECT_EQ(calc.Text(Box::Message), c.indicator ? "Error" : "");
+        EXPECT_EQ(calc.State().error.value_or(""), c.indicator ? c.indicator : "");
+        EXPECT_EQ(calc.State().stack, (std::array<double, 4>{c.x, c.y, 3, 4}));
         // The square root key takes LastX before it computes.
-        EXPECT_EQ(calc.LastX, std::string(c.key) == "Sqrt" ? c.x : 42);
-        EXPECT_EQ(calc.InvMode, c.inv);
-        EXPECT_FALSE(calc.NewEntry);
+        EXPECT_EQ(calc.State().lastX, std::string(c.key) == "Sqrt" ? c.x : 42);
+        EXPECT_EQ(calc.State().inverse, c.inv);
+        EXPECT_FALSE(calc.State().entryFinished);
         EXPECT_EQ(Display(), shown);
         EXPECT_TRUE(shell.tape.empty());
     }
@@ -162,14 +168,16 @@ TEST_F(CalculatorTest, FailedFunctionsReportAndChangeNothing) {
 TEST_F(CalculatorTest, FunctionKeysDoNothingWhileARecallWaits) {
     for (const char* key : {"Sqrt", "1/x", "y^x", "Log", "Ln", "Pi", "Sin", "Cos", "Tan"}) {
         for (const bool inv : {false, true}) {
-            calc.Stack = {0.5, 2, 3, 4};
-            calc.OutPutDisplay();
-            if (calc.InvMode != inv) Keys({"Inv"});
+            Set(calc, [&](CalculatorState& s) {
+                s.stack = {0.5, 2, 3, 4};
+                s.entry = DisplayText(s.stack[0], s.places);
+            });
+            if (calc.State().inverse != inv) Keys({"Inv"});
             Keys({"Rcl", key});
-            EXPECT_EQ(calc.Stack, (std::array<double, 4>{0.5, 2, 3, 4})) << key;
-            EXPECT_EQ(calc.InvMode, inv) << key;
+            EXPECT_EQ(calc.State().stack, (std::array<double, 4>{0.5, 2, 3, 4})) << key;
+            EXPECT_EQ(calc.State().inverse, inv) << key;
             EXPECT_EQ(Display(), "__") << key;
-            EXPECT_TRUE(calc.RclMode) << key;
+            EXPECT_EQ(calc.State().pending, PendingRegister::Recall) << key;
             Keys({"Ce"});
         }
     }

@@ -30,12 +30,14 @@ class LargestNumbersTest : public CalculatorTest {
 protected:
     // X as a finished value on show, with Y, Z and T clear.
     void Show(double x) {
-        calc.Stack = {x, 0, 0, 0};
-        calc.LiftEnabled = true;
-        calc.OutPutDisplay();
-        calc.NewEntry = true;
-        calc.MemoryValue = 0;
-        calc.Registers[1].Value = 0;
+        Set(calc, [&](CalculatorState& s) {
+            s.stack = {x, 0, 0, 0};
+            s.liftEnabled = true;
+            s.entry = DisplayText(s.stack[0], s.places);
+            s.entryFinished = true;
+            s.memory = 0;
+            s.registers[1] = 0;
+        });
     }
 };
 
@@ -64,11 +66,11 @@ TEST_F(LargestNumbersTest, EveryKeyThatReadsTheShownNumberKeepsIt) {
 
             Show(x);
             Keys({"Sto", "0", "1"});
-            EXPECT_EQ(calc.Registers[1].Value, expected) << "Sto";
+            EXPECT_EQ(calc.Registers()[1].Value, expected) << "Sto";
 
             Show(x);
             Keys({"M+"});
-            EXPECT_EQ(calc.MemoryValue, expected) << "M+";
+            EXPECT_EQ(calc.State().memory, expected) << "M+";
         }
     }
     EXPECT_TRUE(shell.boxes.empty());
@@ -87,7 +89,7 @@ TEST_F(CalculatorTest, EnterKeepsAProductJustBelowTheLargestDouble) {
 }
 
 TEST_F(CalculatorTest, RegisterLoadedAsTheLargestDoubleSurvivesRecalls) {
-    calc.Registers[7].Value = Largest;
+    Set(calc, [&](CalculatorState& s) { s.registers[7] = Largest; });
     Keys({"Rcl", "0", "7", "Rcl", "0", "7"});
     EXPECT_EQ(X(), Largest);
     EXPECT_EQ(Y(), Largest);

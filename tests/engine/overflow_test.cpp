@@ -18,47 +18,50 @@ struct OverflowCase {
 };
 
 auto Snapshot(const Calculator& c, const RecordingShell& s) {
-    return std::make_tuple(c.Stack, c.LastX, c.NewEntry, c.ErrorShown, c.MemoryValue, c.StatSums,
-                           s.statisticsLabels, c.DisplayWin.Text, c.MsgWin1.Text, c.AngMTxt.Text, c.InCmTxt.Text,
-                           c.FCTxt.Text, c.MKTxt.Text);
+    const CalculatorState& v = c.State();
+    return std::make_tuple(v.stack, v.lastX, v.entryFinished, v.error.has_value(), v.memory, v.statistics,
+                           s.statisticsLabels, c.Text(Box::Display), c.Text(Box::Message), c.Text(Box::AngleMode),
+                           c.Text(Box::LengthUnit), c.Text(Box::TemperatureUnit), c.Text(Box::DistanceUnit));
 }
 
-void Set(Calculator& c, double x, double y) {
-    c.Stack = {x, y, 7, 9};
-    c.LastX = 42;
-    c.OutPutDisplay();
-    c.NewEntry = false;
+void ShowXY(Calculator& c, double x, double y) {
+    Set(c, [&](CalculatorState& s) {
+        s.stack = {x, y, 7, 9};
+        s.lastX = 42;
+        s.entry = DisplayText(x, s.places);
+        s.entryFinished = false;
+    });
 }
 
 TEST_F(CalculatorTest, ResultsBeyondTheRangeAreRefused) {
     const OverflowCase cases[] = {
-        {"sum", [](Calculator& c, RecordingShell&) { Set(c, 1e308, 1e308); }, "+", 1},
-        {"difference", [](Calculator& c, RecordingShell&) { Set(c, 1e308, -1e308); }, "-", 1},
-        {"product", [](Calculator& c, RecordingShell&) { Set(c, 1e200, -1e200); }, "*", 1},
-        {"percentage", [](Calculator& c, RecordingShell&) { Set(c, 1e300, 1e300); }, "%", 0},
-        {"inches", [](Calculator& c, RecordingShell&) { Set(c, 1.7e308, 1); }, "InCm", 0},
+        {"sum", [](Calculator& c, RecordingShell&) { ShowXY(c, 1e308, 1e308); }, "+", 1},
+        {"difference", [](Calculator& c, RecordingShell&) { ShowXY(c, 1e308, -1e308); }, "-", 1},
+        {"product", [](Calculator& c, RecordingShell&) { ShowXY(c, 1e200, -1e200); }, "*", 1},
+        {"percentage", [](Calculator& c, RecordingShell&) { ShowXY(c, 1e300, 1e300); }, "%", 0},
+        {"inches", [](Calculator& c, RecordingShell&) { ShowXY(c, 1.7e308, 1); }, "InCm", 0},
         {"Celsius",
          [](Calculator& c, RecordingShell&) {
-             c.FCTxt.Text = "C";
-             Set(c, 1.7e308, 1);
+             Set(c, [](CalculatorState& s) { s.temperature = TemperatureUnit::Celsius; });
+             ShowXY(c, 1.7e308, 1);
          },
          "FC", 0},
-        {"miles", [](Calculator& c, RecordingShell&) { Set(c, 1.7e308, 1); }, "MiKm", 0},
+        {"miles", [](Calculator& c, RecordingShell&) { ShowXY(c, 1.7e308, 1); }, "MiKm", 0},
         {"radians",
          [](Calculator& c, RecordingShell&) {
-             c.AngMTxt.Text = "Radians";
-             Set(c, 1e307, 1);
+             Set(c, [](CalculatorState& s) { s.angle = AngleMode::Radians; });
+             ShowXY(c, 1e307, 1);
          },
          "Angle", 0},
         {"memory",
          [](Calculator& c, RecordingShell&) {
-             c.MemoryValue = 1.7e308;
-             Set(c, 1.7e308, 1);
+             Set(c, [](CalculatorState& s) { s.memory = 1.7e308; });
+             ShowXY(c, 1.7e308, 1);
          },
          "M+", 0},
         {"statistics total",
          [](Calculator& c, RecordingShell& s) {
-             Set(c, 1.7e308, 1);
+             ShowXY(c, 1.7e308, 1);
              c.AddToStatistics();
              s.statisticsLabels.clear();
          },

@@ -64,12 +64,12 @@ const std::map<std::string, Both>& Classified() {
 
 // Everything a key could change, in one comparable value.
 auto Snapshot(const Calculator& c, const RecordingShell& s) {
-    std::vector<double> registers;
-    for (const RegisterEntry& r : c.Registers) registers.push_back(r.Value);
-    return std::make_tuple(c.Stack, c.LastX, c.MemoryValue, c.StatSums, registers, c.StoMode, c.RclMode,
-                           c.InvMode, c.LiftEnabled, c.NewEntry, c.DisplayWin.Text, c.DisplayLeftAligned,
-                           c.MsgWin1.Text, c.InvTxt.Text, c.AngMTxt.Text, c.InCmTxt.Text, c.FCTxt.Text,
-                           c.MKTxt.Text, c.DPFix.Text, s.tape, s.boxes, s.clipboard, s.statisticsLabels);
+    const CalculatorState& v = c.State();
+    return std::make_tuple(v.stack, v.lastX, v.memory, v.statistics, v.registers, v.pending, v.inverse,
+                           v.liftEnabled, v.entryFinished, c.Text(Box::Display), c.RegisterPending(),
+                           c.Text(Box::Message), c.Text(Box::Inverse), c.Text(Box::AngleMode),
+                           c.Text(Box::LengthUnit), c.Text(Box::TemperatureUnit), c.Text(Box::DistanceUnit),
+                           c.Text(Box::DecimalPlaces), s.tape, s.boxes, s.clipboard, s.statisticsLabels);
 }
 
 // A calculator showing X = 4 over Y = 8, with something in every store a key
@@ -81,13 +81,15 @@ struct Session {
     Session() {
         calc.SetDecimalPlacesText("2");
         calc.Start();
-        calc.Stack = {4, 8, 0, 0};
-        calc.LastX = 3;
-        calc.MemoryValue = 5;
-        for (RegisterEntry& r : calc.Registers) r.Value = 7;
-        calc.LiftEnabled = true;
-        calc.NewEntry = true;
-        calc.OutPutDisplay();
+        Set(calc, [&](CalculatorState& s) {
+            s.stack = {4, 8, 0, 0};
+            s.lastX = 3;
+            s.memory = 5;
+            s.registers.fill(7);
+            s.liftEnabled = true;
+            s.entryFinished = true;
+            s.entry = DisplayText(s.stack[0], s.places);
+        });
         shell.clipboard = "2.5";
     }
 };
@@ -107,27 +109,27 @@ void Check(const std::string& key, const char* pending, WhilePending expected,
         break;
     case WhilePending::Keeps:
         EXPECT_TRUE(calc.RegisterPending());
-        EXPECT_EQ(calc.DisplayWin.Text, "__");
-        EXPECT_EQ(calc.Stack, (std::array<double, 4>{4, 8, 0, 0}));
+        EXPECT_EQ(calc.Text(Box::Display), "__");
+        EXPECT_EQ(calc.State().stack, (std::array<double, 4>{4, 8, 0, 0}));
         EXPECT_FALSE(after == waiting) << "the key did nothing";
         break;
     case WhilePending::Prompt: {
         const int digit = std::stoi(key, nullptr, 16);
         EXPECT_TRUE(calc.RegisterPending());
-        EXPECT_EQ(calc.DisplayWin.Text, std::to_string(digit) + "_");
+        EXPECT_EQ(calc.Text(Box::Display), std::to_string(digit) + "_");
         break;
     }
     case WhilePending::Cancels:
         EXPECT_FALSE(calc.RegisterPending());
-        EXPECT_EQ(calc.MsgWin1.Text, "");
-        EXPECT_FALSE(calc.DisplayLeftAligned);
-        EXPECT_EQ(calc.DisplayWin.Text, "4.00");
-        EXPECT_EQ(calc.Stack, (std::array<double, 4>{4, 8, 0, 0}));
+        EXPECT_EQ(calc.Text(Box::Message), "");
+        EXPECT_FALSE(calc.RegisterPending());
+        EXPECT_EQ(calc.Text(Box::Display), "4.00");
+        EXPECT_EQ(calc.State().stack, (std::array<double, 4>{4, 8, 0, 0}));
         EXPECT_TRUE(session.shell.tape.empty());
         break;
     case WhilePending::EndsThenActs: {
         EXPECT_FALSE(calc.RegisterPending());
-        EXPECT_FALSE(calc.DisplayLeftAligned);
+        EXPECT_FALSE(calc.RegisterPending());
         // The same key on the same calculator without the Sto or Rcl.
         Session direct;
         press(direct.calc);
@@ -178,9 +180,9 @@ TEST(PendingRegister, OnlyACompletedStoOrRclCounts) {
     for (const auto& [what, x, keys, counted] : cases) {
         SCOPED_TRACE(what);
         Session session;
-        session.calc.Stack[0] = x;
+        Set(session.calc, [&](CalculatorState& s) { s.stack[0] = x; });
         for (const std::string& key : keys) FindKeyWithLegend(key)->handler(session.calc);
-        EXPECT_EQ(session.calc.RegisterOperationsDone, counted);
+        EXPECT_EQ(session.calc.RegisterOperationsDone(), counted);
     }
 }
 

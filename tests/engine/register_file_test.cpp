@@ -273,10 +273,10 @@ TEST(RegisterFile, CalculatorLoadsATruncatedFileAndSavesAWholeOne) {
     WriteBytes(folder.file(), whole.substr(0, whole.find(afterRegister49) + afterRegister49.size()));
 
     RegisterSession run;
-    EXPECT_EQ(run.calc.Registers[49].Name, Padded("R49"));
-    EXPECT_EQ(run.calc.Registers[49].Value, 49.5);
-    EXPECT_EQ(run.calc.Registers[50].Name, NeverLoaded);
-    EXPECT_EQ(run.calc.Registers[50].Value, 0);
+    EXPECT_EQ(run.calc.Registers()[49].Name, Padded("R49"));
+    EXPECT_EQ(run.calc.Registers()[49].Value, 49.5);
+    EXPECT_EQ(run.calc.Registers()[50].Name, NeverLoaded);
+    EXPECT_EQ(run.calc.Registers()[50].Value, 0);
     EXPECT_EQ(run.Close(), "");
     EXPECT_TRUE(run.Told().empty());
 

@@ -120,7 +120,7 @@ TEST(RegisterKeeper, AnUnreadableFileLoadsAsZerosAndIsLeftAlone) {
     ::chmod(folder.file().c_str(), 0);
     const auto run = [] {
         RegisterSession session;
-        const bool loadedZeros = session.calc.Registers[1].Value == 0;
+        const bool loadedZeros = session.calc.Registers()[1].Value == 0;
         session.Store(7, 1);
         session.Close();
         const auto told = session.Told();

@@ -18,7 +18,7 @@ namespace {
 // and is closed, with what it said while it ran and as it ended.
 std::vector<std::string> RunStoringSevenInRegisterOne(RegisterTable* loaded = nullptr) {
     RegisterSession run;
-    if (loaded) *loaded = run.calc.Registers;
+    if (loaded) *loaded = run.calc.Registers();
     run.Store(7, 1);
     const std::string ending = run.Close();
     std::vector<std::string> said = run.Told();

@@ -35,16 +35,16 @@ TEST_F(CalculatorTest, NamesAreKeptInTheFilesCodePageOrRefused) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        calc.Registers[3].Name = Padded("old");
+        SetRegisterName(calc, 3, Padded("old"));
         calc.TakeRegisterChanges();
         const std::string refusal = calc.RenameRegister(3, c.name);
         if (c.stored.empty()) {
             EXPECT_TRUE(refusal.starts_with(c.refusal)) << refusal;
-            EXPECT_EQ(calc.Registers[3].Name, Padded("old"));
+            EXPECT_EQ(calc.Registers()[3].Name, Padded("old"));
             EXPECT_TRUE(calc.TakeRegisterChanges().empty());
         } else {
             EXPECT_EQ(refusal, "");
-            EXPECT_EQ(calc.Registers[3].Name, c.stored);
+            EXPECT_EQ(calc.Registers()[3].Name, c.stored);
             const std::vector<RegisterChange> changes = calc.TakeRegisterChanges();
             ASSERT_EQ(changes.size(), 1u);
             EXPECT_EQ(changes[0].number, 3);
@@ -55,15 +55,16 @@ TEST_F(CalculatorTest, NamesAreKeptInTheFilesCodePageOrRefused) {
 }
 
 TEST_F(CalculatorTest, ARecallByNumberEndsAPendingStoAndRecallsAsRclDoes) {
-    calc.Registers[42] = {Padded("Rent"), 950};
+    SetRegisterName(calc, 42, Padded("Rent"));
+    Set(calc, [&](CalculatorState& s) { s.registers[42] = 950; });
     Keys({"1", "2", "Sto", "3"});
     calc.RecallRegisterByNumber(42);
     EXPECT_FALSE(calc.RegisterPending());
     EXPECT_EQ(X(), 950);
     EXPECT_EQ(Y(), 12);
     EXPECT_EQ(Display(), "950.00");
-    EXPECT_EQ(calc.RegNameTxt.Text, "Rent");
-    EXPECT_EQ(calc.Registers[3].Value, 0) << "the pending Sto stored";
+    EXPECT_EQ(calc.Text(Box::RegisterName), "Rent");
+    EXPECT_EQ(calc.Registers()[3].Value, 0) << "the pending Sto stored";
 }
 
 }  // namespace

@@ -34,13 +34,13 @@ public:
     // Keys as the window runs them: another calculator's writes taken in
     // before a recall completes, the key's changes handed to the writer after.
     void Key(const std::function<void(Calculator&)>& key) {
-        if (calc.RclMode)
+        if (calc.State().pending == PendingRegister::Recall)
             if (const auto registers = writer.TakeInOtherWrites()) calc.TakeInRegisters(*registers);
         key(calc);
         writer.Add(calc.TakeRegisterChanges());
     }
     void Store(double x, int reg, void (Calculator::*operation)() = nullptr) {
-        calc.Stack[0] = x;
+        Set(calc, [&](CalculatorState& s) { s.stack[0] = x; });
         Key([](Calculator& c) { c.Store(); });
         if (operation) Key([operation](Calculator& c) { (c.*operation)(); });
         Key([reg](Calculator& c) { c.Digit(reg / 10); });
@@ -50,7 +50,7 @@ public:
         Key([](Calculator& c) { c.Recall(); });
         Key([reg](Calculator& c) { c.Digit(reg / 10); });
         Key([reg](Calculator& c) { c.Digit(reg % 10); });
-        return calc.Stack[0];
+        return calc.State().stack[0];
     }
 
     // The last save, with what it says on standard error.

@@ -8,11 +8,11 @@ namespace kelvo::test {
 namespace {
 
 TEST_F(CalculatorTest, StoreKeepsFifteenDigitsStorePlusFullPrecision) {
-    calc.Stack[0] = 1.0 / 3;
+    Set(calc, [&](CalculatorState& s) { s.stack[0] = 1.0 / 3; });
     Keys({"Sto", "0", "7"});
-    EXPECT_EQ(calc.Registers[7].Value, 0.333333333333333);
+    EXPECT_EQ(calc.Registers()[7].Value, 0.333333333333333);
     Keys({"Sto", "+", "0", "7"});
-    EXPECT_EQ(calc.Registers[7].Value, 0.333333333333333 + 1.0 / 3);
+    EXPECT_EQ(calc.Registers()[7].Value, 0.333333333333333 + 1.0 / 3);
 }
 
 struct StorageCase {
@@ -31,39 +31,41 @@ TEST_F(CalculatorTest, StorageArithmeticTakesTheLastOperatorPressed) {
         {{"Sto", "/", "4", "2"}, 2.5, RegisterChange::Kind::Divide},
     };
     for (const auto& c : cases) {
-        calc.Registers[42].Value = 10;
+        Set(calc, [&](CalculatorState& s) { s.registers[42] = 10; });
         calc.TakeRegisterChanges();
-        calc.Stack = {4, 5, 6, 7};
-        calc.LastX = 42;
-        calc.NewEntry = false;
+        Set(calc, [&](CalculatorState& s) {
+            s.stack = {4, 5, 6, 7};
+            s.lastX = 42;
+            s.entryFinished = false;
+        });
         for (const std::string& key : c.keys) Press(key);
         const std::string what = c.keys[1] + c.keys[2];
         SCOPED_TRACE(what);
-        EXPECT_EQ(calc.Registers[42].Value, c.expected);
+        EXPECT_EQ(calc.Registers()[42].Value, c.expected);
         const std::vector<RegisterChange> changes = calc.TakeRegisterChanges();
         ASSERT_EQ(changes.size(), 1u);
         EXPECT_EQ(changes[0].number, 42);
         EXPECT_EQ(changes[0].kind, c.change);
         EXPECT_EQ(changes[0].operand, 4);
-        EXPECT_EQ(calc.Stack, (std::array<double, 4>{4, 5, 6, 7}));
-        EXPECT_EQ(calc.LastX, 42);
-        EXPECT_FALSE(calc.StoMode);
-        EXPECT_EQ(calc.MsgWin1.Text, "");
+        EXPECT_EQ(calc.State().stack, (std::array<double, 4>{4, 5, 6, 7}));
+        EXPECT_EQ(calc.State().lastX, 42);
+        EXPECT_NE(calc.State().pending, PendingRegister::Store);
+        EXPECT_EQ(calc.Text(Box::Message), "");
         EXPECT_EQ(Display(), "4.00");
-        EXPECT_TRUE(calc.NewEntry);
+        EXPECT_TRUE(calc.State().entryFinished);
     }
     EXPECT_TRUE(shell.tape.empty());
     EXPECT_TRUE(shell.boxes.empty());
 }
 
 TEST_F(CalculatorTest, OperatorsDuringStoOnlyChooseTheOperation) {
-    calc.Stack = {4, 5, 6, 7};
+    Set(calc, [&](CalculatorState& s) { s.stack = {4, 5, 6, 7}; });
     Keys({"Sto", "*", "+"});
-    EXPECT_TRUE(calc.StoMode);
-    EXPECT_EQ(calc.MsgWin1.Text, "St+");
+    EXPECT_EQ(calc.State().pending, PendingRegister::Store);
+    EXPECT_EQ(calc.Text(Box::Message), "St+");
     EXPECT_EQ(Display(), "__");
-    EXPECT_EQ(calc.Stack, (std::array<double, 4>{4, 5, 6, 7}));
-    EXPECT_EQ(calc.LastX, 0);
+    EXPECT_EQ(calc.State().stack, (std::array<double, 4>{4, 5, 6, 7}));
+    EXPECT_EQ(calc.State().lastX, 0);
     EXPECT_TRUE(shell.tape.empty());
 }
 
@@ -84,9 +86,11 @@ TEST_F(CalculatorTest, FailedStorageArithmeticKeepsTheRegisterAndEndsTheSto) {
         {"*", 1e200, 1e200, "Overflow Error"},
     };
     for (const auto& c : cases) {
-        calc.Registers[3].Value = c.stored;
-        calc.Stack = {c.x, 1, 2, 3};
-        calc.OutPutDisplay();
+        Set(calc, [&](CalculatorState& s) {
+            s.registers[3] = c.stored;
+            s.stack = {c.x, 1, 2, 3};
+            s.entry = DisplayText(s.stack[0], s.places);
+        });
         const std::string shown = Display();
         shell.boxes.clear();
         Keys({"Sto"});
@@ -95,13 +99,13 @@ TEST_F(CalculatorTest, FailedStorageArithmeticKeepsTheRegisterAndEndsTheSto) {
         const std::string what = c.operation + GeneralText(c.stored);
         SCOPED_TRACE(what);
         EXPECT_EQ(shell.boxes, (std::vector<MessageBoxCall>{{c.text, "Math Error: Overflow"}}));
-        EXPECT_EQ(calc.Registers[3].Value, c.stored);
+        EXPECT_EQ(calc.Registers()[3].Value, c.stored);
         EXPECT_TRUE(calc.TakeRegisterChanges().empty());
-        EXPECT_FALSE(calc.StoMode);
-        EXPECT_EQ(calc.MsgWin1.Text, "");
-        EXPECT_FALSE(calc.DisplayLeftAligned);
+        EXPECT_NE(calc.State().pending, PendingRegister::Store);
+        EXPECT_EQ(calc.Text(Box::Message), "");
+        EXPECT_FALSE(calc.RegisterPending());
         EXPECT_EQ(Display(), shown);
-        EXPECT_EQ(calc.Stack, (std::array<double, 4>{c.x, 1, 2, 3}));
+        EXPECT_EQ(calc.State().stack, (std::array<double, 4>{c.x, 1, 2, 3}));
     }
 }
 
@@ -110,72 +114,78 @@ TEST_F(CalculatorTest, FailedStorageArithmeticKeepsTheRegisterAndEndsTheSto) {
 TEST_F(CalculatorTest, StoOrRclOverAnErrorLeavesNoHiddenError) {
     for (const char* key : {"Sto", "Rcl"}) {
         Keys({"0", "/"});
-        ASSERT_TRUE(calc.ErrorShown);
+        ASSERT_TRUE(calc.State().error.has_value());
         Keys({key, "0", "1", "5", "Ce"});
-        EXPECT_EQ(calc.MsgWin1.ToolTipText, "") << key;
+        EXPECT_EQ(calc.State().error.value_or(""), "") << key;
         EXPECT_EQ(X(), 0) << key;
         EXPECT_EQ(Display(), "0.00") << key;
     }
 }
 
 TEST_F(CalculatorTest, RecallTakesXAsDisplayedBeforeTheLift) {
-    calc.Registers[5].Value = 9;
-    calc.Stack = {1234.5678, 7, 8, 6};
-    calc.LiftEnabled = true;
-    calc.OutPutDisplay();
+    Set(calc, [&](CalculatorState& s) {
+        s.registers[5] = 9;
+        s.stack = {1234.5678, 7, 8, 6};
+        s.liftEnabled = true;
+        s.entry = DisplayText(s.stack[0], s.places);
+    });
     EXPECT_EQ(Display(), "1,234.57");
     Keys({"Rcl"});
-    EXPECT_EQ(calc.MsgWin1.Text, "Rcl");
+    EXPECT_EQ(calc.Text(Box::Message), "Rcl");
     EXPECT_EQ(Display(), "__");
     Keys({"0", "5"});
     // The whole stack lifts: Z goes into T, T's old value is gone.
-    EXPECT_EQ(calc.Stack, (std::array<double, 4>{9, 1234.57, 7, 8}));
+    EXPECT_EQ(calc.State().stack, (std::array<double, 4>{9, 1234.57, 7, 8}));
     EXPECT_TRUE(calc.TakeRegisterChanges().empty());
     EXPECT_EQ(Display(), "9.00");
-    EXPECT_EQ(calc.MsgWin1.Text, "");
-    EXPECT_FALSE(calc.RclMode);
-    EXPECT_TRUE(calc.NewEntry);
+    EXPECT_EQ(calc.Text(Box::Message), "");
+    EXPECT_NE(calc.State().pending, PendingRegister::Recall);
+    EXPECT_TRUE(calc.State().entryFinished);
 }
 
 TEST_F(CalculatorTest, RecallRightAfterSigmaPlusOverwritesX) {
-    calc.Registers[5].Value = 9;
-    calc.Stack = {4, 3, 2, 1};
-    calc.LiftEnabled = true;
+    Set(calc, [&](CalculatorState& s) {
+        s.registers[5] = 9;
+        s.stack = {4, 3, 2, 1};
+        s.liftEnabled = true;
+    });
     Keys({"Sigma+", "Rcl", "0", "5"});
-    EXPECT_EQ(calc.Stack, (std::array<double, 4>{9, 3, 2, 1}));
+    EXPECT_EQ(calc.State().stack, (std::array<double, 4>{9, 3, 2, 1}));
 }
 
 TEST_F(CalculatorTest, NameBoxShowsTheRecalledRegistersName) {
-    calc.Registers[5].Name = "Caf\xE9 \x80" + std::string(14, ' ');
+    SetRegisterName(calc, 5, "Caf\xE9 \x80" + std::string(14, ' '));
     Keys({"Rcl"});
-    EXPECT_EQ(calc.RegNameTxt.Text, "");
+    EXPECT_EQ(calc.Text(Box::RegisterName), "");
     Keys({"0", "5"});
-    EXPECT_EQ(calc.RegNameTxt.Text, "Caf\u00E9 \u20AC");
+    EXPECT_EQ(calc.Text(Box::RegisterName), "Caf\u00E9 \u20AC");
     Keys({"Rcl", "0", "6"});  // a name never loaded
-    EXPECT_EQ(calc.RegNameTxt.Text, "");
+    EXPECT_EQ(calc.Text(Box::RegisterName), "");
 }
 
 // Every byte from 0x80 to 0x9F means something else in the code page than
 // in Latin-1; the five it leaves undefined show as the replacement character.
 TEST_F(CalculatorTest, NameBoxDecodesEveryByteWhereTheCodePageDiffersFromLatin1) {
     const std::string blanks(4, ' ');
-    calc.Registers[5].Name = "\x80\x81\x82\x83\x84\x85\x86\x87\x88\x89\x8A\x8B\x8C\x8D\x8E\x8F" + blanks;
-    calc.Registers[6].Name = "\x90\x91\x92\x93\x94\x95\x96\x97\x98\x99\x9A\x9B\x9C\x9D\x9E\x9F" + blanks;
+    SetRegisterName(calc, 5, "\x80\x81\x82\x83\x84\x85\x86\x87\x88\x89\x8A\x8B\x8C\x8D\x8E\x8F" + blanks);
+    SetRegisterName(calc, 6, "\x90\x91\x92\x93\x94\x95\x96\x97\x98\x99\x9A\x9B\x9C\x9D\x9E\x9F" + blanks);
     Keys({"Rcl", "0", "5"});
-    EXPECT_EQ(calc.RegNameTxt.Text, "€\uFFFD‚ƒ„…†‡ˆ‰Š‹Œ\uFFFDŽ\uFFFD");
+    EXPECT_EQ(calc.Text(Box::RegisterName), "€\uFFFD‚ƒ„…†‡ˆ‰Š‹Œ\uFFFDŽ\uFFFD");
     Keys({"Rcl", "0", "6"});
-    EXPECT_EQ(calc.RegNameTxt.Text, "\uFFFD‘’“”•–—˜™š›œ\uFFFDžŸ");
+    EXPECT_EQ(calc.Text(Box::RegisterName), "\uFFFD‘’“”•–—˜™š›œ\uFFFDžŸ");
 }
 
 TEST_F(CalculatorTest, ClrRegZeroesValuesKeepsNamesAndThePendingSto) {
-    for (auto& entry : calc.Registers) entry.Value = 3;
-    calc.Registers[8].Name = "Rent" + std::string(16, ' ');
-    calc.Stack[0] = 6;
+    SetRegisterName(calc, 8, "Rent" + std::string(16, ' '));
+    Set(calc, [&](CalculatorState& s) {
+        s.registers.fill(3);
+        s.stack[0] = 6;
+    });
     Keys({"Sto", "ClrReg"});
-    EXPECT_TRUE(calc.StoMode);
+    EXPECT_EQ(calc.State().pending, PendingRegister::Store);
     EXPECT_EQ(Display(), "__");
-    EXPECT_EQ(calc.Registers[8].Name, "Rent" + std::string(16, ' '));
-    for (const auto& entry : calc.Registers) EXPECT_EQ(entry.Value, 0);
+    EXPECT_EQ(calc.Registers()[8].Name, "Rent" + std::string(16, ' '));
+    for (const auto& entry : calc.Registers()) EXPECT_EQ(entry.Value, 0);
     const std::vector<RegisterChange> changes = calc.TakeRegisterChanges();
     ASSERT_EQ(changes.size(), RegisterCount);
     for (std::size_t i = 0; i < changes.size(); ++i) {
@@ -184,19 +194,19 @@ TEST_F(CalculatorTest, ClrRegZeroesValuesKeepsNamesAndThePendingSto) {
         EXPECT_EQ(changes[i].operand, 0);
     }
     Keys({"1", "2"});
-    EXPECT_EQ(calc.Registers[12].Value, 6);
+    EXPECT_EQ(calc.Registers()[12].Value, 6);
 }
 
 TEST_F(CalculatorTest, MemoryAddsTheDisplayedNumberAndRecallsIt) {
-    calc.LiftEnabled = true;
+    Set(calc, [&](CalculatorState& s) { s.liftEnabled = true; });
     Keys({"1", "2", "3", "4", "Enter"});
     EXPECT_EQ(Display(), "1,234.00");
     Keys({"M+", "M+"});
-    EXPECT_EQ(calc.MemoryValue, 2468);
-    EXPECT_EQ(calc.Stack, (std::array<double, 4>{1234, 1234, 0, 0}));
+    EXPECT_EQ(calc.State().memory, 2468);
+    EXPECT_EQ(calc.State().stack, (std::array<double, 4>{1234, 1234, 0, 0}));
     Keys({"MR"});
-    EXPECT_EQ(calc.Stack, (std::array<double, 4>{2468, 1234, 1234, 0}));
-    EXPECT_TRUE(calc.NewEntry);
+    EXPECT_EQ(calc.State().stack, (std::array<double, 4>{2468, 1234, 1234, 0}));
+    EXPECT_TRUE(calc.State().entryFinished);
     Keys({"MC", "MR"});
     EXPECT_EQ(X(), 0);
     EXPECT_EQ(Y(), 2468);

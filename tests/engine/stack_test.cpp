@@ -8,13 +8,13 @@ namespace {
 
 TEST_F(CalculatorTest, StartsWithAnEmptyStackShowingZero) {
     EXPECT_EQ(Display(), "0.00");
-    EXPECT_EQ(calc.DPFix.Text, "2");
-    EXPECT_EQ(calc.MsgWin1.Text, "");
-    EXPECT_TRUE(calc.NewEntry);
-    EXPECT_FALSE(calc.LiftEnabled);
-    EXPECT_EQ(calc.PiValue, 3.14159265358979);
-    EXPECT_EQ(calc.EValue, 2.71828182845905);
-    EXPECT_EQ(calc.DegToRad, calc.PiValue / 180);
+    EXPECT_EQ(calc.Text(Box::DecimalPlaces), "2");
+    EXPECT_EQ(calc.Text(Box::Message), "");
+    EXPECT_TRUE(calc.State().entryFinished);
+    EXPECT_FALSE(calc.State().liftEnabled);
+    EXPECT_EQ(PiValue, 3.14159265358979);
+    EXPECT_EQ(EValue, 2.71828182845905);
+    EXPECT_EQ(DegToRad, PiValue / 180);
     EXPECT_EQ(shell.stackLabels, (std::vector<std::string>{"0", "0", "0", "0", "0"}));
 }
 
@@ -22,11 +22,11 @@ TEST_F(CalculatorTest, FirstDigitAfterStartUpOnlyEnablesTheLift) {
     Keys({"5"});
     EXPECT_EQ(X(), 5);
     EXPECT_EQ(Y(), 0);
-    EXPECT_TRUE(calc.LiftEnabled);
+    EXPECT_TRUE(calc.State().liftEnabled);
 }
 
 TEST_F(CalculatorTest, EnterLiftsAndTheNextNumberLiftsAgain) {
-    calc.LiftEnabled = true;
+    Set(calc, [&](CalculatorState& s) { s.liftEnabled = true; });
     Keys({"5", "Enter"});
     EXPECT_EQ(X(), 5);
     EXPECT_EQ(Y(), 5);
@@ -37,32 +37,34 @@ TEST_F(CalculatorTest, EnterLiftsAndTheNextNumberLiftsAgain) {
 }
 
 TEST_F(CalculatorTest, StackDropDuplicatesT) {
-    calc.Stack = {1, 2, 3, 4};
+    Set(calc, [&](CalculatorState& s) { s.stack = {1, 2, 3, 4}; });
     calc.StackDrop();
-    EXPECT_EQ(calc.Stack, (std::array<double, 4>{2, 3, 4, 4}));
+    EXPECT_EQ(calc.State().stack, (std::array<double, 4>{2, 3, 4, 4}));
 }
 
 TEST_F(CalculatorTest, RollDownRotatesAndFourRollsRestore) {
-    calc.Stack = {1, 2, 3, 4};
+    Set(calc, [&](CalculatorState& s) { s.stack = {1, 2, 3, 4}; });
     Keys({"R"});
-    EXPECT_EQ(calc.Stack, (std::array<double, 4>{2, 3, 4, 1}));
+    EXPECT_EQ(calc.State().stack, (std::array<double, 4>{2, 3, 4, 1}));
     EXPECT_EQ(Display(), "2.00");
-    EXPECT_TRUE(calc.NewEntry);
+    EXPECT_TRUE(calc.State().entryFinished);
     Keys({"R", "R", "R"});
-    EXPECT_EQ(calc.Stack, (std::array<double, 4>{1, 2, 3, 4}));
+    EXPECT_EQ(calc.State().stack, (std::array<double, 4>{1, 2, 3, 4}));
 }
 
 TEST_F(CalculatorTest, ClearStackKeepsLastXAndShowsZero) {
-    calc.Stack = {1, 2, 3, 4};
-    calc.LastX = 3;
+    Set(calc, [&](CalculatorState& s) {
+        s.stack = {1, 2, 3, 4};
+        s.lastX = 3;
+    });
     Keys({"CStk"});
-    EXPECT_EQ(calc.Stack, (std::array<double, 4>{0, 0, 0, 0}));
+    EXPECT_EQ(calc.State().stack, (std::array<double, 4>{0, 0, 0, 0}));
     EXPECT_EQ(Display(), "0.00");
     EXPECT_EQ(shell.stackLabels.back(), "3");
 }
 
 TEST_F(CalculatorTest, StackLabelsShowFullPrecision) {
-    calc.Stack = {1.0 / 3, 0, 0, 0};
+    Set(calc, [&](CalculatorState& s) { s.stack = {1.0 / 3, 0, 0, 0}; });
     calc.RollDown();
     calc.RollDown();
     calc.RollDown();
@@ -74,14 +76,14 @@ TEST_F(CalculatorTest, StackLabelsShowFullPrecision) {
 // X taken back as displayed (the point on a finished value, Rcl) shows in
 // the stack window at once, not only at the next refresh.
 TEST_F(CalculatorTest, StackLabelsFollowXTakenAsDisplayed) {
-    calc.Stack[0] = 1234.5678;
+    Set(calc, [&](CalculatorState& s) { s.stack[0] = 1234.5678; });
     calc.SetDecimalPlacesText("3");
     calc.SetDecimalPlacesText("2");  // the display shows 1,234.57
     Keys({"Rcl"});
     EXPECT_EQ(shell.stackLabels[0], "1234.57");
     Keys({"Ce"});  // takes the Rcl back
 
-    calc.Stack[0] = 1.0 / 3;
+    Set(calc, [&](CalculatorState& s) { s.stack[0] = 1.0 / 3; });
     calc.SetDecimalPlacesText("3");
     calc.SetDecimalPlacesText("2");  // the display shows 0.33
     Keys({"."});

@@ -26,26 +26,28 @@ TEST_F(CalculatorTest, SigmaKeysKeepTotalCountAndMean) {
         {{{"Sigma-", 5}, {"Sigma+", 2}}, {"-3", "0", "0"}, "2.00"},
     };
     for (const auto& c : cases) {
-        calc.StatSums = {};
+        Set(calc, [&](CalculatorState& s) { s.statistics = {}; });
         for (const auto& [key, x] : c.presses) {
-            calc.Stack = {x, 7, 8, 9};
+            Set(calc, [&](CalculatorState& s) { s.stack = {x, 7, 8, 9}; });
             Press(key);
         }
         EXPECT_EQ(shell.statisticsLabels, c.labels) << c.labels[0];
-        EXPECT_EQ(calc.Stack, (std::array<double, 4>{c.presses.back().second, 7, 8, 9})) << c.labels[0];
+        EXPECT_EQ(calc.State().stack, (std::array<double, 4>{c.presses.back().second, 7, 8, 9})) << c.labels[0];
         EXPECT_EQ(Display(), c.shown) << c.labels[0];
     }
     EXPECT_TRUE(shell.tape.empty());
     EXPECT_TRUE(shell.boxes.empty());
-    EXPECT_EQ(calc.LastX, 0);
+    EXPECT_EQ(calc.State().lastX, 0);
 }
 
 TEST_F(CalculatorTest, NumberKeyedAfterSigmaPlusReplacesX) {
-    calc.Stack = {2, 9, 8, 0};
-    calc.LiftEnabled = true;
+    Set(calc, [&](CalculatorState& s) {
+        s.stack = {2, 9, 8, 0};
+        s.liftEnabled = true;
+    });
     Keys({"Sigma+"});
-    EXPECT_TRUE(calc.NewEntry);
-    EXPECT_FALSE(calc.LiftEnabled);
+    EXPECT_TRUE(calc.State().entryFinished);
+    EXPECT_FALSE(calc.State().liftEnabled);
     Keys({"7"});
     EXPECT_EQ(X(), 7);
     EXPECT_EQ(Y(), 9);

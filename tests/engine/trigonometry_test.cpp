@@ -11,11 +11,11 @@ namespace {
 
 TEST_F(CalculatorTest, InvTogglesTheIndicator) {
     Keys({"Inv"});
-    EXPECT_TRUE(calc.InvMode);
-    EXPECT_EQ(calc.InvTxt.Text, "Inv");
+    EXPECT_TRUE(calc.State().inverse);
+    EXPECT_EQ(calc.Text(Box::Inverse), "Inv");
     Keys({"Inv"});
-    EXPECT_FALSE(calc.InvMode);
-    EXPECT_EQ(calc.InvTxt.Text, "");
+    EXPECT_FALSE(calc.State().inverse);
+    EXPECT_EQ(calc.Text(Box::Inverse), "");
 }
 
 struct TrigCase {
@@ -58,11 +58,13 @@ TEST_F(CalculatorTest, TrigonometricKeysInBothModes) {
         {"Cos", true, true, -1, std::numbers::pi, 0, "ArcCOS"},
     };
     for (const auto& c : cases) {
-        calc.AngMTxt.Text = c.radians ? "Radians" : "Degrees";
-        calc.Stack = {c.x, 2, 3, 4};
-        calc.LastX = 42;
-        calc.NewEntry = false;
-        if (calc.InvMode != c.inv) Keys({"Inv"});
+        Set(calc, [&](CalculatorState& s) {
+            s.angle = c.radians ? AngleMode::Radians : AngleMode::Degrees;
+            s.stack = {c.x, 2, 3, 4};
+            s.lastX = 42;
+            s.entryFinished = false;
+        });
+        if (calc.State().inverse != c.inv) Keys({"Inv"});
         shell.tape.clear();
         Press(c.key);
         const std::string what =
@@ -72,19 +74,19 @@ TEST_F(CalculatorTest, TrigonometricKeysInBothModes) {
             EXPECT_EQ(X(), c.expected);
         else
             EXPECT_NEAR(X(), c.expected, c.tolerance);
-        EXPECT_EQ(calc.Stack[1], 2);
-        EXPECT_EQ(calc.LastX, 42);
-        EXPECT_TRUE(calc.NewEntry);
-        EXPECT_FALSE(calc.InvMode);
-        EXPECT_EQ(calc.InvTxt.Text, "");
+        EXPECT_EQ(calc.State().stack[1], 2);
+        EXPECT_EQ(calc.State().lastX, 42);
+        EXPECT_TRUE(calc.State().entryFinished);
+        EXPECT_FALSE(calc.State().inverse);
+        EXPECT_EQ(calc.Text(Box::Inverse), "");
         EXPECT_EQ(shell.tape, (std::vector<TapeRecord>{{Display(), c.label, false}}));
     }
     EXPECT_TRUE(shell.boxes.empty());
-    EXPECT_FALSE(calc.ErrorShown);
+    EXPECT_FALSE(calc.State().error.has_value());
 }
 
 TEST_F(CalculatorTest, SineOfOneEightyShowsZero) {
-    calc.Stack[0] = 180;
+    Set(calc, [&](CalculatorState& s) { s.stack[0] = 180; });
     Keys({"Sin"});
     EXPECT_NE(X(), 0);
     EXPECT_EQ(Display(), "0.00");
@@ -93,20 +95,22 @@ TEST_F(CalculatorTest, SineOfOneEightyShowsZero) {
 TEST_F(CalculatorTest, ArcSineAndCosineOutsideTheRangeShowTheIndicator) {
     for (const char* key : {"Sin", "Cos"}) {
         for (const double x : {1.0000000000000002, -2.0, 1e200}) {
-            calc.Stack = {x, 2, 3, 4};
-            calc.NewEntry = false;
-            calc.ErrorShown = false;
-            if (!calc.InvMode) Keys({"Inv"});
+            Set(calc, [&](CalculatorState& s) {
+                s.stack = {x, 2, 3, 4};
+                s.entryFinished = false;
+                s.error.reset();
+            });
+            if (!calc.State().inverse) Keys({"Inv"});
             shell.tape.clear();
             Press(key);
             const std::string what = std::string(key) + " " + GeneralText(x);
             SCOPED_TRACE(what);
-            EXPECT_TRUE(calc.ErrorShown);
-            EXPECT_EQ(calc.MsgWin1.Text, "Error");
-            EXPECT_EQ(calc.MsgWin1.ToolTipText, "Argument Outside -1 To 1");
-            EXPECT_EQ(calc.Stack, (std::array<double, 4>{x, 2, 3, 4}));
-            EXPECT_TRUE(calc.InvMode);
-            EXPECT_FALSE(calc.NewEntry);
+            EXPECT_TRUE(calc.State().error.has_value());
+            EXPECT_EQ(calc.Text(Box::Message), "Error");
+            EXPECT_EQ(calc.State().error.value_or(""), "Argument Outside -1 To 1");
+            EXPECT_EQ(calc.State().stack, (std::array<double, 4>{x, 2, 3, 4}));
+            EXPECT_TRUE(calc.State().inverse);
+            EXPECT_FALSE(calc.State().entryFinished);
             EXPECT_TRUE(shell.tape.empty());
         }
     }
@@ -114,33 +118,37 @@ TEST_F(CalculatorTest, ArcSineAndCosineOutsideTheRangeShowTheIndicator) {
 }
 
 TEST_F(CalculatorTest, AngleBoxConvertsXBothWays) {
-    calc.Stack = {180, 2, 3, 4};
-    calc.LastX = 42;
-    calc.NewEntry = false;
+    Set(calc, [&](CalculatorState& s) {
+        s.stack = {180, 2, 3, 4};
+        s.lastX = 42;
+        s.entryFinished = false;
+    });
     Keys({"Angle"});
-    EXPECT_EQ(calc.AngMTxt.Text, "Radians");
+    EXPECT_EQ(calc.Text(Box::AngleMode), "Radians");
     EXPECT_DOUBLE_EQ(X(), 3.14159265358979);
     EXPECT_EQ(Display(), "3.14");
     Keys({"Angle"});
-    EXPECT_EQ(calc.AngMTxt.Text, "Degrees");
+    EXPECT_EQ(calc.Text(Box::AngleMode), "Degrees");
     EXPECT_DOUBLE_EQ(X(), 180);
-    EXPECT_EQ(calc.Stack[1], 2);
-    EXPECT_EQ(calc.LastX, 42);
-    EXPECT_FALSE(calc.NewEntry);
+    EXPECT_EQ(calc.State().stack[1], 2);
+    EXPECT_EQ(calc.State().lastX, 42);
+    EXPECT_FALSE(calc.State().entryFinished);
     EXPECT_TRUE(shell.tape.empty());
 }
 
 TEST_F(CalculatorTest, AngleBoxEndsAPendingOperationThenConverts) {
-    calc.Stack[0] = 180;
-    calc.OutPutDisplay();
+    Set(calc, [&](CalculatorState& s) {
+        s.stack[0] = 180;
+        s.entry = DisplayText(s.stack[0], s.places);
+    });
     Keys({"Sto", "4", "Angle"});
-    EXPECT_FALSE(calc.StoMode);
-    EXPECT_EQ(calc.MsgWin1.Text, "");
-    EXPECT_EQ(calc.AngMTxt.Text, "Radians");
+    EXPECT_NE(calc.State().pending, PendingRegister::Store);
+    EXPECT_EQ(calc.Text(Box::Message), "");
+    EXPECT_EQ(calc.Text(Box::AngleMode), "Radians");
     EXPECT_EQ(Display(), "3.14");
-    EXPECT_FALSE(calc.DisplayLeftAligned);
-    EXPECT_EQ(calc.Registers[40].Value, 0);
-    EXPECT_EQ(calc.Registers[4].Value, 0);
+    EXPECT_FALSE(calc.RegisterPending());
+    EXPECT_EQ(calc.Registers()[40].Value, 0);
+    EXPECT_EQ(calc.Registers()[4].Value, 0);
 }
 
 }  // namespace

@@ -6,20 +6,12 @@
 #include "tests/support/recording_shell.h"
 
 #include <functional>
-#include <tuple>
 
 namespace kelvo::test {
 namespace {
 
 // Everything a key may change that an undo puts back.
-auto Kept(const Calculator& c) {
-    std::vector<double> registers;
-    for (const RegisterEntry& r : c.Registers) registers.push_back(r.Value);
-    return std::make_tuple(c.Stack, c.LastX, c.MemoryValue, c.StatSums, registers, c.StoMode, c.RclMode,
-                           c.RegNumber, c.StoOperand, c.InvMode, c.LiftEnabled, c.NewEntry, c.ErrorShown,
-                           c.DisplayWin, c.DisplayLeftAligned, c.MsgWin1, c.InvTxt, c.AngMTxt, c.InCmTxt, c.FCTxt,
-                           c.MKTxt, c.DPFix, c.RegNameTxt);
-}
+CalculatorState Kept(const Calculator& c) { return c.State(); }
 
 // A calculator with X = 4 over Y = 8 and something in every store.
 struct Session {
@@ -29,14 +21,16 @@ struct Session {
     explicit Session(std::initializer_list<const char*> keys) {
         calc.SetDecimalPlacesText("2");
         calc.Start();
-        calc.Stack = {4, 8, 0, 0};
-        calc.LastX = 3;
-        calc.MemoryValue = 5;
-        calc.StatSums = {10, 2, 5, 0, 0, 0};
-        for (RegisterEntry& r : calc.Registers) r.Value = 7;
-        calc.LiftEnabled = true;
-        calc.NewEntry = true;
-        calc.OutPutDisplay();
+        Set(calc, [&](CalculatorState& s) {
+            s.stack = {4, 8, 0, 0};
+            s.lastX = 3;
+            s.memory = 5;
+            s.statistics = {10, 2, 5};
+            s.registers.fill(7);
+            s.liftEnabled = true;
+            s.entryFinished = true;
+            s.entry = DisplayText(s.stack[0], s.places);
+        });
         shell.clipboard = "2.5";
         for (const char* key : keys) calc.Press(FindKeyWithLegend(key)->handler);
     }
@@ -88,10 +82,10 @@ TEST(Undo, TakesEachKeyBackAndRedoesIt) {
         undone.calc.Press(c.step);
         undone.calc.Press(Key("Undo"));
         EXPECT_EQ(Kept(undone.calc), Kept(never.calc));
-        EXPECT_EQ(undone.shell.tape.back(), (TapeRecord{undone.calc.DisplayWin.Text, "Undo", false}));
+        EXPECT_EQ(undone.shell.tape.back(), (TapeRecord{undone.calc.Text(Box::Display), "Undo", false}));
         undone.calc.Press(Key("Redo"));
         EXPECT_EQ(Kept(undone.calc), Kept(pressed.calc));
-        EXPECT_EQ(undone.shell.tape.back(), (TapeRecord{undone.calc.DisplayWin.Text, "Redo", false}));
+        EXPECT_EQ(undone.shell.tape.back(), (TapeRecord{undone.calc.Text(Box::Display), "Redo", false}));
     }
 }
 
@@ -119,7 +113,7 @@ TEST(Undo, ANewStepEndsTheRedoAndAStepThatChangesNothingIsNoStep) {
     Session s({"Sto"});
     s.calc.Press(Key("Sin"));  // ignored while a Sto waits
     s.calc.Undo();
-    EXPECT_FALSE(s.calc.StoMode) << "the undo took back the Sin instead of the Sto";
+    EXPECT_NE(s.calc.State().pending, PendingRegister::Store) << "the undo took back the Sin instead of the Sto";
 
     s.calc.Press(Key("5"));
     s.calc.Undo();
@@ -135,7 +129,7 @@ TEST(Undo, MarksOnlyTheRegistersItPutsBack) {
     Session s({"Sto", "1", "2"});
     s.calc.TakeRegisterChanges();  // as the window does after each key
     s.calc.Undo();
-    EXPECT_EQ(s.calc.Registers[12].Value, 7);
+    EXPECT_EQ(s.calc.Registers()[12].Value, 7);
     const std::vector<RegisterChange> changes = s.calc.TakeRegisterChanges();
     ASSERT_EQ(changes.size(), 1u);
     EXPECT_EQ(changes[0].number, 12);

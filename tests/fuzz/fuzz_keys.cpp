@@ -25,7 +25,8 @@
 namespace {
 
 using kelvo::Calculator;
-using kelvo::TextBoxState;
+using kelvo::Box;
+using kelvo::CalculatorState;
 
 kelvo::fuzz::QuietShell shell;
 
@@ -73,48 +74,51 @@ const char* const TypedTexts[] = {
 };
 
 // The boxes the main window copies typed text into.
-TextBoxState* Box(Calculator& c, std::uint8_t which) {
-    TextBoxState* boxes[] = {&c.DisplayWin, &c.MsgWin1, &c.InvTxt, &c.AngMTxt, &c.InCmTxt,
-                             &c.FCTxt,      &c.MKTxt,   &c.RegNameTxt};
+Box TypedBox(std::uint8_t which) {
+    const Box boxes[] = {Box::Display,         Box::Message,         Box::Inverse,      Box::AngleMode,
+                         Box::LengthUnit,      Box::TemperatureUnit, Box::DistanceUnit, Box::RegisterName};
     return boxes[which % std::size(boxes)];
 }
 
 [[noreturn]] void Fail(const Calculator& c, const char* what) {
+    const CalculatorState& s = c.State();
     std::fprintf(stderr,
-                 "invariant broken: %s\n  display \"%s\" msg \"%s\" DPFix \"%s\" NewEntry %d StoMode %d RclMode %d "
-                 "RegNumber %d\n  X %.17g Y %.17g Z %.17g T %.17g LastX %.17g memory %.17g\n",
-                 what, c.DisplayWin.Text.c_str(), c.MsgWin1.Text.c_str(), c.DPFix.Text.c_str(), c.NewEntry,
-                 c.StoMode, c.RclMode, c.RegNumber, c.Stack[0], c.Stack[1], c.Stack[2], c.Stack[3], c.LastX,
-                 c.MemoryValue);
+                 "invariant broken: %s\n  display \"%s\" msg \"%s\" places \"%s\" entry finished %d pending %d "
+                 "register %d\n  X %.17g Y %.17g Z %.17g T %.17g LastX %.17g memory %.17g\n",
+                 what, c.Text(Box::Display).c_str(), c.Text(Box::Message).c_str(), s.places.c_str(),
+                 s.entryFinished, static_cast<int>(s.pending), s.registerNumber, s.stack[0], s.stack[1], s.stack[2],
+                 s.stack[3], s.lastX, s.memory);
     std::abort();
 }
 
 void CheckFinite(const Calculator& c) {
-    for (double v : c.Stack)
+    const CalculatorState& s = c.State();
+    for (double v : s.stack)
         if (!std::isfinite(v)) Fail(c, "stack not finite");
-    if (!std::isfinite(c.LastX)) Fail(c, "LastX not finite");
-    if (!std::isfinite(c.MemoryValue)) Fail(c, "memory not finite");
-    if (!std::isfinite(c.StoOperand)) Fail(c, "Sto operand not finite");
-    for (double v : c.StatSums)
+    if (!std::isfinite(s.lastX)) Fail(c, "LastX not finite");
+    if (!std::isfinite(s.memory)) Fail(c, "memory not finite");
+    if (!std::isfinite(s.storeOperand)) Fail(c, "Sto operand not finite");
+    for (double v : {s.statistics.total, s.statistics.count, s.statistics.mean})
         if (!std::isfinite(v)) Fail(c, "statistics not finite");
-    for (const auto& r : c.Registers)
-        if (!std::isfinite(r.Value)) Fail(c, "register not finite");
+    for (double v : s.registers)
+        if (!std::isfinite(v)) Fail(c, "register not finite");
 }
 
 // displayTyped: the display holds text the user typed, not text a key wrote,
 // so its shape says nothing about the engine.
 void CheckInvariants(const Calculator& c, bool displayTyped) {
     CheckFinite(c);
-    if (c.RegNumber < 0 || c.RegNumber > 99) Fail(c, "register number out of range");
-    const double places = kelvo::LeadingValue(c.DPFix.Text);
+    const CalculatorState& s = c.State();
+    if (s.registerNumber < 0 || s.registerNumber > 99) Fail(c, "register number out of range");
+    const double places = kelvo::LeadingValue(s.places);
     if (!(places >= 0 && places <= 15)) Fail(c, "decimal places out of range");
 
     // Once a value is finished the stack window shows the stack. (Rcl and the
     // decimal point change X after the refresh, and a failed divide or square
     // root sets Last X without one; the window catches up a key later.)
-    if (c.NewEntry && !c.RegisterPending()) {
-        for (std::size_t i = 0; i < c.Stack.size(); ++i)
-            if (shell.stackLabels[i] != kelvo::GeneralText(c.Stack[i])) Fail(c, "stack window does not show the stack");
+    if (s.entryFinished && !c.RegisterPending()) {
+        for (std::size_t i = 0; i < s.stack.size(); ++i)
+            if (shell.stackLabels[i] != kelvo::GeneralText(s.stack[i])) Fail(c, "stack window does not show the stack");
     }
 
     if (c.RegisterPending()) {
@@ -133,12 +137,12 @@ void CheckInvariants(const Calculator& c, bool displayTyped) {
     }
     if (displayTyped) return;
 
-    const std::string& shown = c.DisplayWin.Text;
+    const std::string shown = c.Text(Box::Display);
     if (c.RegisterPending()) {
         if (!kelvo::fuzz::IsRegisterPrompt(shown)) Fail(c, "pending Sto or Rcl without its prompt");
-    } else if (c.NewEntry) {
+    } else if (s.entryFinished) {
         if (!kelvo::fuzz::IsDisplayFormat(shown)) Fail(c, "finished value not in the display format");
-        if (shown != kelvo::DisplayText(c.Stack[0], c.DPFix.Text)) Fail(c, "finished value is not X");
+        if (shown != kelvo::DisplayText(s.stack[0], s.places)) Fail(c, "finished value is not X");
     } else if (!kelvo::fuzz::IsEntryText(shown)) {
         Fail(c, "entry text malformed");
     }
@@ -175,13 +179,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     shell.stackLabels = loadedStackLabels;
     bool displayTyped = false;
     while (input.more()) {
-        const std::string before = c.DisplayWin.Text;
+        const std::string before = c.Text(Box::Display);
         const std::size_t choice = input.next() % (Keys.size() + ActionCount);
         const std::size_t action = choice - Keys.size();
         if (choice < Keys.size()) {
             const kelvo::KeyRow& key = *Keys[choice];
             const bool keying = !c.RegisterPending();
-            const double x = c.Stack[0];
+            const double x = c.State().stack[0];
             const int beeps = shell.beeps;
             key.handler(c);
             // While keying, X is the number the display shows. A digit that
@@ -189,8 +193,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             // the display may then still show a converted X rounded.
             if (std::string_view(key.control).starts_with("NumberImg") && keying && !displayTyped) {
                 if (shell.beeps != beeps) {
-                    if (c.Stack[0] != x || c.DisplayWin.Text != before) Fail(c, "a refused digit changed the entry");
-                } else if (c.Stack[0] != ShownValue(c.DisplayWin.Text)) {
+                    if (c.State().stack[0] != x || c.Text(Box::Display) != before)
+                        Fail(c, "a refused digit changed the entry");
+                } else if (c.State().stack[0] != ShownValue(c.Text(Box::Display))) {
                     Fail(c, "X is not the number keyed");
                 }
             }
@@ -205,14 +210,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                 c.CopyX();
             else
                 shell.clipboard = pick < std::size(TypedTexts) ? std::string(TypedTexts[pick]) : input.text(pick % 24);
-            const auto stack = c.Stack;
-            const std::string shown = c.DisplayWin.Text;
+            const auto stack = c.State().stack;
+            const std::string shown = c.Text(Box::Display);
             const int beeps = shell.beeps;
             c.PasteX();
             // A paste that is taken ends any pending Sto or Rcl; a refused one beeps.
             const bool taken = shell.beeps == beeps;
             if (taken && c.RegisterPending()) Fail(c, "a paste left the register prompt waiting");
-            if (!taken && (c.Stack != stack || c.DisplayWin.Text != shown))
+            if (!taken && (c.State().stack != stack || c.Text(Box::Display) != shown))
                 Fail(c, "a refused paste changed the calculator");
             const kelvo::fuzz::PasteExpectation expected = kelvo::fuzz::ExpectedPaste(shell.clipboard);
             switch (expected.kind) {
@@ -220,23 +225,23 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                 if (taken) Fail(c, "a paste outside the grammar was taken");
                 break;
             case kelvo::fuzz::PasteExpectation::Accepted:
-                if (!taken || c.Stack[0] != expected.value) Fail(c, "a paste did not enter its number");
+                if (!taken || c.State().stack[0] != expected.value) Fail(c, "a paste did not enter its number");
                 break;
             case kelvo::fuzz::PasteExpectation::AcceptedTiny:
-                if (!taken || !(std::abs(c.Stack[0]) < DBL_MIN)) Fail(c, "a tiny paste was not taken as tiny");
+                if (!taken || !(std::abs(c.State().stack[0]) < DBL_MIN)) Fail(c, "a tiny paste was not taken as tiny");
                 break;
             case kelvo::fuzz::PasteExpectation::Either:
                 break;
             }
         } else {
-            TextBoxState* box = Box(c, input.next());
+            const Box box = TypedBox(input.next());
             const std::uint8_t pick = input.next();
-            box->Text = pick < std::size(TypedTexts) ? std::string(TypedTexts[pick]) : input.text(pick % 24);
-            if (box == &c.DisplayWin) displayTyped = true;
+            c.TypeInto(box, pick < std::size(TypedTexts) ? std::string(TypedTexts[pick]) : input.text(pick % 24));
+            if (box == Box::Display) displayTyped = true;
             continue;
         }
         // A key that rewrote the display as a whole gives it back to the engine.
-        if (c.DisplayWin.Text != before && (c.RegisterPending() || c.NewEntry)) displayTyped = false;
+        if (c.Text(Box::Display) != before && (c.RegisterPending() || c.State().entryFinished)) displayTyped = false;
         CheckInvariants(c, displayTyped);
     }
     return 0;

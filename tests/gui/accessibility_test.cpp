@@ -191,7 +191,7 @@ private slots:
         QVERIFY(!bar->valueInterface());
         w.findChild<QScrollBar*>("DPScroll")->setValue(1);
         QCOMPARE(TextOf(bar), QString("1 decimal place"));
-        QCOMPARE(w.calculator().DPFix.Text, std::string("1"));
+        QCOMPARE(w.calculator().Text(Box::DecimalPlaces), std::string("1"));
     }
 
     void pressesDoWhatClicksDo() {
@@ -226,11 +226,11 @@ private slots:
         QVERIFY(Accessible(w, "SumPlusImg")->actionInterface()->actionNames().isEmpty());
         Press(w, "NumberImg4");
         Press(w, "SumPlusImg");
-        QCOMPARE(w.calculator().StatSums[1], 0.0);
+        QCOMPARE(w.calculator().State().statistics.count, 0.0);
         w.StatBtn_Click();
         QVERIFY(!Accessible(w, "SumPlusImg")->state().invisible);
         Press(w, "SumPlusImg");
-        QCOMPARE(w.calculator().StatSums[1], 1.0);
+        QCOMPARE(w.calculator().State().statistics.count, 1.0);
     }
 
     // Tab walks the title strip, the decimal-places bar, the unit boxes and
@@ -263,10 +263,10 @@ private slots:
         QTest::keyClicks(QApplication::focusWidget(), "12");
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
         QTest::keyClicks(QApplication::focusWidget(), "3+");
-        QCOMPARE(w.calculator().Stack[0], 15.0);
+        QCOMPARE(w.calculator().State().stack[0], 15.0);
         QCOMPARE(QApplication::focusWidget()->objectName(), QString("PlusImg"));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);  // presses the focused key: + again
-        QCOMPARE(w.calculator().Stack[0], 27.0);
+        QCOMPARE(w.calculator().State().stack[0], 27.0);
 
         QTest::mouseClick(w.findChild<QWidget*>("SideBarBtn"), Qt::LeftButton);
         w.findChild<QWidget*>("PlusImg")->setFocus();

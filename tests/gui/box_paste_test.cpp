@@ -113,10 +113,10 @@ private slots:
         startWith99Entered(w);
         Bring(Box(w, "DisplayWin"), gesture, "12.5");
         QCOMPARE(Box(w, "DisplayWin").text(), QString("12.50"));
-        QCOMPARE(w.calculator().Stack[0], 12.5);
-        QCOMPARE(w.calculator().Stack[1], 99.0);
+        QCOMPARE(w.calculator().State().stack[0], 12.5);
+        QCOMPARE(w.calculator().State().stack[1], 99.0);
         QTest::keyClick(w.findChild<QWidget*>("EnterImg"), Qt::Key_Return);
-        QCOMPARE(w.calculator().Stack[0], 12.5);
+        QCOMPARE(w.calculator().State().stack[0], 12.5);
     }
 
     void theDisplayRefusesAnythingElse_data() {
@@ -135,10 +135,10 @@ private slots:
         QFETCH(QString, text);
         CalculatorWindow w;
         startWith99Entered(w);
-        const auto stack = w.calculator().Stack;
+        const auto stack = w.calculator().State().stack;
         Bring(Box(w, "DisplayWin"), gesture, text);
         QCOMPARE(Box(w, "DisplayWin").text(), QString("99.00"));
-        QCOMPARE(w.calculator().Stack, stack);
+        QCOMPARE(w.calculator().State().stack, stack);
     }
 
     void theDecimalPlacesBoxTakesATextAsTyped_data() {
@@ -170,9 +170,9 @@ private slots:
         dpFix.selectAll();  // the text replaces the selection, as typing would
         Bring(dpFix, gesture, text);
         QCOMPARE(dpFix.text(), places);
-        QCOMPARE(w.calculator().DPFix.Text, places.toStdString());
+        QCOMPARE(w.calculator().Text(Box::DecimalPlaces), places.toStdString());
         QCOMPARE(Box(w, "DisplayWin").text(), display);
-        QCOMPARE(w.calculator().Stack[0], 1.2345);
+        QCOMPARE(w.calculator().State().stack[0], 1.2345);
     }
 
     void aDropOnTheDecimalPlacesLandsWhereItIsLetGo() {
@@ -184,7 +184,7 @@ private slots:
         const QPoint leftEnd(2, dpFix.height() / 2);
         QVERIFY(DropText(dpFix, "1", leftEnd));
         QCOMPARE(dpFix.text(), QString("12"));
-        QCOMPARE(w.calculator().DPFix.Text, std::string("12"));
+        QCOMPARE(w.calculator().Text(Box::DecimalPlaces), std::string("12"));
         for (const QString& refused : {QString("1\t2"), QString(1001, '1')}) {
             QVERIFY(!DropText(dpFix, refused, leftEnd));
             QCOMPARE(dpFix.text(), QString("12"));
@@ -209,10 +209,10 @@ private slots:
         QLineEdit& target = Box(w, qPrintable(box));
         target.setFocus();
         const QString before = target.text();
-        const auto stack = w.calculator().Stack;
+        const auto stack = w.calculator().State().stack;
         Bring(target, gesture, "777");
         QCOMPARE(target.text(), before);
-        QCOMPARE(w.calculator().Stack, stack);
+        QCOMPARE(w.calculator().State().stack, stack);
         if (gesture == Gesture::Drop) QVERIFY(!DropText(target, "777", target.rect().center()));
         if (gesture == Gesture::MenuPaste) {
             QAction* paste = MenuAction(target, "&Paste");
@@ -234,7 +234,7 @@ private slots:
         cut->trigger();
         CloseMenus(dpFix);
         QCOMPARE(QApplication::clipboard()->text(), QString("2"));
-        QCOMPARE(w.calculator().DPFix.Text, std::string("0"));
+        QCOMPARE(w.calculator().Text(Box::DecimalPlaces), std::string("0"));
     }
 };
 

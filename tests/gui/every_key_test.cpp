@@ -28,11 +28,11 @@ namespace {
 // What a key may change that the window shows or keeps.
 auto Shown(CalculatorWindow& w) {
     const Calculator& c = w.calculator();
-    std::vector<double> registers;
-    for (const RegisterEntry& r : c.Registers) registers.push_back(r.Value);
-    return std::make_tuple(c.Stack, c.LastX, c.MemoryValue, c.StatSums, registers, c.StoMode, c.RclMode,
-                           c.InvMode, c.DisplayWin.Text, c.MsgWin1.Text, c.AngMTxt.Text, c.InCmTxt.Text,
-                           c.FCTxt.Text, c.MKTxt.Text, c.DPFix.Text, QApplication::clipboard()->text());
+    const CalculatorState& s = c.State();
+    return std::make_tuple(s.stack, s.lastX, s.memory, s.statistics, s.registers, s.pending, s.inverse,
+                           c.Text(Box::Display), c.Text(Box::Message), c.Text(Box::AngleMode),
+                           c.Text(Box::LengthUnit), c.Text(Box::TemperatureUnit), c.Text(Box::DistanceUnit),
+                           c.Text(Box::DecimalPlaces), QApplication::clipboard()->text());
 }
 
 // A window with 12 in Y and 3 in X, something in memory and every register,
@@ -45,8 +45,10 @@ void SetUp(CalculatorWindow& w) {
     QTest::keyClick(w.focusWidget(), Qt::Key_Return);
     QTest::keyClicks(w.focusWidget(), "3");
     w.Drive([](Calculator& c) {
-        c.MemoryValue = 5;
-        for (RegisterEntry& r : c.Registers) r.Value = 7;
+        CalculatorState stored = c.State();
+        stored.memory = 5;
+        stored.registers.fill(7);
+        c.Restore(stored);
     });
 }
 
@@ -87,8 +89,8 @@ private:
             {"RegisterList", [](CalculatorWindow& w) {
                  return w.secondaryWindows().HasRegisterList() && w.secondaryWindows().RegisterList().isVisible(); }},
             {"MinBtn", [](CalculatorWindow& w) { return w.windowState().testFlag(Qt::WindowMinimized); }},
-            {"MorePlaces", [](CalculatorWindow& w) { return w.calculator().DPFix.Text == "3"; }},
-            {"FewerPlaces", [](CalculatorWindow& w) { return w.calculator().DPFix.Text == "1"; }},
+            {"MorePlaces", [](CalculatorWindow& w) { return w.calculator().Text(Box::DecimalPlaces) == "3"; }},
+            {"FewerPlaces", [](CalculatorWindow& w) { return w.calculator().Text(Box::DecimalPlaces) == "1"; }},
         };
         return checks;
     }
@@ -132,9 +134,9 @@ private slots:
         CalculatorWindow w;
         SetUp(w);
         QTest::keyClick(w.focusWidget(), Qt::Key_Percent, Qt::AltModifier | Qt::ShiftModifier);
-        QCOMPARE(w.calculator().Stack[0], 0.36);  // 3 % of 12
+        QCOMPARE(w.calculator().State().stack[0], 0.36);  // 3 % of 12
         QTest::keyClick(w.focusWidget(), Qt::Key_S, Qt::AltModifier | Qt::ShiftModifier);
-        QCOMPARE(w.calculator().Stack[0], 0.36);  // Alt+Shift+S is no key
+        QCOMPARE(w.calculator().State().stack[0], 0.36);  // Alt+Shift+S is no key
     }
 
     void toolTipsNameTheKeyboardKeys() {
@@ -180,23 +182,23 @@ private slots:
         test::ClickChild(w, "EnterImg");
         QTest::keyClicks(QApplication::focusWidget(), "98.6");
         QCOMPARE(length->text(), QString("Cm9"));
-        QCOMPARE(w.calculator().DisplayWin.Text, std::string("98.6"));
-        QCOMPARE(w.calculator().Stack[1], 30.48);
+        QCOMPARE(w.calculator().Text(Box::Display), std::string("98.6"));
+        QCOMPARE(w.calculator().State().stack[1], 30.48);
     }
 
     void ctrlZUndoesAndCtrlYRedoesWithALineOnTheTape() {
         CalculatorWindow w;
         SetUp(w);
         QTest::keyClick(w.focusWidget(), Qt::Key_Plus);
-        QCOMPARE(w.calculator().Stack[0], 15.0);
+        QCOMPARE(w.calculator().State().stack[0], 15.0);
         QTest::keyClick(w.focusWidget(), Qt::Key_Z, Qt::ControlModifier);
-        QCOMPARE(w.calculator().Stack[0], 3.0);
-        QCOMPARE(w.calculator().Stack[1], 12.0);
+        QCOMPARE(w.calculator().State().stack[0], 3.0);
+        QCOMPARE(w.calculator().State().stack[1], 12.0);
         QCOMPARE(w.findChild<QLineEdit*>("DisplayWin")->text(), QString("3"));
         QTest::keyClick(w.focusWidget(), Qt::Key_Y, Qt::ControlModifier);
-        QCOMPARE(w.calculator().Stack[0], 15.0);
+        QCOMPARE(w.calculator().State().stack[0], 15.0);
         QTest::keyClick(w.focusWidget(), Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
-        QCOMPARE(w.calculator().Stack[0], 15.0);  // nothing left to redo
+        QCOMPARE(w.calculator().State().stack[0], 15.0);  // nothing left to redo
         // The tape keeps what it printed.
         QCOMPARE(w.secondaryWindows().Tape().TapeRTB->toPlainText(),
                  QString("\n>              12.00\n+               3.00\n=              15.00"

@@ -56,15 +56,15 @@ private slots:
         QCOMPARE(DisplayText(w), QString("0.00"));
         QTest::keyClicks(focused, "7");
         QTest::keyClick(focused, Qt::Key_Delete);
-        QCOMPARE(w.calculator().Stack[0], 0.0);
+        QCOMPARE(w.calculator().State().stack[0], 0.0);
 
         QApplication::clipboard()->setText("1,500\n");
         QTest::keyClick(focused, Qt::Key_V, Qt::ControlModifier);
         QCOMPARE(DisplayText(w), QString("1,500.00"));
         QApplication::clipboard()->setText("0.25");
         PressKeyWithoutText(focused, Qt::Key_Paste);
-        QCOMPARE(w.calculator().Stack[0], 0.25);
-        QCOMPARE(w.calculator().Stack[1], 1500.0);
+        QCOMPARE(w.calculator().State().stack[0], 0.25);
+        QCOMPARE(w.calculator().State().stack[1], 1500.0);
         PressKeyWithoutText(focused, Qt::Key_Copy);
         QCOMPARE(QApplication::clipboard()->text(), QString("0.25"));
     }
@@ -89,7 +89,7 @@ private slots:
         QTest::keyClicks(focused, "2");
         QTest::keyClick(focused, Qt::Key_Return);
         QTest::keyClicks(focused, "7-");
-        QCOMPARE(w.calculator().Stack[0], -5.0);
+        QCOMPARE(w.calculator().State().stack[0], -5.0);
         QCOMPARE(DisplayText(w), QString("-5.00"));
         QTest::keyClicks(focused, "%a");  // not keys of the calculator
         QCOMPARE(DisplayText(w), QString("-5.00"));
@@ -130,11 +130,11 @@ private slots:
         auto* angle = w.findChild<QLineEdit*>("AngMTxt");
         QTest::mouseClick(angle, Qt::LeftButton);
         QCOMPARE(angle->text(), QString("Radians"));
-        const double x = w.calculator().Stack[0];
+        const double x = w.calculator().State().stack[0];
         QTest::keyClick(angle, Qt::Key_End);
         QTest::keyClicks(angle, "7");
         QCOMPARE(angle->text(), QString("Radians7"));
-        QCOMPARE(w.calculator().Stack[0], x);
+        QCOMPARE(w.calculator().State().stack[0], x);
     }
 
     void decimalPlacesGrowWithRightAndUp() {
@@ -147,7 +147,7 @@ private slots:
             {Qt::Key_Right, "3"}, {Qt::Key_Up, "4"}, {Qt::Key_Left, "3"}, {Qt::Key_Down, "2"}, {Qt::Key_Down, "1"}};
         for (const auto& [key, places] : steps) {
             QTest::keyClick(bar, key);
-            QCOMPARE(QString::fromStdString(w.calculator().DPFix.Text), QString(places));
+            QCOMPARE(QString::fromStdString(w.calculator().Text(Box::DecimalPlaces)), QString(places));
         }
     }
 
@@ -163,13 +163,13 @@ private slots:
         QCOMPARE(QApplication::clipboard()->text(), QString("2"));
         QTest::keyClick(dpFix, Qt::Key_End);
         QTest::keyClick(dpFix, Qt::Key_Backspace);
-        QCOMPARE(w.calculator().DPFix.Text, std::string("0"));
+        QCOMPARE(w.calculator().Text(Box::DecimalPlaces), std::string("0"));
         QApplication::clipboard()->setText("3");
         dpFix->selectAll();
         QTest::keyClick(dpFix, Qt::Key_V, Qt::ControlModifier);
-        QCOMPARE(w.calculator().DPFix.Text, std::string("3"));
-        QCOMPARE(w.calculator().Stack[0], 45.0);
-        QCOMPARE(w.calculator().Stack[1], 0.0);
+        QCOMPARE(w.calculator().Text(Box::DecimalPlaces), std::string("3"));
+        QCOMPARE(w.calculator().State().stack[0], 45.0);
+        QCOMPARE(w.calculator().State().stack[1], 0.0);
     }
 };
 

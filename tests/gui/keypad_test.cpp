@@ -254,7 +254,7 @@ private slots:
             before[name] = FaceOf(w, name);
 
         QTest::mouseClick(Key(w, "InvImg"), Qt::LeftButton);
-        QVERIFY(w.calculator().InvMode);
+        QVERIFY(w.calculator().State().inverse);
         for (int i = 0; i < keys.size(); ++i) {
             QCOMPARE(FaceOf(w, keys[i]), before[alternates[i]]);
             QCOMPARE(FaceOf(w, alternates[i]), before[keys[i]]);
@@ -262,7 +262,7 @@ private slots:
         for (const char* unchanged : {"XupYImg", "SImgS1", "TrigImg0"}) QCOMPARE(FaceOf(w, unchanged), before[unchanged]);
 
         QTest::mouseClick(Key(w, "InvImg"), Qt::LeftButton);
-        QVERIFY(!w.calculator().InvMode);
+        QVERIFY(!w.calculator().State().inverse);
         for (auto it = before.begin(); it != before.end(); ++it) QCOMPARE(FaceOf(w, it.key()), it.value());
     }
 
@@ -387,15 +387,17 @@ private slots:
         QTest::mouseClick(w.findChild<QAbstractButton*>("SideBarBtn"), Qt::LeftButton);
         for (const char* key : {"NumberImg1", "EnterImg", "NumberImg2", "EnterImg", "NumberImg3"})
             QTest::mouseClick(Key(w, key), Qt::LeftButton);
-        const std::array<double, 4> before = w.calculator().Stack;
+        const std::array<double, 4> before = w.calculator().State().stack;
         QTest::mouseClick(Key(w, "RDImg"), Qt::LeftButton);
-        QCOMPARE(w.calculator().Stack, (std::array<double, 4>{before[1], before[2], before[3], before[0]}));
+        QCOMPARE(w.calculator().State().stack, (std::array<double, 4>{before[1], before[2], before[3], before[0]}));
         QTest::mouseClick(Key(w, "CStkImg"), Qt::LeftButton);
-        QCOMPARE(w.calculator().Stack, (std::array<double, 4>{}));
+        QCOMPARE(w.calculator().State().stack, (std::array<double, 4>{}));
 
-        w.calculator().Registers[7].Value = 5;
+        CalculatorState stored = w.calculator().State();
+        stored.registers[7] = 5;
+        w.calculator().Restore(stored);
         QTest::mouseClick(Key(w, "ClrRegImg"), Qt::LeftButton);
-        QCOMPARE(w.calculator().Registers[7].Value, 0.0);
+        QCOMPARE(w.calculator().Registers()[7].Value, 0.0);
     }
 };
 

@@ -78,7 +78,7 @@ private slots:
         QCOMPARE(DisplayText(w), QString("12"));
         test::ClickChild(w, "EnterImg");
         QCOMPARE(DisplayText(w), QString("12.00"));
-        QCOMPARE(w.calculator().Stack[1], 12.0);
+        QCOMPARE(w.calculator().State().stack[1], 12.0);
         QCOMPARE(w.secondaryWindows().Stack().StackLabel(1), QString("12"));
     }
 
@@ -93,11 +93,11 @@ private slots:
         QTest::keyClick(input, Qt::Key_Return);
         CalculatorWindow clicked;
         for (const char* key : {"NumberImg1", "NumberImg2", "PlusImg", "NumberImg3", "EnterImg"}) test::ClickChild(clicked, key);
-        QCOMPARE(w.calculator().Stack, clicked.calculator().Stack);
+        QCOMPARE(w.calculator().State().stack, clicked.calculator().State().stack);
 
-        const auto before = w.calculator().Stack;
+        const auto before = w.calculator().State().stack;
         QTest::keyClicks(input, "%A");
-        QCOMPARE(w.calculator().Stack, before);
+        QCOMPARE(w.calculator().State().stack, before);
     }
 
     void typingIntoTheDecimalPlacesBoxChangesTheDisplay() {
@@ -142,10 +142,12 @@ private slots:
             CalculatorWindow w;
             w.show();
             EndOnTerminationSignals(w, [&w] { w.EndForSession(); });
-            w.calculator().Stack[0] = 42;
+            CalculatorState start = w.calculator().State();
+            start.stack[0] = 42;
+            w.calculator().Restore(start);
             for (const int digit : {0, 3})
                 w.Drive([digit](Calculator& c) {
-                    if (!c.StoMode) c.Store();
+                    if (c.State().pending != PendingRegister::Store) c.Store();
                     c.Digit(digit);
                 });
             std::raise(SIGTERM);
@@ -186,8 +188,8 @@ private slots:
             Gesture(control, gesture);
             QCOMPARE(control->text(), clicked ? box.afterOneClick : before);
             const double expected = clicked ? box.xAfterOneClick : 10.0;
-            QVERIFY2(std::abs(w.calculator().Stack[0] - expected) <= 1e-12 * std::abs(expected),
-                     qPrintable(QString("%1: %2").arg(box.name).arg(w.calculator().Stack[0], 0, 'g', 17)));
+            QVERIFY2(std::abs(w.calculator().State().stack[0] - expected) <= 1e-12 * std::abs(expected),
+                     qPrintable(QString("%1: %2").arg(box.name).arg(w.calculator().State().stack[0], 0, 'g', 17)));
         }
     }
 

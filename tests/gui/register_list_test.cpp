@@ -69,16 +69,17 @@ private slots:
     void enterRecallsTheRowIntoX() {
         CalculatorWindow w;
         w.Drive([](Calculator& c) {
-            c.Registers[42].Value = 950;
-            c.Registers[42].Name = "Rent                ";
+            RegisterTable registers = c.Registers();
+            registers[42] = {"Rent                ", 950};
+            c.TakeInRegisters(registers);
         });
         RegisterListForm& list = OpenByKey(w);
         QCOMPARE(Cell(list, 42, 1), QString("Rent"));
         list.Table().setCurrentCell(42, 0);
         QTest::keyClick(&list.Table(), Qt::Key_Return);
-        QCOMPARE(w.calculator().Stack[0], 950.0);
-        QCOMPARE(w.calculator().DisplayWin.Text, std::string("950.00"));
-        QCOMPARE(w.calculator().RegNameTxt.Text, std::string("Rent"));
+        QCOMPARE(w.calculator().State().stack[0], 950.0);
+        QCOMPARE(w.calculator().Text(Box::Display), std::string("950.00"));
+        QCOMPARE(w.calculator().Text(Box::RegisterName), std::string("Rent"));
     }
 
     void namesAreKeptInTheFileOrRefusedWithAWord() {
@@ -86,7 +87,7 @@ private slots:
             CalculatorWindow w;
             RegisterListForm& list = OpenByKey(w);
             TypeName(list, 5, "Café");
-            QCOMPARE(w.calculator().Registers[5].Name, std::string("Caf\xE9                "));
+            QCOMPARE(w.calculator().Registers()[5].Name, std::string("Caf\xE9                "));
             auto* refusal = list.findChild<QLabel*>("RefusalLabel");
             QVERIFY(refusal->text().isEmpty());
 
@@ -97,7 +98,7 @@ private slots:
             QVERIFY2(refusal->text().startsWith("Not stored"), qPrintable(refusal->text()));
         }
         CalculatorWindow next;
-        QCOMPARE(next.calculator().Registers[5].Name, std::string("Caf\xE9                "));
+        QCOMPARE(next.calculator().Registers()[5].Name, std::string("Caf\xE9                "));
     }
 
     void escapeClosesItAndTheFocusGoesBack() {

@@ -6,11 +6,13 @@
 
 #include "engine/calculator.h"
 #include "engine/key_table.h"
+#include "engine/math_constants.h"
 #include "engine/number_text.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -58,6 +60,21 @@ public:
     std::string clipboard;
 };
 
+// Changes the calculator's state as earlier keys could have left it, for a
+// test that begins in the middle of a session.
+inline void Set(Calculator& calc, const std::function<void(CalculatorState&)>& change) {
+    CalculatorState state = calc.State();
+    change(state);
+    calc.Restore(state);
+}
+
+// Names a register as the register file would (20 bytes of its code page).
+inline void SetRegisterName(Calculator& calc, int number, const std::string& name) {
+    RegisterTable registers = calc.Registers();
+    registers[static_cast<std::size_t>(number)].Name = name;
+    calc.TakeInRegisters(registers);
+}
+
 // A calculator just after start-up at two decimal places, with no register
 // file in reach (the fixture runs where no CalcRegs.CARE exists).
 class CalculatorTest : public ::testing::Test {
@@ -74,11 +91,11 @@ protected:
     }
     void Press(const std::string& key);
 
-    double X() const { return calc.Stack[0]; }
-    double Y() const { return calc.Stack[1]; }
-    double Z() const { return calc.Stack[2]; }
-    double T() const { return calc.Stack[3]; }
-    const std::string& Display() const { return calc.DisplayWin.Text; }
+    double X() const { return calc.State().stack[0]; }
+    double Y() const { return calc.State().stack[1]; }
+    double Z() const { return calc.State().stack[2]; }
+    double T() const { return calc.State().stack[3]; }
+    std::string Display() const { return calc.Text(Box::Display); }
 
     RecordingShell shell;
     Calculator calc;
