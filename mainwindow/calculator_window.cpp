@@ -224,10 +224,7 @@ void CalculatorWindow::ShowEngineState() {
 void CalculatorWindow::ShowInvFaces() {
     if (invFacesShown_ == calc_.InvMode) return;
     invFacesShown_ = calc_.InvMode;
-    for (const InvFace& face : invFaces_) {
-        face.key->setFace(invFacesShown_ ? face.inverse : face.normal);
-        face.alternate->setFace(invFacesShown_ ? face.normal : face.inverse);
-    }
+    for (const InvFace& face : invFaces_) face.key->setFace(invFacesShown_ ? face.inverse : face.normal);
 }
 
 void CalculatorWindow::OffImg_Click() {
@@ -319,18 +316,15 @@ void CalculatorWindow::GiveKeyboardBack(QWidget& clickedKey) {
 }
 
 void CalculatorWindow::PMImg_MouseDown() {
-    // A second button pressed during the same press leaves the first one's
-    // saved face alone.
     if (pmPressedShown_ || calc_.StoMode || calc_.RclMode) return;
-    TempImg->setFace(PMImg->face());
-    PMImg->setFace(PMImg2->face());
+    PMImg->setFace(pressedLook_.pressed);
     pmPressedShown_ = true;
 }
 
 void CalculatorWindow::PMImg_MouseUp() {
     if (!pmPressedShown_) return;
     pmPressedShown_ = false;
-    PMImg->setFace(TempImg->face());
+    PMImg->setFace(pressedLook_.normal);
 }
 
 void CalculatorWindow::Form_Unload() {

@@ -136,7 +136,9 @@ private:
     QWidget* BuildSurfaceControl(const SurfaceControl& row);
     QWidget* BuildTextBox(const SurfaceControl& row);
     void BuildKeys();
-    void BuildHiddenStrip();
+    // The control of the surface table with this name; a name it lacks ends
+    // the program with a message, as the window cannot be built.
+    QWidget& ControlNamed(std::string_view name) const;
     // The surface control's row of the given widget; nullptr for a key or a
     // widget that is none of them.
     const SurfaceControl* RowOf(const QObject* widget) const;
@@ -152,15 +154,13 @@ private:
     void MoveOntoAScreen();
     void ApplyOutline(const QRegion& region);
     // The bounds of the widest and tallest outline: the window is no larger,
-    // so the hidden strip below lies outside it and its drawing buffer stays small.
+    // so its drawing buffer stays small.
     QSize LargestOutlineSize() const;
     void Form_Initialize();
-    // The five keys whose faces follow Inv trade them with their alternates
-    // in the hidden strip, the way the faces were stored.
+    // The keys with a face of their own for Inv show it while Inv is on.
     void ShowInvFaces();
     struct InvFace {
         KeyButton* key;
-        KeyButton* alternate;
         QPixmap normal;
         QPixmap inverse;
     };
@@ -187,8 +187,11 @@ private:
     QList<QWidget*> strips_;  // the statistics strip's frames
     KeyButton* firstFocus_ = nullptr;  // where the focus goes at the start, and when its key goes
     KeyButton* PMImg = nullptr;
-    KeyButton* TempImg = nullptr;
-    KeyButton* PMImg2 = nullptr;
+    struct PressedLook {
+        QPixmap normal;
+        QPixmap pressed;
+    };
+    PressedLook pressedLook_;  // the +/- key's faces
     bool unloaded_ = false;
     bool pmPressedShown_ = false;  // this press of +/- put the dark face on
     std::vector<InvFace> invFaces_;
