@@ -74,13 +74,13 @@ void CalculatorWindow::PressKey(const KeyRow& key) {
     // the focus, so the user lands in it.
     keyboardPress_ = true;
     switch (key.key) {
-    case Key::Off: OffImg_Click(); break;
-    case Key::About: Label1_Click(); break;
-    case Key::Tape: TapeCmd_Click(); break;
-    case Key::Statistics: StatBtn_Click(); break;
-    case Key::Stack: SideBarBtn_Click(); break;
-    case Key::RegisterList: RegisterList_Click(); break;
-    case Key::Minimise: MinBtn_Click(); break;
+    case Key::Off: SwitchOff(); break;
+    case Key::About: ShowAbout(); break;
+    case Key::Tape: ToggleTape(); break;
+    case Key::Statistics: ToggleStatistics(); break;
+    case Key::Stack: ToggleStack(); break;
+    case Key::RegisterList: OpenRegisterList(); break;
+    case Key::Minimise: Minimise(); break;
     // As a click on the bar's arrow: the bar moves, and its change sets the places.
     case Key::MorePlaces: findChild<QScrollBar*>("DPScroll")->triggerAction(QAbstractSlider::SliderSingleStepAdd); break;
     case Key::FewerPlaces: findChild<QScrollBar*>("DPScroll")->triggerAction(QAbstractSlider::SliderSingleStepSub); break;

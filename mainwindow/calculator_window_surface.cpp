@@ -208,17 +208,17 @@ void CalculatorWindow::BuildKeys() {
         keys_.push_back({&row, key});
         // A click on a key ends typing into a box: the next key typed is the calculator's.
         connect(key, &KeyButton::clicked, this, [this, key] { GiveKeyboardBack(*key); });
-        connect(key, &KeyButton::characterTyped, this, &CalculatorWindow::InText_KeyPress);
+        connect(key, &KeyButton::characterTyped, this, &CalculatorWindow::PressTypedCharacter);
         if (row.handler) connect(key, &KeyButton::clicked, this, [this, handler = row.handler] { Drive(handler); });
         switch (spec.duty) {
         case KeyDuty::None: break;
         case KeyDuty::FirstFocus: firstFocus_ = key; break;
         case KeyDuty::PressedLook:
-            PMImg = key;
+            changeSignKey_ = key;
             pressedLook_ = {key->face(), KeyFace(row.pressedFace)};
             key->installEventFilter(this);
             break;
-        case KeyDuty::SwitchesOff: connect(key, &KeyButton::clicked, this, &CalculatorWindow::OffImg_Click); break;
+        case KeyDuty::SwitchesOff: connect(key, &KeyButton::clicked, this, &CalculatorWindow::SwitchOff); break;
         }
     }
 }

@@ -176,7 +176,7 @@ private slots:
             Press(w, button);
             QVERIFY2(!accessible->state().checked, button);
         }
-        w.StatBtn_Click();
+        w.ToggleStatistics();
         w.secondaryWindows().Statistics().close();
         QVERIFY(Accessible(w, "StatBtn")->state().checked);  // the strip stays open
         QVERIFY(!Accessible(w, "ConstsBtn")->state().checkable);
@@ -226,7 +226,7 @@ private slots:
         Press(w, "NumberImg4");
         Press(w, "SumPlusImg");
         QCOMPARE(w.calculator().StatSums[1], 0.0);
-        w.StatBtn_Click();
+        w.ToggleStatistics();
         QVERIFY(!Accessible(w, "SumPlusImg")->state().invisible);
         Press(w, "SumPlusImg");
         QCOMPARE(w.calculator().StatSums[1], 1.0);
@@ -271,13 +271,13 @@ private slots:
         w.findChild<QWidget*>("PlusImg")->setFocus();
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget()->objectName(), QString("ClrRegImg"));  // the side bar ends the row
-        w.SideBarBtn_Click();  // the side bar closes under the focused key
+        w.ToggleStack();  // the side bar closes under the focused key
         QCOMPARE(QApplication::focusWidget()->objectName(), QString("EnterImg"));
     }
 
     void secondaryWindowsAreNamedWindows() {
         CalculatorWindow w;
-        w.StatBtn_Click();
+        w.ToggleStatistics();
         for (const char* key : {"NumberImg1", "NumberImg5", "EnterImg", "NumberImg2", "EnterImg", "SumPlusImg"})
             Press(w, key);
         Press(w, "TapeCmd");
