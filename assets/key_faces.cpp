@@ -68,6 +68,5 @@ QPixmap StretchedFace(const QPixmap& face, const QSize& deviceSize, qreal ratio)
 
 QIcon WindowIcon() { return QIcon(KeyFace("icon", 1)); }
 
-QPixmap ArrowBitmap() { return KeyFace("arrow", 1); }
 
 }  // namespace kelvo

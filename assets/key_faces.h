@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Kelvo's Calculator developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The key faces, the window icon and the arrow bitmap, taken from the raw
+// The key faces and the window icon, taken from the raw
 // pixels built into the program (drawn by tools/draw-faces).
 #pragma once
 
@@ -24,6 +24,5 @@ QPixmap KeyFace(const QString& id, int scale);
 QPixmap StretchedFace(const QPixmap& face, const QSize& deviceSize, qreal ratio);
 
 QIcon WindowIcon();
-QPixmap ArrowBitmap();
 
 }  // namespace kelvo

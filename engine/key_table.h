@@ -14,9 +14,29 @@ class Calculator;
 
 using KeyHandler = void (*)(Calculator&);
 
-// One key. The window adds its rectangle by control name; the keyboard,
+// Every key by what it does, in the order of the table's rows. The window
+// places its keys and acts on its own controls by these, so a key it names
+// is a key of the table by construction.
+enum class Key : unsigned char {
+    Digit0, Digit1, Digit2, Digit3, Digit4, Digit5, Digit6, Digit7,
+    Digit8, Digit9, DigitA, DigitB, DigitC, DigitD, DigitE, DigitF,
+    DecimalPoint, ChangeSign, ClearEntry, Backspace, Enter,
+    Plus, Minus, Multiply, Divide, Percent,
+    SquareRoot, Reciprocal, Power, Log, Ln, Pi, Inverse,
+    Sine, Cosine, Tangent, AngleMode,
+    Store, Recall, ClearRegisters, MemoryPlus, MemoryRecall, MemoryClear,
+    LengthUnit, TemperatureUnit, DistanceUnit,
+    StatisticsPlus, StatisticsMinus, RollDown, ClearStack, Off,
+    // Keys of the keyboard alone, with no control on the window.
+    Copy, Paste, Undo, Redo,
+    // Controls of the window around the engine, pressed by the window itself.
+    About, Tape, Statistics, Stack, RegisterList, Minimise, MorePlaces, FewerPlaces,
+};
+
+// One key. The window's keypad layout adds its rectangle; the keyboard,
 // accessibility, the tests, the fuzzer and the benchmark read the rest.
 struct KeyRow {
+    Key key;
     const char* control;    // the control's name, arrays as "NumberImg7"
     const char* legend;     // the key's legend in plain text ("1/x", "Sigma+"), as key sessions are written
     const char* face;       // face id (assets/key_faces.h); nullptr for a text box
@@ -35,9 +55,13 @@ struct KeyRow {
     // Del for the keys that move or clear; the windows take F keys, and the
     // program's own commands Ctrl.
     const char* pressedBy = nullptr;
+    const char* pressedFace = nullptr;  // the face while the mouse holds it down; nullptr for none
 };
 
 std::span<const KeyRow> KeyTable();
+
+// The row of the key.
+const KeyRow& RowOf(Key key);
 
 // The keyboard keys that press the row, as people read them: "7", "Enter",
 // "Alt+S", "Esc or Del"; empty for a row no keyboard key presses.

@@ -74,7 +74,7 @@ CalculatorWindow::CalculatorWindow(std::unique_ptr<RegisterWriter> own, Register
                                  this,
                                  [this] {
                                      calc_.TakeInRegisters(writer_.View());
-                                     ShowRegisterList();
+                                     RefreshRegisterList();
                                  },
                                  Qt::QueuedConnection);
                          },
@@ -86,26 +86,26 @@ CalculatorWindow::CalculatorWindow(std::unique_ptr<RegisterWriter> own, Register
     // A logout through the session manager asks first: the registers are
     // written then, whatever the session does to the program afterwards.
     connect(qApp, &QGuiApplication::commitDataRequest, this, [this] { writer_.Flush(); });
-    Form_Initialize();
+    PlaceOutlineEdges();
     BuildSurface();
-    Form_Load();
+    LoadState();
 }
 
 CalculatorWindow::~CalculatorWindow() {
     writer_.SetListener({});
-    Form_Unload();
+    CloseSecondaryWindows();
 }
 
-void CalculatorWindow::Form_Initialize() {
-    RegionPoints.Left = 8;
-    RegionPoints.Right = 483;
-    RegionCorner = 25;
+void CalculatorWindow::PlaceOutlineEdges() {
+    Edges.Left = 8;
+    Edges.Right = 483;
+    OutlineCorner = 25;
 }
 
-void CalculatorWindow::Form_Load() {
+void CalculatorWindow::LoadState() {
     SideBarOpen = false;
     TapeOpen = false;
-    ApplyOutline(ShapeMainWindow());
+    ApplyOutline(OutlineWithoutSideBar());
 
     const CalculatorSettings settings;
     const std::string places = settings.DecimalPlaces().toStdString();
@@ -188,7 +188,7 @@ ShownTexts CalculatorWindow::ListenerState() const {
 
 void CalculatorWindow::SayX() { AnnounceAtFocus(SpokenX(ListenerState())); }
 
-void CalculatorWindow::InText_KeyPress(int KeyAscii) {
+void CalculatorWindow::PressTypedCharacter(int KeyAscii) {
     if (const KeyRow* key = FindTypedKey(KeyAscii)) Drive(key->handler);
 }
 
@@ -217,35 +217,32 @@ void CalculatorWindow::ShowEngineState() {
         if (key.key->accessibleName() != name) key.key->setAccessibleName(name);
     }
     ShowInvFaces();
-    ShowRegisterList();
+    RefreshRegisterList();
 }
 
 void CalculatorWindow::ShowInvFaces() {
     if (invFacesShown_ == calc_.State().inverse) return;
     invFacesShown_ = calc_.State().inverse;
-    for (const InvFace& face : invFaces_) {
-        face.key->setFace(invFacesShown_ ? face.inverse : face.normal);
-        face.alternate->setFace(invFacesShown_ ? face.normal : face.inverse);
-    }
+    for (const InvFace& face : invFaces_) face.key->setFace(invFacesShown_ ? face.inverse : face.normal);
 }
 
-void CalculatorWindow::OffImg_Click() {
+void CalculatorWindow::SwitchOff() {
     CalculatorSettings settings;
     settings.Save(EngineText(calc_.State().places), static_cast<float>(PixelsToTwips(x())),
                   static_cast<float>(PixelsToTwips(y())));
     close();
 }
 
-void CalculatorWindow::MinBtn_Click() { showMinimized(); }
+void CalculatorWindow::Minimise() { showMinimized(); }
 
-void CalculatorWindow::Label1_Click() {
+void CalculatorWindow::ShowAbout() {
     AboutForm& about = windows_.About();
     about.show();
     about.raise();
     ComeToKeyboardUser(about);
 }
 
-void CalculatorWindow::TapeCmd_Click() {
+void CalculatorWindow::ToggleTape() {
     TapeForm& tape = windows_.Tape();
     if (!TapeOpen) {
         tape.show();
@@ -260,7 +257,7 @@ void CalculatorWindow::TapeCmd_Click() {
 
 // OK or Escape puts the results window away and leaves the strip open, so
 // its keys stay within reach; the next press brings the window back.
-void CalculatorWindow::StatBtn_Click() {
+void CalculatorWindow::ToggleStatistics() {
     const bool windowShown = windows_.HasStatistics() && windows_.Statistics().isVisible();
     StatsOpen = !StatsOpen || !windowShown;
     if (StatsOpen) {
@@ -273,7 +270,7 @@ void CalculatorWindow::StatBtn_Click() {
     ShowWhatIsOpen();
 }
 
-void CalculatorWindow::SideBarBtn_Click() {
+void CalculatorWindow::ToggleStack() {
     StackForm& stack = windows_.Stack();
     stack.show();
     stack.raise();
@@ -288,7 +285,7 @@ void CalculatorWindow::ShowWhatIsOpen() {
         if (control.row->open) ShowOnOrOff(control.widget, this->*control.row->open);
 }
 
-void CalculatorWindow::RegisterList_Click() {
+void CalculatorWindow::OpenRegisterList() {
     const bool made = !windows_.HasRegisterList();
     RegisterListForm& list = windows_.RegisterList();
     if (made) {
@@ -302,12 +299,12 @@ void CalculatorWindow::RegisterList_Click() {
     }
     list.show();
     TakeInOtherWrites();
-    ShowRegisterList();
+    RefreshRegisterList();
     list.raise();
     ComeToKeyboardUser(list);
 }
 
-void CalculatorWindow::ShowRegisterList() {
+void CalculatorWindow::RefreshRegisterList() {
     if (windows_.HasRegisterList() && windows_.RegisterList().isVisible())
         windows_.RegisterList().ShowRegisters(calc_.Registers(), calc_.State().places);
 }
@@ -317,24 +314,21 @@ void CalculatorWindow::GiveKeyboardBack(QWidget& clickedKey) {
     if (qobject_cast<const QLineEdit*>(focused) && focused->window() == this) clickedKey.setFocus(Qt::OtherFocusReason);
 }
 
-void CalculatorWindow::PMImg_MouseDown() {
-    // A second button pressed during the same press leaves the first one's
-    // saved face alone.
+void CalculatorWindow::ShowChangeSignPressed() {
     if (pmPressedShown_ || calc_.RegisterPending()) return;
-    TempImg->setFace(PMImg->face());
-    PMImg->setFace(PMImg2->face());
+    changeSignKey_->setFace(pressedLook_.pressed);
     pmPressedShown_ = true;
 }
 
-void CalculatorWindow::PMImg_MouseUp() {
+void CalculatorWindow::ShowChangeSignReleased() {
     if (!pmPressedShown_) return;
     pmPressedShown_ = false;
-    PMImg->setFace(TempImg->face());
+    changeSignKey_->setFace(pressedLook_.normal);
 }
 
-void CalculatorWindow::Form_Unload() {
-    if (unloaded_) return;
-    unloaded_ = true;
+void CalculatorWindow::CloseSecondaryWindows() {
+    if (secondaryWindowsClosed_) return;
+    secondaryWindowsClosed_ = true;
     windows_.CloseAll();
 }
 
@@ -370,18 +364,18 @@ void CalculatorWindow::EndForSession() {
 void CalculatorWindow::closeEvent(QCloseEvent* event) {
     event->accept();
     if (ExitedAnInnerLoop()) return;
-    Form_Unload();
+    CloseSecondaryWindows();
     QCoreApplication::quit();
 }
 
 bool CalculatorWindow::eventFilter(QObject* watched, QEvent* event) {
     if (FilterControlKeys(watched, event)) return true;
-    if (watched == PMImg) {
+    if (watched == changeSignKey_) {
         // The second press of a double click counts as a press too.
         if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick)
-            PMImg_MouseDown();
+            ShowChangeSignPressed();
         else if (event->type() == QEvent::MouseButtonRelease)
-            PMImg_MouseUp();
+            ShowChangeSignReleased();
         return QWidget::eventFilter(watched, event);
     }
     // The title line and the switch boxes act on a click; the buttons on their own signal.

@@ -29,7 +29,7 @@ class KeyButton;
 struct SurfaceControl;
 
 // Edges of the main window's outline, in design pixels (96 dpi).
-struct RegionEdges {
+struct OutlineEdges {
     int Left = 0;
     int Top = 0;
     int Right = 0;
@@ -56,7 +56,7 @@ public:
     // can forget the refresh.
     void Drive(const std::function<void(Calculator&)>& step);
     // Runs the key of the key table that the typed character stands for.
-    void InText_KeyPress(int KeyAscii);
+    void PressTypedCharacter(int KeyAscii);
 
     // Ends the run for the session (a signal, a logout): closes the window as
     // its close box does, with a math error told on standard error, so
@@ -64,26 +64,26 @@ public:
     void EndForSession();
 
     // The window-side key and button handlers.
-    void OffImg_Click();
-    void MinBtn_Click();
-    void Label1_Click();
-    void TapeCmd_Click();
-    void StatBtn_Click();
-    void SideBarBtn_Click();
+    void SwitchOff();
+    void Minimise();
+    void ShowAbout();
+    void ToggleTape();
+    void ToggleStatistics();
+    void ToggleStack();
     // Opens the register list, or brings it back to the front.
-    void RegisterList_Click();
+    void OpenRegisterList();
 
     // The outline of the main window, in device pixels of the window.
-    QRegion ShapeMainWindow();
-    QRegion ShapeMainWindowWithSideBar();
-    const QRegion& WindowRegion() const { return WindowRegion_; }
+    QRegion OutlineWithoutSideBar();
+    QRegion OutlineWithSideBar();
+    const QRegion& Outline() const { return outline_; }
     // Applies the outline for the strips now open: statistics (height) and
     // side bar (the second column).
     void ReshapeForOpenStrips();
 
     // The pressed look of the +/- key.
-    void PMImg_MouseDown();
-    void PMImg_MouseUp();
+    void ShowChangeSignPressed();
+    void ShowChangeSignReleased();
 
     // Copies the engine's texts into the widgets after a key has run.
     void ShowEngineState();
@@ -92,8 +92,8 @@ public:
     void SayX();
 
     // --- the window's own state: its outline and which strips and windows are open
-    RegionEdges RegionPoints;
-    int RegionCorner = 0;
+    OutlineEdges Edges;
+    int OutlineCorner = 0;
     bool StatsOpen = false;
     bool SideBarOpen = false;
     bool TapeOpen = false;
@@ -119,7 +119,7 @@ private:
     // After a click on a key, a box clicked into earlier no longer takes the typing.
     void GiveKeyboardBack(QWidget& clickedKey);
     // Writes the registers into the register list while it shows.
-    void ShowRegisterList();
+    void RefreshRegisterList();
     // What the keyboard does on a control the window watches: Space presses
     // a title button; Space or Enter converts on a unit box reached by Tab,
     // and the keys of the key table act from it. True when used.
@@ -136,14 +136,16 @@ private:
     QWidget* BuildSurfaceControl(const SurfaceControl& row);
     QWidget* BuildTextBox(const SurfaceControl& row);
     void BuildKeys();
-    void BuildHiddenStrip();
+    // The control of the surface table with this name; a name it lacks ends
+    // the program with a message, as the window cannot be built.
+    QWidget& ControlNamed(std::string_view name) const;
     // The surface control's row of the given widget; nullptr for a key or a
     // widget that is none of them.
     const SurfaceControl* RowOf(const QObject* widget) const;
     void OrderTabStopsByRows();
     CalculatorWindow(std::unique_ptr<RegisterWriter> own, RegisterWriter* shared, QWidget* parent);
-    void Form_Load();
-    void Form_Unload();
+    void LoadState();
+    void CloseSecondaryWindows();
     // Before a key that may recall a register: another calculator's writes
     // taken in, so the recall gives the latest value.
     void TakeInOtherWrites();
@@ -152,15 +154,13 @@ private:
     void MoveOntoAScreen();
     void ApplyOutline(const QRegion& region);
     // The bounds of the widest and tallest outline: the window is no larger,
-    // so the hidden strip below lies outside it and its drawing buffer stays small.
+    // so its drawing buffer stays small.
     QSize LargestOutlineSize() const;
-    void Form_Initialize();
-    // The five keys whose faces follow Inv trade them with their alternates
-    // in the hidden strip, the way the faces were stored.
+    void PlaceOutlineEdges();
+    // The keys with a face of their own for Inv show it while Inv is on.
     void ShowInvFaces();
     struct InvFace {
         KeyButton* key;
-        KeyButton* alternate;
         QPixmap normal;
         QPixmap inverse;
     };
@@ -172,7 +172,7 @@ private:
     RegisterWriter& writer_;
     class Notice* notice_ = nullptr;  // made on the first trouble with the register file
     class BoxPasteFilter* paste_ = nullptr;
-    QRegion WindowRegion_;
+    QRegion outline_;
 
     struct SurfaceWidget {
         const SurfaceControl* row;
@@ -186,10 +186,13 @@ private:
     std::vector<KeyWidget> keys_;
     QList<QWidget*> strips_;  // the statistics strip's frames
     KeyButton* firstFocus_ = nullptr;  // where the focus goes at the start, and when its key goes
-    KeyButton* PMImg = nullptr;
-    KeyButton* TempImg = nullptr;
-    KeyButton* PMImg2 = nullptr;
-    bool unloaded_ = false;
+    KeyButton* changeSignKey_ = nullptr;
+    struct PressedLook {
+        QPixmap normal;
+        QPixmap pressed;
+    };
+    PressedLook pressedLook_;  // the +/- key's faces
+    bool secondaryWindowsClosed_ = false;
     bool pmPressedShown_ = false;  // this press of +/- put the dark face on
     std::vector<InvFace> invFaces_;
     bool invFacesShown_ = false;

@@ -73,18 +73,18 @@ void CalculatorWindow::PressKey(const KeyRow& key) {
     // The controls of the window: a window opened from the keyboard takes
     // the focus, so the user lands in it.
     keyboardPress_ = true;
-    const std::string_view control = key.control;
-    if (control == "OffImg") {
-        OffImg_Click();
-    } else if (control == "RegisterList") {
-        RegisterList_Click();
-    } else if (control == "MorePlaces" || control == "FewerPlaces") {
-        // As a click on the bar's arrow: the bar moves, and its change sets the places.
-        findChild<QScrollBar*>("DPScroll")->triggerAction(control == "MorePlaces" ? QAbstractSlider::SliderSingleStepAdd
-                                                                                : QAbstractSlider::SliderSingleStepSub);
-    } else {
-        for (const SurfaceWidget& surface : surface_)
-            if (surface.row->onClick && control == surface.row->name) surface.row->onClick(*this);
+    switch (key.key) {
+    case Key::Off: SwitchOff(); break;
+    case Key::About: ShowAbout(); break;
+    case Key::Tape: ToggleTape(); break;
+    case Key::Statistics: ToggleStatistics(); break;
+    case Key::Stack: ToggleStack(); break;
+    case Key::RegisterList: OpenRegisterList(); break;
+    case Key::Minimise: Minimise(); break;
+    // As a click on the bar's arrow: the bar moves, and its change sets the places.
+    case Key::MorePlaces: findChild<QScrollBar*>("DPScroll")->triggerAction(QAbstractSlider::SliderSingleStepAdd); break;
+    case Key::FewerPlaces: findChild<QScrollBar*>("DPScroll")->triggerAction(QAbstractSlider::SliderSingleStepSub); break;
+    default: qFatal("The key %s has neither a handler nor a control of the window", key.control);
     }
     keyboardPress_ = false;
 }

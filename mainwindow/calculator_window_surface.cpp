@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Kelvo's Calculator developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Building the main window's surface from its tables: the controls of the
-// surface table, the keys, and the hidden strip.
+// surface table and the keys.
 #include "mainwindow/calculator_window.h"
 
 #include "mainwindow/box_paste.h"
@@ -108,7 +108,6 @@ void CalculatorWindow::BuildSurface() {
         surface_.push_back({&row, widget});
     }
     BuildKeys();
-    BuildHiddenStrip();
     OrderTabStopsByRows();
 }
 
@@ -195,16 +194,12 @@ const SurfaceControl* CalculatorWindow::RowOf(const QObject* widget) const {
 
 void CalculatorWindow::BuildKeys() {
     for (const KeySpec& spec : KeypadKeys()) {
-        const KeyRow& row = *FindKey(spec.name);
-        QWidget* container = this;
-        if (spec.container) {
-            for (const SurfaceWidget& control : surface_)
-                if (std::string_view(control.row->name) == spec.container) container = control.widget;
-        }
-        auto* key = new KeyButton(container);
-        key->setObjectName(spec.name);
+        const KeyRow& row = kelvo::RowOf(spec.key);
+        auto* key = new KeyButton(spec.container ? &ControlNamed(spec.container) : this);
+        key->setObjectName(row.control);
         key->setGeometry(TruncateTwipsToPixels(spec.left, spec.top, spec.width, spec.height));
         key->setFace(KeyFace(row.face));
+        if (row.invFace) invFaces_.push_back({key, key->face(), KeyFace(row.invFace)});
         // Every key's tool tip names its keyboard key; a key the design gave
         // no tool tip says what it does first.
         key->setToolTip(WithKeys(*spec.toolTip ? spec.toolTip : row.spoken, row));
@@ -213,46 +208,26 @@ void CalculatorWindow::BuildKeys() {
         keys_.push_back({&row, key});
         // A click on a key ends typing into a box: the next key typed is the calculator's.
         connect(key, &KeyButton::clicked, this, [this, key] { GiveKeyboardBack(*key); });
-        connect(key, &KeyButton::characterTyped, this, &CalculatorWindow::InText_KeyPress);
+        connect(key, &KeyButton::characterTyped, this, &CalculatorWindow::PressTypedCharacter);
         if (row.handler) connect(key, &KeyButton::clicked, this, [this, handler = row.handler] { Drive(handler); });
         switch (spec.duty) {
         case KeyDuty::None: break;
         case KeyDuty::FirstFocus: firstFocus_ = key; break;
         case KeyDuty::PressedLook:
-            PMImg = key;
+            changeSignKey_ = key;
+            pressedLook_ = {key->face(), KeyFace(row.pressedFace)};
             key->installEventFilter(this);
             break;
-        case KeyDuty::SwitchesOff: connect(key, &KeyButton::clicked, this, &CalculatorWindow::OffImg_Click); break;
+        case KeyDuty::SwitchesOff: connect(key, &KeyButton::clicked, this, &CalculatorWindow::SwitchOff); break;
         }
     }
 }
 
-// The hidden strip only stores faces; it lies below every outline, so
-// assistive tools are not shown it either.
-void CalculatorWindow::BuildHiddenStrip() {
-    for (const PictureSpec& spec : HiddenStripPictures()) {
-        auto* picture = new KeyButton(this);
-        picture->setObjectName(spec.name);
-        picture->setGeometry(TruncateTwipsToPixels(spec.left, spec.top, spec.width, spec.height));
-        HideFromAssistiveTools(picture);
-        switch (spec.duty) {
-        case PictureDuty::FaceStore: break;
-        case PictureDuty::PressedFace: PMImg2 = picture; break;
-        case PictureDuty::Scratch: TempImg = picture; break;
-        }
-        if (!spec.face) continue;
-        picture->setFace(KeyFace(spec.face));
-        // A key's Inv alternate is the hidden picture that holds its Inv face.
-        for (const KeyWidget& key : keys_)
-            if (key.row->invFace && std::string_view(key.row->invFace) == spec.face)
-                invFaces_.push_back({key.key, picture, key.key->face(), picture->face()});
-    }
-
-    auto* arrow = new QLabel(this);
-    arrow->setObjectName("EImage");
-    arrow->setGeometry(TruncateTwipsToPixels(3720, 6120, 180, 180));
-    arrow->setPixmap(ArrowBitmap());
-    HideFromAssistiveTools(arrow);
+QWidget& CalculatorWindow::ControlNamed(std::string_view name) const {
+    const auto built = std::find_if(surface_.begin(), surface_.end(),
+                                    [name](const SurfaceWidget& control) { return control.row->name == name; });
+    if (built == surface_.end()) qFatal("The keypad places a key in %s, which the surface does not have", name.data());
+    return *built->widget;
 }
 
 }  // namespace kelvo

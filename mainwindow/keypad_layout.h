@@ -1,10 +1,12 @@
 // SPDX-FileCopyrightText: 2026 The Kelvo's Calculator developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The main window's keys and hidden pictures as data: each with its design
-// rectangle (twips) and tool tip. Faces and handlers of the keys come from
-// the engine's key table, joined by control name when the window is built;
-// the other controls are in surface_controls.h.
+// The main window's keys as data: each with its design rectangle (twips) and
+// tool tip. A key's name, faces and handler are its row of the engine's key
+// table, which it names by Key, so a key placed here is always one the
+// table has; the other controls are in surface_controls.h.
 #pragma once
+
+#include "engine/key_table.h"
 
 #include <vector>
 
@@ -14,14 +16,13 @@ namespace kelvo {
 enum class KeyDuty {
     None,
     FirstFocus,   // holds the focus when the window opens
-    PressedLook,  // shows a darker face while pressed
+    PressedLook,  // shows its pressed face while the mouse holds it down
     SwitchesOff,  // saves the settings and closes the window
 };
 
-// Where a picture key of the keypad, the side bar or the statistics strip
-// stands; its row in the key table has the same control name.
+// Where a picture key of the keypad, the side bar or the statistics strip stands.
 struct KeySpec {
-    const char* name;  // the control's name; arrays as "NumberImg7"
+    Key key;
     int left, top, width, height;  // twips, from the container's corner
     const char* toolTip;
     const char* container = nullptr;  // a frame of the surface holding the key, else the window
@@ -29,25 +30,5 @@ struct KeySpec {
     KeyDuty duty = KeyDuty::None;
 };
 const std::vector<KeySpec>& KeypadKeys();
-
-// What a hidden picture is kept for.
-enum class PictureDuty {
-    FaceStore,    // a face for a key to show (an Inv alternate), or none at all
-    PressedFace,  // the +/- key's face while pressed
-    Scratch,      // holds a key's own face while it shows another
-};
-
-// A picture that is no key: it only holds a face.
-struct PictureSpec {
-    const char* name;
-    int left, top, width, height;  // twips
-    const char* face;  // face id, see key_faces.h; nullptr for an empty holder
-    PictureDuty duty = PictureDuty::FaceStore;
-};
-
-// The hidden strip's pictures: the Inv alternates (SImgS0-5), the pressed
-// +/- face, the two spare faces and the empty scratch holder TempImg. They lie
-// below every outline, so none can be seen or clicked.
-const std::vector<PictureSpec>& HiddenStripPictures();
 
 }  // namespace kelvo

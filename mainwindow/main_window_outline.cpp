@@ -26,30 +26,30 @@ constexpr int SideBarRightPastKeypadRight = 130;
 }  // namespace
 
 QSize CalculatorWindow::LargestOutlineSize() const {
-    return {RegionPoints.Right + SideBarRightPastKeypadRight, KeypadHeight + StatisticsStripHeight};
+    return {Edges.Right + SideBarRightPastKeypadRight, KeypadHeight + StatisticsStripHeight};
 }
 
-QRegion CalculatorWindow::ShapeMainWindow() {
-    RegionEdges& edges = RegionPoints;
+QRegion CalculatorWindow::OutlineWithoutSideBar() {
+    OutlineEdges& edges = Edges;
     edges.Top = 0;
     edges.Bottom = edges.Top + KeypadHeight + (StatsOpen ? StatisticsStripHeight : 0);
-    WindowRegion_ = RoundRectRegion({edges.Left, edges.Top, edges.Right, edges.Bottom, RegionCorner});
-    return WindowRegion_;
+    outline_ = RoundRectRegion({edges.Left, edges.Top, edges.Right, edges.Bottom, OutlineCorner});
+    return outline_;
 }
 
-QRegion CalculatorWindow::ShapeMainWindowWithSideBar() {
-    RegionEdges& edges = RegionPoints;
+QRegion CalculatorWindow::OutlineWithSideBar() {
+    OutlineEdges& edges = Edges;
     edges.Top = 0;
-    const QRegion main = RoundRectRegion({edges.Left, edges.Top, edges.Right, edges.Bottom, RegionCorner});
+    const QRegion main = RoundRectRegion({edges.Left, edges.Top, edges.Right, edges.Bottom, OutlineCorner});
     const QRegion sideBar = RoundRectRegion({edges.Left + SideBarLeftPastKeypadLeft, edges.Top,
-                                             edges.Right + SideBarRightPastKeypadRight, edges.Bottom, RegionCorner});
-    WindowRegion_ = main.united(sideBar);
-    return WindowRegion_;
+                                             edges.Right + SideBarRightPastKeypadRight, edges.Bottom, OutlineCorner});
+    outline_ = main.united(sideBar);
+    return outline_;
 }
 
 void CalculatorWindow::ReshapeForOpenStrips() {
-    QRegion outline = ShapeMainWindow();
-    if (SideBarOpen) outline = ShapeMainWindowWithSideBar();
+    QRegion outline = OutlineWithoutSideBar();
+    if (SideBarOpen) outline = OutlineWithSideBar();
     ApplyOutline(outline);
 }
 

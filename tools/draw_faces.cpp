@@ -18,7 +18,7 @@ namespace {
 
 const QColor WindowBackground(255, 255, 192);
 
-enum class Family { Standard, Trigonometric, Power, Stack, Total, Pressed };
+enum class Family { Standard, Trigonometric, Power, Stack, Pressed };
 
 struct Colours {
     QColor body;
@@ -33,7 +33,6 @@ Colours ColoursOf(Family family) {
     case Family::Trigonometric: return {dustyRose, QColor(0, 92, 194)};
     case Family::Power: return {QColor(179, 179, 0), QColor(179, 0, 0)};
     case Family::Stack: return {QColor(88, 88, 88), QColor(136, 136, 136)};
-    case Family::Total: return {QColor(176, 88, 43), khaki};
     case Family::Pressed: return {QColor(106, 17, 0), khaki};
     }
     return {dustyRose, khaki};
@@ -231,8 +230,6 @@ std::vector<Face> Faces() {
         {"cstk", {Text("CStk")}, Family::Stack},
         {"sigmaplus", {Text(sigma), Text("+")}, S},
         {"sigmaminus", {Text(sigma), MinusSign()}, S},
-        {"sigmatotal", {Text(sigma + "T")}, Family::Total},
-        {"pi_pressed", {Text(pi, 1.1)}, Family::Pressed},
         {"square", {Text("x"), Raised("2")}, S},
         {"exp", {Text("e"), Raised("x")}, S},
         {"tenpower", {Text("10"), Raised("x")}, S},
@@ -337,19 +334,6 @@ QImage DrawIcon(int size) {
     return WithBinaryTransparency(art, coverage).convertToFormat(QImage::Format_Indexed8, Qt::ThresholdDither);
 }
 
-// A red arrow pointing right on white, 12 x 12.
-QImage DrawArrowBitmap() {
-    QImage image(12, 12, QImage::Format_RGB32);
-    image.fill(Qt::white);
-    QPainter p(&image);
-    p.setPen(Qt::NoPen);
-    p.setBrush(Qt::red);
-    p.drawRect(1, 5, 6, 2);
-    p.drawPolygon(QPolygon({QPoint(6, 2), QPoint(11, 6), QPoint(6, 10)}));
-    p.end();
-    return image;
-}
-
 bool Save(const QImage& image, const QString& path) {
     if (image.save(path, "PNG", 9)) return true;
     std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
@@ -386,7 +370,6 @@ int main(int argc, char* argv[]) {
     assets.mkpath("icons");
     for (int size : {16, 24, 32, 48, 64, 128, 256})
         ok = Save(DrawIcon(size), assets.filePath(QString("icons/%1.png").arg(size))) && ok;
-    ok = Save(DrawArrowBitmap(), assets.filePath("arrow.png")) && ok;
 
     return ok ? 0 : 1;
 }

@@ -28,11 +28,11 @@ TapeForm::TapeForm(QWidget* owner) : QWidget(owner, Qt::Window) {
     TPrintCmd = new QPushButton("Print", this);
     TPrintCmd->setObjectName("TPrintCmd");
     TPrintCmd->setGeometry(0, 0, 50, 22);
-    connect(TPrintCmd, &QPushButton::clicked, this, &TapeForm::TPrintCmd_Click);
+    connect(TPrintCmd, &QPushButton::clicked, this, &TapeForm::PrintTape);
     TClearCmd = new QPushButton("Clear", this);
     TClearCmd->setObjectName("TClearCmd");
     TClearCmd->setGeometry(49, 0, 43, 22);
-    connect(TClearCmd, &QPushButton::clicked, this, &TapeForm::TClearCmd_Click);
+    connect(TClearCmd, &QPushButton::clicked, this, &TapeForm::ClearTape);
 
     // A log the user reads, selects and prints but does not edit: typing
     // into it would break the columns and what Clear takes away. A day's
@@ -65,7 +65,7 @@ std::unique_ptr<QTextDocument> TapeForm::PrintedTape() const {
 
 // Printing goes straight to the default printer. Without one there is
 // nowhere to print to, and the user is told so rather than left guessing.
-void TapeForm::TPrintCmd_Click() {
+void TapeForm::PrintTape() {
     const PrintOutcome outcome = PrintOnDefaultPrinter(*PrintedTape());
     if (outcome == PrintOutcome::Printed) return;
     const bool noPrinter = outcome == PrintOutcome::NoPrinter;
@@ -80,7 +80,7 @@ void TapeForm::TPrintCmd_Click() {
 
 // The tape takes no typing, so its latest entry is always its end: Clear
 // empties it.
-void TapeForm::TClearCmd_Click() { TapeRTB->Clear(); }
+void TapeForm::ClearTape() { TapeRTB->Clear(); }
 
 void TapeForm::resizeEvent(QResizeEvent*) {
     TapeRTB->resize(width(), std::max(0, height() - TPrintCmd->height()));

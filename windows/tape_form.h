@@ -29,8 +29,8 @@ public:
     // nothing is selected, with its fonts, underlines and colours.
     std::unique_ptr<QTextDocument> PrintedTape() const;
 
-    void TPrintCmd_Click();
-    void TClearCmd_Click();
+    void PrintTape();
+    void ClearTape();
 
     TapeView* TapeRTB = nullptr;
 

@@ -233,7 +233,7 @@ def nothing_hidden(main):
     controls = list(descendants(main))
     unnamed = [c.getRoleName() for c in controls if not c.name]
     check("every control of the main window has a name", not unnamed, unnamed)
-    check("no picture of the hidden strip", not any(c.getRole() == pyatspi.ROLE_IMAGE for c in controls))
+    check("no bare picture among the controls", not any(c.getRole() == pyatspi.ROLE_IMAGE for c in controls))
     buttons = [c.name for c in controls if c.getRole() == pyatspi.ROLE_PUSH_BUTTON]
     check("47 keys, the About line, Const and Minimise, no more", len(buttons) == 50, len(buttons))
     check("no control is named '-'", "-" not in buttons and "Minimise" in buttons)

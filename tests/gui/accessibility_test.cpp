@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Kelvo's Calculator developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What assistive tools see: keys named for what they do (following Inv),
-// read-only named state boxes, nothing of the hidden strip, no press on a key
+// read-only named state boxes, nothing that is not shown, no press on a key
 // cut out of the outline, Tab row by row, the secondary windows' names, and
 // the words spoken after a key.
 #include "mainwindow/calculator_window.h"
@@ -64,7 +64,7 @@ private slots:
     // Every key, and every control of the surface a reader is shown.
     void everyControlHasAName() {
         CalculatorWindow w;
-        for (const KeySpec& key : KeypadKeys()) QVERIFY2(!NameOf(w, key.name).isEmpty(), key.name);
+        for (const KeySpec& key : KeypadKeys()) QVERIFY2(!NameOf(w, RowOf(key.key).control).isEmpty(), RowOf(key.key).control);
         for (const SurfaceControl& control : SurfaceControls())
             if (control.presented != Presented::Hidden)
                 QVERIFY2(!NameOf(w, control.name).isEmpty(), control.name);
@@ -176,7 +176,7 @@ private slots:
             Press(w, button);
             QVERIFY2(!accessible->state().checked, button);
         }
-        w.StatBtn_Click();
+        w.ToggleStatistics();
         w.secondaryWindows().Statistics().close();
         QVERIFY(Accessible(w, "StatBtn")->state().checked);  // the strip stays open
         QVERIFY(!Accessible(w, "ConstsBtn")->state().checkable);
@@ -209,8 +209,7 @@ private slots:
     void nothingHiddenIsInTheTree() {
         CalculatorWindow w;
         const QStringList children = ChildNames(QAccessible::queryAccessibleInterface(&w));
-        for (const PictureSpec& picture : HiddenStripPictures()) QVERIFY2(!children.contains(picture.name), picture.name);
-        for (const char* hidden : {"EImage", "InText", "L2", "L3"}) QVERIFY2(!children.contains(hidden), hidden);
+        for (const char* hidden : {"InText", "L2", "L3"}) QVERIFY2(!children.contains(hidden), hidden);
         for (const char* shown : {"DisplayWin", "PlusImg", "Label1", "MinBtn", "Frame1", "ClrRegImg"})
             QVERIFY2(children.contains(shown), shown);
     }
@@ -227,7 +226,7 @@ private slots:
         Press(w, "NumberImg4");
         Press(w, "SumPlusImg");
         QCOMPARE(w.calculator().State().statistics.count, 0.0);
-        w.StatBtn_Click();
+        w.ToggleStatistics();
         QVERIFY(!Accessible(w, "SumPlusImg")->state().invisible);
         Press(w, "SumPlusImg");
         QCOMPARE(w.calculator().State().statistics.count, 1.0);
@@ -272,13 +271,13 @@ private slots:
         w.findChild<QWidget*>("PlusImg")->setFocus();
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget()->objectName(), QString("ClrRegImg"));  // the side bar ends the row
-        w.SideBarBtn_Click();  // the side bar closes under the focused key
+        w.ToggleStack();  // the side bar closes under the focused key
         QCOMPARE(QApplication::focusWidget()->objectName(), QString("EnterImg"));
     }
 
     void secondaryWindowsAreNamedWindows() {
         CalculatorWindow w;
-        w.StatBtn_Click();
+        w.ToggleStatistics();
         for (const char* key : {"NumberImg1", "NumberImg5", "EnterImg", "NumberImg2", "EnterImg", "SumPlusImg"})
             Press(w, key);
         Press(w, "TapeCmd");

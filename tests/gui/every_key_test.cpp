@@ -160,9 +160,10 @@ private slots:
                  QString("Switches between degrees and radians (Alt+D)"));
         QCOMPARE(w.findChild<QWidget*>("RclImg")->accessibleDescription(),
                  QString("Recall a number from a register to the display (Alt+R)"));
-        for (const KeySpec& key : KeypadKeys()) {
-            const QString keys = QString::fromStdString(KeyboardKeys(*FindKey(key.name)));
-            QVERIFY2(w.findChild<QWidget*>(key.name)->toolTip().endsWith("(" + keys + ")"), key.name);
+        for (const KeySpec& spec : KeypadKeys()) {
+            const KeyRow& key = RowOf(spec.key);
+            const QString keys = QString::fromStdString(KeyboardKeys(key));
+            QVERIFY2(w.findChild<QWidget*>(key.control)->toolTip().endsWith("(" + keys + ")"), key.control);
         }
     }
 

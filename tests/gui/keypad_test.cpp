@@ -19,9 +19,11 @@ using namespace kelvo;
 
 namespace {
 
-KeyButton* Key(CalculatorWindow& w, const QString& name) { return w.findChild<KeyButton*>(name); }
+KeyButton* KeyNamed(CalculatorWindow& w, const QString& name) { return w.findChild<KeyButton*>(name); }
 
-qint64 FaceOf(CalculatorWindow& w, const QString& name) { return Key(w, name)->face().cacheKey(); }
+qint64 FaceOf(CalculatorWindow& w, const QString& name) { return KeyNamed(w, name)->face().cacheKey(); }
+
+QImage ImageOf(const QPixmap& face) { return face.toImage(); }
 
 // Colours a face must show: its body fills most of it, and its legend is
 // drawn in exactly the legend colour somewhere.
@@ -33,7 +35,6 @@ const Family Standard{qRgb(178, 90, 90), qRgb(179, 180, 90)};
 const Family Trigonometric{qRgb(178, 90, 90), qRgb(0, 92, 194)};
 const Family Power{qRgb(179, 179, 0), qRgb(179, 0, 0)};
 const Family StackKeys{qRgb(88, 88, 88), qRgb(136, 136, 136)};
-const Family Total{qRgb(176, 88, 43), qRgb(179, 180, 90)};
 const Family Pressed{qRgb(106, 17, 0), qRgb(179, 180, 90)};
 
 }  // namespace
@@ -128,18 +129,6 @@ private slots:
         row("SumPlusImg", {24, 245, 40, 29});
         row("SigmaMinusImg", {68, 245, 40, 29});
         row("Frame2", {16, 286, 464, 53});
-        // Hidden strip.
-        row("SImgS0", {294, 415, 44, 33});
-        row("SImgS1", {312, 416, 44, 33});
-        row("SImgS2", {336, 416, 44, 33});
-        row("SImgS3", {360, 416, 44, 33});
-        row("SImgS4", {384, 416, 44, 33});
-        row("SImgS5", {408, 416, 44, 33});
-        row("PMImg2", {14, 422, 44, 33});
-        row("SigmaAvgImg", {56, 422, 44, 33});
-        row("SigmaTotalImg", {112, 422, 44, 33});
-        row("TempImg", {299, 455, 33, 25});
-        row("EImage", {248, 408, 12, 12});
     }
 
     void controlsStandAtTheirPlaces() {
@@ -162,7 +151,7 @@ private slots:
 
     void surfaceAndTitleStripLookAsDesigned() {
         CalculatorWindow w;
-        QCOMPARE(w.size(), QSize(613, 350));  // the largest outline; the hidden strip lies below
+        QCOMPARE(w.size(), QSize(613, 350));  // the largest outline
         QCOMPARE(w.palette().color(QPalette::Window), QColor(255, 255, 192));
         QCOMPARE(w.windowTitle(), QString("Kelvo's Calculator"));
         QCOMPARE(w.windowIcon().pixmap(48, 48).size(), QSize(48, 48));
@@ -184,33 +173,37 @@ private slots:
 
     void facesShowTheirFamilyColours_data() {
         QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("faceId");  // a face no key shows until pressed or Inv
         QTest::addColumn<Family>("family");
         QTest::addColumn<QSize>("size");
         const QSize key(44, 33);
         for (int i = 0; i <= 15; ++i)
-            QTest::addRow("NumberImg%d", i) << QString("NumberImg%1").arg(i) << Standard << key;
+            QTest::addRow("NumberImg%d", i) << QString("NumberImg%1").arg(i) << QString() << Standard << key;
         for (const char* name : {"DPImg", "PMImg", "ClrImg", "CeImg", "PlusImg", "MinusImg", "MultiplyImg",
                                  "DivideImg", "PercentImg", "Xup2Img", "XupYImg", "SqrImg", "LnImg", "LogImg", "PiImg",
                                  "InvImg", "StoImg", "RclImg", "MRImg", "MPlusImg", "MClrImg", "SumPlusImg",
-                                 "SigmaMinusImg", "SImgS0", "SImgS1", "SImgS2", "SImgS3", "SImgS4", "SImgS5"})
-            QTest::newRow(name) << QString(name) << Standard << key;
-        QTest::newRow("EnterImg") << QString("EnterImg") << Standard << QSize(100, 33);
-        QTest::newRow("ClrRegImg") << QString("ClrRegImg") << Standard << QSize(100, 33);
-        for (const char* name : {"TrigImg0", "TrigImg1", "TrigImg2"}) QTest::newRow(name) << QString(name) << Trigonometric << key;
-        QTest::newRow("OffImg") << QString("OffImg") << Power << key;
-        QTest::newRow("RDImg") << QString("RDImg") << StackKeys << key;
-        QTest::newRow("CStkImg") << QString("CStkImg") << StackKeys << key;
-        QTest::newRow("SigmaTotalImg") << QString("SigmaTotalImg") << Total << key;
-        QTest::newRow("PMImg2") << QString("PMImg2") << Pressed << key;
-        QTest::newRow("SigmaAvgImg") << QString("SigmaAvgImg") << Pressed << key;
+                                 "SigmaMinusImg"})
+            QTest::newRow(name) << QString(name) << QString() << Standard << key;
+        for (const char* id : {"square", "power", "exp", "exchange", "tenpower", "e"})
+            QTest::newRow(id) << QString() << QString(id) << Standard << key;
+        QTest::newRow("EnterImg") << QString("EnterImg") << QString() << Standard << QSize(100, 33);
+        QTest::newRow("ClrRegImg") << QString("ClrRegImg") << QString() << Standard << QSize(100, 33);
+        for (const char* name : {"TrigImg0", "TrigImg1", "TrigImg2"})
+            QTest::newRow(name) << QString(name) << QString() << Trigonometric << key;
+        QTest::newRow("OffImg") << QString("OffImg") << QString() << Power << key;
+        QTest::newRow("RDImg") << QString("RDImg") << QString() << StackKeys << key;
+        QTest::newRow("CStkImg") << QString("CStkImg") << QString() << StackKeys << key;
+        QTest::newRow("plusminus_pressed") << QString() << QString("plusminus_pressed") << Pressed << key;
     }
 
     void facesShowTheirFamilyColours() {
         QFETCH(QString, name);
+        QFETCH(QString, faceId);
         QFETCH(Family, family);
         QFETCH(QSize, size);
         CalculatorWindow w;
-        const QImage face = Key(w, name)->face().toImage().convertToFormat(QImage::Format_ARGB32);
+        const QPixmap shown = name.isEmpty() ? KeyFace(faceId) : KeyNamed(w, name)->face();
+        const QImage face = shown.toImage().convertToFormat(QImage::Format_ARGB32);
         QCOMPARE(face.size(), size);
         QHash<QRgb, int> counts;
         bool binaryAlpha = true;
@@ -243,31 +236,26 @@ private slots:
         }
     }
 
-    // Five keys trade faces with their stock alternates while Inv is on; the
-    // rest keep theirs.
+    // Five keys show their Inv faces while Inv is on; the rest keep theirs.
     void invSwapsFiveFacesBackAndForth() {
         CalculatorWindow w;
         const QStringList keys = {"SqrImg", "LnImg", "LogImg", "Xup2Img", "PiImg"};
-        const QStringList alternates = {"SImgS0", "SImgS2", "SImgS4", "SImgS3", "SImgS5"};
+        const QStringList invFaces = {"square", "exp", "tenpower", "exchange", "e"};
         QHash<QString, qint64> before;
-        for (const QString& name : keys + alternates + QStringList{"XupYImg", "SImgS1", "TrigImg0"})
-            before[name] = FaceOf(w, name);
+        for (const QString& name : keys + QStringList{"XupYImg", "TrigImg0"}) before[name] = FaceOf(w, name);
 
-        QTest::mouseClick(Key(w, "InvImg"), Qt::LeftButton);
+        QTest::mouseClick(KeyNamed(w, "InvImg"), Qt::LeftButton);
         QVERIFY(w.calculator().State().inverse);
-        for (int i = 0; i < keys.size(); ++i) {
-            QCOMPARE(FaceOf(w, keys[i]), before[alternates[i]]);
-            QCOMPARE(FaceOf(w, alternates[i]), before[keys[i]]);
-        }
-        for (const char* unchanged : {"XupYImg", "SImgS1", "TrigImg0"}) QCOMPARE(FaceOf(w, unchanged), before[unchanged]);
+        for (int i = 0; i < keys.size(); ++i) QCOMPARE(ImageOf(KeyNamed(w, keys[i])->face()), ImageOf(KeyFace(invFaces[i])));
+        for (const char* unchanged : {"XupYImg", "TrigImg0"}) QCOMPARE(FaceOf(w, unchanged), before[unchanged]);
 
-        QTest::mouseClick(Key(w, "InvImg"), Qt::LeftButton);
+        QTest::mouseClick(KeyNamed(w, "InvImg"), Qt::LeftButton);
         QVERIFY(!w.calculator().State().inverse);
         for (auto it = before.begin(); it != before.end(); ++it) QCOMPARE(FaceOf(w, it.key()), it.value());
     }
 
-    // What happens before the press: nothing, a pending Sto, Inv swaps that
-    // used the scratch picture, a pending Rcl.
+    // What happens before the press: nothing, a pending Sto, Inv swapping
+    // faces, a pending Rcl.
     void plusMinusShowsItsPressedFace_data() {
         QTest::addColumn<QStringList>("before");
         QTest::addColumn<bool>("pressedLook");
@@ -283,26 +271,26 @@ private slots:
         QFETCH(QStringList, before);
         QFETCH(bool, pressedLook);
         CalculatorWindow w;
-        for (const QString& key : before) QTest::mouseClick(Key(w, key), Qt::LeftButton);
-        KeyButton* pm = Key(w, "PMImg");
-        const qint64 ordinary = pm->face().cacheKey();
-        const qint64 dark = FaceOf(w, "PMImg2");
+        for (const QString& key : before) QTest::mouseClick(KeyNamed(w, key), Qt::LeftButton);
+        KeyButton* pm = KeyNamed(w, "PMImg");
+        const QImage ordinary = ImageOf(pm->face());
+        const QImage dark = ImageOf(KeyFace("plusminus_pressed"));
 
         QTest::mousePress(pm, Qt::LeftButton);
-        QCOMPARE(pm->face().cacheKey(), pressedLook ? dark : ordinary);
+        QCOMPARE(ImageOf(pm->face()), pressedLook ? dark : ordinary);
         QTest::mouseRelease(pm, Qt::LeftButton);
-        QCOMPARE(pm->face().cacheKey(), ordinary);
+        QCOMPARE(ImageOf(pm->face()), ordinary);
 
         // A second press works the same way.
         QTest::mousePress(pm, Qt::LeftButton);
-        QCOMPARE(pm->face().cacheKey(), w.calculator().RegisterPending() ? ordinary : dark);
+        QCOMPARE(ImageOf(pm->face()), w.calculator().RegisterPending() ? ordinary : dark);
         QTest::mouseRelease(pm, Qt::LeftButton);
-        QCOMPARE(pm->face().cacheKey(), ordinary);
+        QCOMPARE(ImageOf(pm->face()), ordinary);
     }
 
     void plusMinusSurvivesASecondButtonDuringThePress() {
         CalculatorWindow w;
-        KeyButton* pm = Key(w, "PMImg");
+        KeyButton* pm = KeyNamed(w, "PMImg");
         const qint64 ordinary = pm->face().cacheKey();
         QTest::mousePress(pm, Qt::LeftButton);
         QTest::mousePress(pm, Qt::RightButton);
@@ -337,7 +325,7 @@ private slots:
         for (const QString& button : buttons) QTest::mouseClick(w.findChild<QAbstractButton*>(button), Qt::LeftButton);
         const QRegion mask = w.mask();
         QCOMPARE(mask.boundingRect(), bounds);
-        QCOMPARE(w.WindowRegion(), mask);
+        QCOMPARE(w.Outline(), mask);
         const int bottom = bounds.bottom();
         // Corners cut by the 25-pixel ellipse; edges and middle inside.
         QVERIFY(!mask.contains(QPoint(8, 0)));
@@ -356,7 +344,7 @@ private slots:
         QCOMPARE(mask.contains(QPoint(612, 116)), sideBar);
         QVERIFY(!mask.contains(QPoint(613, 116)));
         QCOMPARE(mask.contains(QPoint(550, bottom - 12)), sideBar);
-        // The hidden strip never shows.
+        // Nothing below the outline shows.
         QVERIFY(!mask.intersects(QRect(0, 408, 926, 115)));
     }
 
@@ -373,7 +361,7 @@ private slots:
 
     void stackWindowClosedByTheUserComesBackWithTheStack() {
         CalculatorWindow w;
-        for (const char* key : {"NumberImg4", "EnterImg", "NumberImg2"}) QTest::mouseClick(Key(w, key), Qt::LeftButton);
+        for (const char* key : {"NumberImg4", "EnterImg", "NumberImg2"}) QTest::mouseClick(KeyNamed(w, key), Qt::LeftButton);
         w.secondaryWindows().Stack().close();  // deletes it
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(!w.secondaryWindows().HasStack());
@@ -386,17 +374,17 @@ private slots:
         CalculatorWindow w;
         QTest::mouseClick(w.findChild<QAbstractButton*>("SideBarBtn"), Qt::LeftButton);
         for (const char* key : {"NumberImg1", "EnterImg", "NumberImg2", "EnterImg", "NumberImg3"})
-            QTest::mouseClick(Key(w, key), Qt::LeftButton);
+            QTest::mouseClick(KeyNamed(w, key), Qt::LeftButton);
         const std::array<double, 4> before = w.calculator().State().stack;
-        QTest::mouseClick(Key(w, "RDImg"), Qt::LeftButton);
+        QTest::mouseClick(KeyNamed(w, "RDImg"), Qt::LeftButton);
         QCOMPARE(w.calculator().State().stack, (std::array<double, 4>{before[1], before[2], before[3], before[0]}));
-        QTest::mouseClick(Key(w, "CStkImg"), Qt::LeftButton);
+        QTest::mouseClick(KeyNamed(w, "CStkImg"), Qt::LeftButton);
         QCOMPARE(w.calculator().State().stack, (std::array<double, 4>{}));
 
         CalculatorState stored = w.calculator().State();
         stored.registers[7] = 5;
         w.calculator().Restore(stored);
-        QTest::mouseClick(Key(w, "ClrRegImg"), Qt::LeftButton);
+        QTest::mouseClick(KeyNamed(w, "ClrRegImg"), Qt::LeftButton);
         QCOMPARE(w.calculator().Registers()[7].Value, 0.0);
     }
 };

@@ -66,9 +66,9 @@ private slots:
         QCOMPARE(w.findChild<QLineEdit*>("MsgWin1")->text(), QString(""));
         QCOMPARE(w.pos(), QPoint(7, 7));  // 100 twips
         QVERIFY(w.windowFlags() & Qt::FramelessWindowHint);
-        QCOMPARE(w.RegionPoints.Left, 8);
-        QCOMPARE(w.RegionPoints.Right, 483);
-        QCOMPARE(w.RegionCorner, 25);
+        QCOMPARE(w.Edges.Left, 8);
+        QCOMPARE(w.Edges.Right, 483);
+        QCOMPARE(w.OutlineCorner, 25);
     }
 
     void clickedKeysDriveTheCalculator() {
@@ -114,7 +114,7 @@ private slots:
             CalculatorWindow w;
             w.calculator().SetDecimalPlacesText("5");
             w.move(300, 200);
-            w.OffImg_Click();
+            w.SwitchOff();
         }
         QSettings store(CalculatorSettings::FilePath(), QSettings::IniFormat);
         QCOMPARE(store.value("DecimalPlaces/Default").toString(), QString("5"));

@@ -31,10 +31,10 @@ private:
     // Opens the statistics or About window the way the user does.
     static QWidget& Open(CalculatorWindow& w, const QString& which) {
         if (which == "statistics") {
-            w.StatBtn_Click();
+            w.ToggleStatistics();
             return w.secondaryWindows().Statistics();
         }
-        w.Label1_Click();
+        w.ShowAbout();
         return w.secondaryWindows().About();
     }
 

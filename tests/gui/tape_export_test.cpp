@@ -130,7 +130,7 @@ private slots:
         FillTape(tape);
         QCOMPARE(SaveTape(tape.TapeRTB->Log(), tape.TapeRTB->font(), Path("tape.txt")), QString());
         QCOMPARE(ReadFile(Path("tape.txt")), TapeText);
-        tape.TClearCmd_Click();
+        tape.ClearTape();
         QCOMPARE(SaveTape(tape.TapeRTB->Log(), tape.TapeRTB->font(), Path("tape.txt")), QString());
         QCOMPARE(ReadFile(Path("tape.txt")), QString());
     }
