@@ -41,8 +41,9 @@ void RunSession(benchmark::State& state, const Session& session) {
     calculator.SetDecimalPlacesText("2");
     for (auto _ : state) {
         for (kelvo::KeyHandler key : keys) key(calculator);
-        // What the window hands the register file's writer after each key.
+        // What the window takes after each key: the register file's changes and the tape.
         benchmark::DoNotOptimize(calculator.TakeRegisterChanges());
+        benchmark::DoNotOptimize(calculator.TakeTape());
         benchmark::DoNotOptimize(calculator.State());
         benchmark::ClobberMemory();
     }

@@ -21,7 +21,7 @@ void Calculator::TwoOperandKey(StoreOperation storeOperation, const std::string&
     }
     EndPendingRegister();
 
-    RefreshDisplay();
+    ShowX();
     std::string operand = state_.entry;
     // The operand line of a subtraction shows the magnitude.
     if (operation == '-' && !operand.empty() && operand.front() == '-') operand.erase(0, 1);
@@ -49,7 +49,7 @@ void Calculator::TwoOperandKey(StoreOperation storeOperation, const std::string&
     }
     state_.entryFinished = true;
     StackDrop();
-    RefreshDisplay();
+    ShowX();
     PrintTape(state_.entry, "=", false);
 }
 
@@ -61,7 +61,7 @@ void Calculator::Percent() {
         return;
     }
     X() = percent;
-    RefreshDisplay();
+    ShowX();
     state_.entryFinished = true;
 }
 

@@ -6,6 +6,8 @@
 
 #include "engine/number_text.h"
 
+#include <utility>
+
 namespace kelvo {
 
 Calculator::Calculator(CalculatorShell& shell) : shell_(shell) {
@@ -19,7 +21,7 @@ void Calculator::Start() {
     state_.pending = PendingRegister::None;
     state_.memory = 0;
     state_.typed.message.reset();
-    RefreshDisplay();
+    ShowX();
     state_.entryFinished = true;
 }
 
@@ -44,8 +46,10 @@ void Calculator::ShowErrorIndicator(const std::string& detail) {
 }
 
 void Calculator::PrintTape(const std::string& number, const std::string& label, bool underlined) {
-    shell_.TapePrint(MakeTapeEntry(number, label, underlined));
+    tape_.push_back(MakeTapeEntry(number, label, underlined));
 }
+
+std::vector<TapeEntry> Calculator::TakeTape() { return std::exchange(tape_, {}); }
 
 void Calculator::ShowMathError(const std::string& text, const std::string& title) { shell_.MessageBox(text, title); }
 
@@ -53,7 +57,7 @@ void Calculator::CancelPendingRegister() {
     state_.pending = PendingRegister::None;
     state_.prompt.clear();
     state_.typed.message.reset();
-    RefreshDisplay();
+    ShowX();
     state_.entryFinished = true;
 }
 

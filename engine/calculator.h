@@ -7,9 +7,9 @@
 
 #include "engine/calculator_shell.h"
 #include "engine/calculator_state.h"
-#include "engine/recent_texts.h"
 #include "engine/register_entry.h"
 #include "engine/shown_texts.h"
+#include "engine/tape_entry.h"
 #include "engine/undo_history.h"
 
 #include <array>
@@ -106,6 +106,9 @@ public:
     // travels as what it did, not as the value it left.
     std::vector<RegisterChange> TakeRegisterChanges();
 
+    // The tape entries the keys printed since the last call, oldest first.
+    std::vector<TapeEntry> TakeTape();
+
     // --- the clipboard (clipboard.cpp)
     // Copies X as the stack window shows it, in full.
     void CopyX();
@@ -153,11 +156,8 @@ private:
     // entry without a number (a lone "." or "-") reads as 0.
     double XAsShown() const;
 
-    void ShowStack();
     // X in the display format, as a finished number shows it.
     void ShowX();
-    void RefreshDisplay();
-    void ShowStatistics();
     void ApplyDecimalPlaces();
     void CompleteStore();
     void CompleteRecall();
@@ -185,8 +185,8 @@ private:
     // The registers' names in the file's code page; values are in the state.
     std::array<std::string, RegisterCount> registerNames_;
     unsigned registerOperationsDone_ = 0;
-    RecentTexts stackTexts_;
     std::vector<RegisterChange> registerChanges_;
+    std::vector<TapeEntry> tape_;
     UndoHistory<CalculatorState> history_;
     bool historyMoved_ = false;  // the step running undid, redid or forgot steps
 };

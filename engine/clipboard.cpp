@@ -25,7 +25,7 @@ bool Calculator::PasteX(const std::string& text) {
     EndPendingRegister();
     StackLift();
     X() = *value;
-    RefreshDisplay();
+    ShowX();
     state_.entryFinished = true;
     return true;
 }

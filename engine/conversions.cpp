@@ -30,7 +30,7 @@ void Calculator::ConvertLength() {
     state_.length = inches ? LengthUnit::Centimetres : LengthUnit::Inches;
     state_.typed.length.reset();
     X() = result;
-    RefreshDisplay();
+    ShowX();
 }
 
 void Calculator::ConvertTemperature() {
@@ -41,7 +41,7 @@ void Calculator::ConvertTemperature() {
     state_.temperature = fahrenheit ? TemperatureUnit::Celsius : TemperatureUnit::Fahrenheit;
     state_.typed.temperature.reset();
     X() = result;
-    RefreshDisplay();
+    ShowX();
 }
 
 void Calculator::ConvertDistance() {
@@ -67,7 +67,7 @@ void Calculator::ConvertDistance() {
     if (next != DistanceUnit::Unnamed) state_.typed.distance.reset();
     state_.distance = next;
     X() = result;
-    RefreshDisplay();
+    ShowX();
     state_.entryFinished = true;
 }
 

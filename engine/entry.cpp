@@ -92,7 +92,6 @@ void Calculator::Digit(int digit) {
     state_.entry = keyed;
     X() = value;
     shell_.DigitSoundRequest();
-    ShowStack();
 }
 
 void Calculator::DecimalPoint() {
@@ -100,7 +99,6 @@ void Calculator::DecimalPoint() {
     if (state_.entryFinished) {
         StackLift();
         X() = XAsShown();
-        ShowStack();
         state_.entry.clear();
         state_.entryFinished = false;
     }
@@ -115,7 +113,7 @@ void Calculator::ChangeSign() {
     EndPendingRegister();
     X() = X() * -1;
     if (state_.entryFinished) {
-        RefreshDisplay();
+        ShowX();
         return;
     }
     std::string& keyed = state_.entry;
@@ -123,7 +121,6 @@ void Calculator::ChangeSign() {
         keyed.erase(0, 1);
     else
         keyed.insert(0, "-");
-    ShowStack();
 }
 
 void Calculator::ClearEntry() {
@@ -137,7 +134,7 @@ void Calculator::ClearEntry() {
         return;
     }
     X() = 0;
-    RefreshDisplay();
+    ShowX();
     state_.entryFinished = true;
 }
 
@@ -163,14 +160,13 @@ void Calculator::Backspace() {
     state_.entry = shortText.substr(0, shortText.size() - 1);
     state_.entryFinished = false;
     X() = LeadingValue(state_.entry);
-    ShowStack();
 }
 
 void Calculator::Enter() {
     if (RegisterPending()) return;
     X() = XAsShown();
     StackLift();
-    RefreshDisplay();
+    ShowX();
     state_.entryFinished = true;
     PrintTape(state_.entry, ">", false);
 }
@@ -223,7 +219,7 @@ void Calculator::ApplyDecimalPlaces() {
     EndPendingRegister();
     if (LeadingValue(state_.places) > 15) SetDecimalPlacesText("15");
     if (!(LeadingValue(state_.places) > 0)) SetDecimalPlacesText("0");
-    RefreshDisplay();
+    ShowX();
 }
 
 void Calculator::SetDecimalPlaces(int places) { SetDecimalPlacesText(std::to_string(places)); }

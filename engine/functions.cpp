@@ -25,7 +25,7 @@ void Calculator::SquareRoot() {
         return;
     }
     X() = result;
-    RefreshDisplay();
+    ShowX();
     PrintTape(state_.entry, state_.inverse ? "Sqr" : "Sqrt", false);
     state_.entryFinished = true;
 }
@@ -42,7 +42,7 @@ void Calculator::Reciprocal() {
         }
         X() = reciprocal;
     }
-    RefreshDisplay();
+    ShowX();
     state_.entryFinished = true;
 }
 
@@ -54,7 +54,7 @@ void Calculator::Power() {
         return;
     }
     X() = power;
-    RefreshDisplay();
+    ShowX();
     state_.entryFinished = true;
 }
 
@@ -69,7 +69,7 @@ void Calculator::CommonLog() {
     }
     X() = result;
     if (inverse) ToggleInverse();
-    RefreshDisplay();
+    ShowX();
     PrintTape(state_.entry, inverse ? "10^x" : "Log", false);
     state_.entryFinished = true;
 }
@@ -84,7 +84,7 @@ void Calculator::NaturalLog() {
     }
     X() = result;
     if (inverse) ToggleInverse();
-    RefreshDisplay();
+    ShowX();
     state_.entryFinished = true;
     PrintTape(state_.entry, inverse ? "e^x" : "Ln", false);
 }
@@ -93,7 +93,7 @@ void Calculator::Pi() {
     if (RegisterPending()) return;
     StackLift();
     X() = state_.inverse ? EValue : PiValue;
-    RefreshDisplay();
+    ShowX();
     state_.entryFinished = true;
 }
 

@@ -69,7 +69,7 @@ void Calculator::CompleteStore() {
     else
         ShowOverflowError();
 
-    RefreshDisplay();
+    ShowX();
     state_.entryFinished = true;
     state_.pending = PendingRegister::None;
     state_.prompt.clear();
@@ -80,7 +80,6 @@ void Calculator::Recall() {
     if (RegisterPending()) return;
     // X becomes the value as displayed; a display without a number reads as 0.
     X() = XAsShown();
-    ShowStack();
     StartPending(PendingRegister::Recall);
 }
 
@@ -90,7 +89,7 @@ void Calculator::CompleteRecall() {
     X() = state_.registers[number];
     state_.registerName = RegisterNameForDisplay(registerNames_[number]);
     ++registerOperationsDone_;
-    RefreshDisplay();
+    ShowX();
     state_.entryFinished = true;
     state_.pending = PendingRegister::None;
     state_.prompt.clear();
@@ -120,7 +119,7 @@ void Calculator::MemoryRecall() {
     if (RegisterPending()) return;
     StackLift();
     X() = state_.memory;
-    RefreshDisplay();
+    ShowX();
     state_.entryFinished = true;
 }
 

@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "engine/shown_texts.h"
 
+#include "engine/number_text.h"
+
 #include <algorithm>
 #include <iterator>
 
@@ -64,6 +66,17 @@ std::string TextOf(const CalculatorState& state, Box box) {
     case Box::RegisterName: return state.registerName;
     }
     return {};
+}
+
+std::array<std::string, 5> StackTexts(const CalculatorState& state) {
+    const auto& stack = state.stack;
+    return {GeneralText(stack[0]), GeneralText(stack[1]), GeneralText(stack[2]), GeneralText(stack[3]),
+            GeneralText(state.lastX)};
+}
+
+std::array<std::string, 3> StatisticsTexts(const CalculatorState& state) {
+    const Statistics& sums = state.statistics;
+    return {GeneralText(sums.total), GeneralText(sums.count), GeneralText(sums.mean)};
 }
 
 std::string PendingText(const CalculatorState& state) {

@@ -6,6 +6,7 @@
 
 #include "engine/calculator_state.h"
 
+#include <array>
 #include <string>
 
 namespace kelvo {
@@ -19,6 +20,12 @@ const char* StoreOperationText(StoreOperation operation);
 
 // What a box shows: a text typed into it while that stands, else the value's text.
 std::string TextOf(const CalculatorState& state, Box box);
+// The stack window's X, Y, Z, T and Last X, and the statistics window's
+// total, count and mean: each in full (GeneralText), so that another program
+// reads a copied value back as the same number.
+std::array<std::string, 5> StackTexts(const CalculatorState& state);
+std::array<std::string, 3> StatisticsTexts(const CalculatorState& state);
+
 // The operation waiting for a register number ("Sto", "St+", "Rcl"), empty
 // when none waits. A store is named as its box shows it, since that is what
 // it will do; a recall does the same whatever was typed over its name.

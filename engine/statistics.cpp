@@ -32,16 +32,10 @@ void Calculator::StatisticsKey(double sign) {
         ShowOverflowError();
         return;
     }
-    RefreshDisplay();
+    ShowX();
     state_.entryFinished = true;
     // The next number keyed replaces X instead of pushing it.
     state_.liftEnabled = false;
-    ShowStatistics();
-}
-
-void Calculator::ShowStatistics() {
-    const Statistics& sums = state_.statistics;
-    shell_.ShowStatisticsLabels(GeneralText(sums.total), GeneralText(sums.count), GeneralText(sums.mean));
 }
 
 }  // namespace kelvo

@@ -90,7 +90,7 @@ void Calculator::Trig(TrigFunction function) {
     }
 
     X() = result;
-    RefreshDisplay();
+    ShowX();
     PrintTape(state_.entry, label, false);
     state_.entryFinished = true;
 }
@@ -106,7 +106,7 @@ void Calculator::ToggleAngleMode() {
     state_.angle = toRadians ? AngleMode::Radians : AngleMode::Degrees;
     state_.typed.angle.reset();
     X() = converted;
-    RefreshDisplay();
+    ShowX();
 }
 
 }  // namespace kelvo

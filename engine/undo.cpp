@@ -34,10 +34,7 @@ void Calculator::PutBack(const CalculatorState& kept, const std::string& tapeLab
     for (std::size_t i = 0; i < RegisterCount; ++i)
         if (std::bit_cast<std::uint64_t>(state_.registers[i]) != std::bit_cast<std::uint64_t>(kept.registers[i]))
             SetRegisterValue(static_cast<int>(i), kept.registers[i]);
-    const bool statisticsChange = state_.statistics != kept.statistics;
     state_ = kept;
-    ShowStack();
-    if (statisticsChange) ShowStatistics();
     PrintTape(Text(Box::Display), tapeLabel, false);
 }
 

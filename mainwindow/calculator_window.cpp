@@ -47,8 +47,8 @@ CalculatorWindow::CalculatorWindow(const RegisterFilePlace& registers, QWidget* 
 
 CalculatorWindow::CalculatorWindow(std::unique_ptr<RegisterWriter> own, RegisterWriter* shared, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint),
-      windows_(this),
-      shell_(*this, windows_),
+      windows_(this, calc_),
+      shell_(*this, [this] { PrintTape(); }),
       calc_(shell_),
       ownWriter_(std::move(own)),
       writer_(shared ? *shared : *ownWriter_) {
@@ -149,13 +149,14 @@ void CalculatorWindow::LineUpIndicatorRow() {
 }
 
 void CalculatorWindow::Drive(const std::function<void(Calculator&)>& step) {
-    const ShownTexts before = ListenerState();
+    const CalculatorState before = calc_.State();
     const unsigned registerOperations = calc_.RegisterOperationsDone();
-    if (calc_.State().pending == PendingRegister::Recall) TakeInOtherWrites();
+    if (before.pending == PendingRegister::Recall) TakeInOtherWrites();
     calc_.Press(step);
     writer_.Add(calc_.TakeRegisterChanges());
-    ShowEngineState();
-    ShownTexts after = ListenerState();
+    PrintTape();
+    ShowEngineState(before);
+    ShownTexts after = ListenerView(calc_.State());
     // The count tells a completed Sto or Rcl from one taken back, also when
     // both leave the same register number behind.
     if (calc_.RegisterOperationsDone() != registerOperations) {
@@ -164,35 +165,24 @@ void CalculatorWindow::Drive(const std::function<void(Calculator&)>& step) {
         const std::string& name = calc_.Registers()[static_cast<std::size_t>(reached)].Name;
         after.completedName = EngineText(RegisterNameForDisplay(name)).trimmed();
     }
-    AnnounceAtFocus(ResultSpeech(before, after));
+    AnnounceAtFocus(ResultSpeech(ListenerView(before), after));
+}
+
+void CalculatorWindow::PrintTape() {
+    for (const TapeEntry& entry : calc_.TakeTape()) windows_.Tape().TapePrint(entry);
 }
 
 void CalculatorWindow::TakeInOtherWrites() {
     if (const std::optional<RegisterTable> registers = writer_.TakeInOtherWrites()) calc_.TakeInRegisters(*registers);
 }
 
-ShownTexts CalculatorWindow::ListenerState() const {
-    const CalculatorState& values = calc_.State();
-    ShownTexts state;
-    state.display = EngineText(calc_.Text(Box::Display));
-    state.inverse = values.inverse;
-    state.indicators = {EngineText(calc_.Text(Box::AngleMode)), EngineText(calc_.Text(Box::LengthUnit)),
-                        EngineText(calc_.Text(Box::TemperatureUnit)), EngineText(calc_.Text(Box::DistanceUnit))};
-    state.errorStands = values.error.has_value();
-    state.detail = EngineText(values.error.value_or(""));
-    state.count = EngineText(GeneralText(values.statistics.count));
-    state.places = EngineText(values.places);
-    state.pending = EngineText(PendingText(values));
-    return state;
-}
-
-void CalculatorWindow::SayX() { AnnounceAtFocus(SpokenX(ListenerState())); }
+void CalculatorWindow::SayX() { AnnounceAtFocus(SpokenX(ListenerView(calc_.State()))); }
 
 void CalculatorWindow::PressTypedCharacter(int KeyAscii) {
     if (const KeyRow* key = FindTypedKey(KeyAscii)) Drive(key->handler);
 }
 
-void CalculatorWindow::ShowEngineState() {
+void CalculatorWindow::ShowEngineState(const CalculatorState& before) {
     for (const SurfaceWidget& control : surface_) {
         const SurfaceControl& row = *control.row;
         if (!row.shows) continue;
@@ -217,6 +207,10 @@ void CalculatorWindow::ShowEngineState() {
         if (key.key->accessibleName() != name) key.key->setAccessibleName(name);
     }
     ShowInvFaces();
+    // The statistics window is made, hidden, by the first key that changes
+    // the statistics: it opens where the main window stood then.
+    if (calc_.State().statistics != before.statistics) windows_.Statistics();
+    windows_.ShowValues();
     RefreshRegisterList();
 }
 

@@ -85,8 +85,10 @@ public:
     void ShowChangeSignPressed();
     void ShowChangeSignReleased();
 
-    // Copies the engine's texts into the widgets after a key has run.
-    void ShowEngineState();
+    // Shows the engine's state after a key (`before` is the state it found):
+    // the boxes, the keys' names and faces, the stack, statistics and
+    // register windows.
+    void ShowEngineState(const CalculatorState& before);
     // Has a screen reader say X (or the register prompt) again: a listener
     // cannot glance at the display.
     void SayX();
@@ -130,8 +132,8 @@ private:
     void ComeToKeyboardUser(QWidget& window);
     // Tells readers which of the on-off buttons' windows and strips are open.
     void ShowWhatIsOpen();
-    // The calculator's state as a listener is told it.
-    ShownTexts ListenerState() const;
+    // Prints the tape entries the engine made since the last call.
+    void PrintTape();
     void BuildSurface();
     QWidget* BuildSurfaceControl(const SurfaceControl& row);
     QWidget* BuildTextBox(const SurfaceControl& row);

@@ -2,35 +2,25 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "mainwindow/qt_shell.h"
 
-#include "windows/secondary_windows.h"
 #include "mainwindow/pasted_text.h"
 #include "mainwindow/settings.h"
-#include "windows/tape_form.h"
 
 #include <QApplication>
 #include <QClipboard>
 #include <QMessageBox>
 
 #include <cstdio>
+#include <utility>
 
 namespace kelvo {
 namespace {
 }  // namespace
 
-QtShell::QtShell(QWidget& mainWindow, SecondaryWindows& windows) : mainWindow_(mainWindow), windows_(windows) {}
-
-void QtShell::TapePrint(const TapeEntry& entry) { windows_.Tape().TapePrint(entry); }
-
-void QtShell::ShowStackLabels(const std::string& x, const std::string& y, const std::string& z, const std::string& t,
-                              const std::string& lastX) {
-    windows_.ShowStackLabels(EngineText(x), EngineText(y), EngineText(z), EngineText(t), EngineText(lastX));
-}
-
-void QtShell::ShowStatisticsLabels(const std::string& total, const std::string& count, const std::string& average) {
-    windows_.ShowStatisticsLabels(EngineText(total), EngineText(count), EngineText(average));
-}
+QtShell::QtShell(QWidget& mainWindow, std::function<void()> beforeBox)
+    : mainWindow_(mainWindow), beforeBox_(std::move(beforeBox)) {}
 
 void QtShell::MessageBox(const std::string& text, const std::string& title) {
+    beforeBox_();
     QString body = EngineText(text);
     if (onStandardError_) {
         std::fprintf(stderr, "%s\n", qPrintable(body.replace("\r\n", " ")));

@@ -1,12 +1,14 @@
 // SPDX-FileCopyrightText: 2026 The Kelvo's Calculator developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The engine's outward calls carried out with Qt: the tape, stack and
-// statistics windows, message boxes, the beep and the clipboard.
+// The engine's outward calls in the middle of a key carried out with Qt:
+// message boxes, the beep and the clipboard.
 #pragma once
 
 #include "engine/calculator_shell.h"
 
 #include <QString>
+
+#include <functional>
 
 class QWidget;
 
@@ -15,21 +17,16 @@ namespace kelvo {
 // A text of the engine's (UTF-8) as Qt shows it.
 inline QString EngineText(const std::string& text) { return QString::fromStdString(text); }
 
-class SecondaryWindows;
-
 class QtShell : public CalculatorShell {
 public:
-    QtShell(QWidget& mainWindow, SecondaryWindows& windows);
+    // beforeBox runs before a message box opens: what the key printed so far
+    // is on the tape while the box waits for the user.
+    QtShell(QWidget& mainWindow, std::function<void()> beforeBox);
 
     // From now on a message goes to standard error instead of a box: the
     // session is ending, and nobody may be there to answer a box.
     void ReportOnStandardError() { onStandardError_ = true; }
 
-    void TapePrint(const TapeEntry& entry) override;
-    void ShowStackLabels(const std::string& x, const std::string& y, const std::string& z, const std::string& t,
-                         const std::string& lastX) override;
-    void ShowStatisticsLabels(const std::string& total, const std::string& count,
-                              const std::string& average) override;
     void MessageBox(const std::string& text, const std::string& title) override;
     void Beep() override;
     void DigitSoundRequest() override;
@@ -38,7 +35,7 @@ public:
 
 private:
     QWidget& mainWindow_;
-    SecondaryWindows& windows_;
+    std::function<void()> beforeBox_;
     bool onStandardError_ = false;
 };
 

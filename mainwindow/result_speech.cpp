@@ -2,6 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "mainwindow/result_speech.h"
 
+#include "engine/number_text.h"
+#include "engine/shown_texts.h"
+
 #include <QStringList>
 
 namespace kelvo {
@@ -24,6 +27,21 @@ QString RegisterSpoken(int number, const QString& name) {
 bool IsStore(const QString& operation) { return operation.startsWith("St"); }
 
 }  // namespace
+
+ShownTexts ListenerView(const CalculatorState& state) {
+    const auto text = [&](Box box) { return QString::fromStdString(TextOf(state, box)); };
+    ShownTexts view;
+    view.display = text(Box::Display);
+    view.inverse = state.inverse;
+    view.indicators = {text(Box::AngleMode), text(Box::LengthUnit), text(Box::TemperatureUnit),
+                       text(Box::DistanceUnit)};
+    view.errorStands = state.error.has_value();
+    view.detail = QString::fromStdString(state.error.value_or(""));
+    view.count = QString::fromStdString(GeneralText(state.statistics.count));
+    view.places = QString::fromStdString(state.places);
+    view.pending = QString::fromStdString(PendingText(state));
+    return view;
+}
 
 QString SpokenX(const ShownTexts& state) {
     if (!state.pending.isEmpty()) return PromptSpeech(state);

@@ -4,6 +4,8 @@
 // state before the key and after it.
 #pragma once
 
+#include "engine/calculator_state.h"
+
 #include <QString>
 
 #include <array>
@@ -29,6 +31,10 @@ struct ShownTexts {
     int completedRegister = -1;
     QString completedName;
 };
+
+// What a listener is told of the calculator's state. The register a Sto or
+// Rcl reached is the caller's to add: only the key's run knows it completed.
+ShownTexts ListenerView(const CalculatorState& state);
 
 // The words to speak: Inv switching on or off, then an indicator that
 // changed, then the decimal places when they changed, then what the key did:

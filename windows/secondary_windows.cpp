@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "windows/secondary_windows.h"
 
+#include "engine/calculator.h"
+
 #include "windows/about_form.h"
 #include "windows/register_list_form.h"
 #include "windows/stack_form.h"
@@ -26,10 +28,7 @@ QPoint OpeningPosition(const QWidget& mainWindow, bool& openedBefore) {
 StackForm& SecondaryWindows::Stack() {
     if (!stack_) {
         stack_ = new StackForm(mainWindow_);
-        if (stackLabels_) {
-            const auto& l = *stackLabels_;
-            stack_->SetLabels(l[0], l[1], l[2], l[3], l[4]);
-        }
+        ShowStack();
     }
     return *stack_;
 }
@@ -48,10 +47,7 @@ StatisticsForm& SecondaryWindows::Statistics() {
     if (!statistics_) {
         statistics_ = new StatisticsForm(mainWindow_);
         statistics_->move(OpeningPosition(*mainWindow_, statisticsOpenedBefore_));
-        if (statisticsLabels_) {
-            const auto& l = *statisticsLabels_;
-            statistics_->SetLabels(l[0], l[1], l[2]);
-        }
+        ShowStatistics();
     }
     return *statistics_;
 }
@@ -72,15 +68,21 @@ RegisterListForm& SecondaryWindows::RegisterList() {
     return *registerList_;
 }
 
-void SecondaryWindows::ShowStackLabels(const QString& x, const QString& y, const QString& z, const QString& t,
-                                       const QString& lastX) {
-    stackLabels_ = {x, y, z, t, lastX};
-    Stack().SetLabels(x, y, z, t, lastX);
+void SecondaryWindows::ShowValues() {
+    if (stack_) ShowStack();
+    if (statistics_) ShowStatistics();
 }
 
-void SecondaryWindows::ShowStatisticsLabels(const QString& total, const QString& count, const QString& average) {
-    statisticsLabels_ = {total, count, average};
-    Statistics().SetLabels(total, count, average);
+void SecondaryWindows::ShowStack() {
+    const auto texts = StackTexts(calculator_.State());
+    const auto text = [&](std::size_t i) { return QString::fromStdString(texts[i]); };
+    stack_->SetLabels(text(0), text(1), text(2), text(3), text(4));
+}
+
+void SecondaryWindows::ShowStatistics() {
+    const auto texts = StatisticsTexts(calculator_.State());
+    const auto text = [&](std::size_t i) { return QString::fromStdString(texts[i]); };
+    statistics_->SetLabels(text(0), text(1), text(2));
 }
 
 void SecondaryWindows::CloseAll() {

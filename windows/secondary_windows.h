@@ -2,21 +2,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's secondary windows, one instance each, created on first
 // use. A window closed by the user is gone; the next use makes a fresh one,
-// filled with the latest values so it never shows stale or design texts.
+// filled from the calculator's state so it never shows stale or design texts.
 #pragma once
 
 #include <QObject>
 #include <QPointer>
-#include <QString>
-
-#include <array>
-#include <optional>
 
 class QWidget;
 
 namespace kelvo {
 
 class AboutForm;
+class Calculator;
 class RegisterListForm;
 class StackForm;
 class StatisticsForm;
@@ -25,7 +22,8 @@ class TapeForm;
 class SecondaryWindows : public QObject {
     Q_OBJECT
 public:
-    explicit SecondaryWindows(QWidget* mainWindow) : mainWindow_(mainWindow) {}
+    SecondaryWindows(QWidget* mainWindow, const Calculator& calculator)
+        : mainWindow_(mainWindow), calculator_(calculator) {}
 
     StackForm& Stack();
     TapeForm& Tape();
@@ -40,10 +38,8 @@ public:
     bool HasAbout() const { return !about_.isNull(); }
     bool HasRegisterList() const { return !registerList_.isNull(); }
 
-    // Write the labels, creating the window hidden if needed, and keep them
-    // for a window made afresh later.
-    void ShowStackLabels(const QString& x, const QString& y, const QString& z, const QString& t, const QString& lastX);
-    void ShowStatisticsLabels(const QString& total, const QString& count, const QString& average);
+    // The stack and statistics windows that exist show the calculator's values now.
+    void ShowValues();
 
     void CloseAll();
 
@@ -54,14 +50,16 @@ signals:
     void tapeHidden();
 
 private:
+    void ShowStack();
+    void ShowStatistics();
+
     QWidget* mainWindow_;
+    const Calculator& calculator_;
     QPointer<StackForm> stack_;
     QPointer<TapeForm> tape_;
     QPointer<StatisticsForm> statistics_;
     QPointer<AboutForm> about_;
     QPointer<RegisterListForm> registerList_;
-    std::optional<std::array<QString, 5>> stackLabels_;
-    std::optional<std::array<QString, 3>> statisticsLabels_;
     bool statisticsOpenedBefore_ = false;
     bool aboutOpenedBefore_ = false;
     bool registerListOpenedBefore_ = false;

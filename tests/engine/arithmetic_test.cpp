@@ -13,8 +13,8 @@ TEST_F(CalculatorTest, TwelveEnterThreePlusFromAFreshStart) {
     EXPECT_EQ(calc.State().lastX, 3);
     EXPECT_EQ(Display(), "15.00");
     EXPECT_TRUE(calc.State().entryFinished);
-    EXPECT_EQ(shell.tape, (std::vector<TapeRecord>{{"12.00", ">", false}, {"3.00", "+", true}, {"15.00", "=", false}}));
-    EXPECT_EQ(shell.stackLabels, (std::vector<std::string>{"15", "12", "0", "0", "3"}));
+    EXPECT_EQ(Tape(), (std::vector<TapeRecord>{{"12.00", ">", false}, {"3.00", "+", true}, {"15.00", "=", false}}));
+    EXPECT_EQ(StackLabels(), (std::vector<std::string>{"15", "12", "0", "0", "3"}));
 }
 
 struct TwoOperandCase {
@@ -43,14 +43,14 @@ TEST_F(CalculatorTest, TwoOperandKeysCombineYAndXAndDropTheStack) {
             s.lastX = 42;
             s.entryFinished = false;
         });
-        shell.tape.clear();
+        Tape().clear();
         SCOPED_TRACE(std::string(c.key) + " " + GeneralText(c.stack[0]));
         Press(c.key);
         EXPECT_EQ(calc.State().stack, c.after);
         EXPECT_EQ(calc.State().lastX, c.stack[0]);
         EXPECT_TRUE(calc.State().entryFinished);
         EXPECT_EQ(Display(), c.result);
-        EXPECT_EQ(shell.tape, (std::vector<TapeRecord>{{c.operandLine, c.tapeOperator, true}, {c.result, "=", false}}))
+        EXPECT_EQ(Tape(), (std::vector<TapeRecord>{{c.operandLine, c.tapeOperator, true}, {c.result, "=", false}}))
             << c.key << " " << c.stack[0];
     }
     EXPECT_TRUE(shell.boxes.empty());
@@ -75,7 +75,7 @@ TEST_F(CalculatorTest, FailedDivisionShowsTheIndicatorKeepsYAndSetsLastX) {
             s.entryFinished = false;
             s.error.reset();
         });
-        shell.tape.clear();
+        Tape().clear();
         SCOPED_TRACE(GeneralText(c.y) + " / " + GeneralText(c.x));
         Press(c.key);
         EXPECT_TRUE(calc.State().error.has_value());
@@ -84,10 +84,10 @@ TEST_F(CalculatorTest, FailedDivisionShowsTheIndicatorKeepsYAndSetsLastX) {
         EXPECT_EQ(calc.State().stack, (std::array<double, 4>{c.x, c.y, 7, 9}));
         EXPECT_EQ(calc.State().lastX, c.x);
         EXPECT_FALSE(calc.State().entryFinished);
-        EXPECT_EQ(shell.tape.size(), 1u);
-        EXPECT_EQ(shell.tape.empty() ? "" : shell.tape[0].Sn, "/");
+        EXPECT_EQ(Tape().size(), 1u);
+        EXPECT_EQ(Tape().empty() ? "" : Tape()[0].Sn, "/");
     }
-    EXPECT_EQ(shell.tape[0].TP, "0.00");
+    EXPECT_EQ(Tape()[0].TP, "0.00");
     EXPECT_TRUE(shell.boxes.empty());
 }
 
@@ -102,7 +102,7 @@ TEST_F(CalculatorTest, PercentTakesXPercentOfYAndKeepsY) {
     EXPECT_EQ(Display(), "30.00");
     EXPECT_EQ(calc.State().lastX, 42);
     EXPECT_TRUE(calc.State().entryFinished);
-    EXPECT_TRUE(shell.tape.empty());
+    EXPECT_TRUE(Tape().empty());
 }
 
 }  // namespace

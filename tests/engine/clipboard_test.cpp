@@ -36,9 +36,9 @@ TEST_F(CalculatorTest, PasteEntersTheNumberAsARecallDoes) {
     EXPECT_EQ(Y(), 8);
     EXPECT_EQ(Z(), 7);
     EXPECT_EQ(Display(), "-123,450.00");
-    EXPECT_EQ(shell.stackLabels.front(), "-123450");
+    EXPECT_EQ(StackLabels().front(), "-123450");
     EXPECT_EQ(shell.beeps, 0);
-    EXPECT_TRUE(shell.tape.size() == 1);  // the Enter only
+    EXPECT_TRUE(Tape().size() == 1);  // the Enter only
     Keys({"5"});                            // the next digit starts a new number
     EXPECT_EQ(X(), 5);
     EXPECT_EQ(Y(), -123450);
@@ -57,7 +57,7 @@ TEST_F(CalculatorTest, RefusedPasteBeepsAndChangesNothing) {
     const std::string refused[] = {"abc", "1 2", "", "1,2", "1e999", "1e-400", std::string(1 << 20, '5')};
     Keys({"1", "Enter", "2", "Enter", "3"});
     const auto stack = calc.State().stack;
-    const auto labels = shell.stackLabels;
+    const auto labels = StackLabels();
     int beeps = 0;
     for (const std::string& text : refused) {
         SCOPED_TRACE(text.substr(0, 10));
@@ -66,7 +66,7 @@ TEST_F(CalculatorTest, RefusedPasteBeepsAndChangesNothing) {
         EXPECT_EQ(shell.beeps, ++beeps);
         EXPECT_EQ(calc.State().stack, stack);
         EXPECT_EQ(Display(), "3");
-        EXPECT_EQ(shell.stackLabels, labels);
+        EXPECT_EQ(StackLabels(), labels);
     }
     Keys({"4"});  // the entry goes on where it was
     EXPECT_EQ(X(), 34);

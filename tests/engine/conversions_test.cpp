@@ -59,7 +59,7 @@ TEST_F(CalculatorTest, UnitBoxesConvertXAndName) {
         EXPECT_EQ(calc.State().stack[3], 4) << c.box;
         EXPECT_EQ(calc.State().lastX, 42) << c.box;
     }
-    EXPECT_TRUE(shell.tape.empty());
+    EXPECT_TRUE(Tape().empty());
     EXPECT_TRUE(shell.boxes.empty());
 }
 

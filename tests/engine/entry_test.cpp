@@ -13,7 +13,7 @@ TEST_F(CalculatorTest, KeyedTextShowsUngroupedThenEnterFormatsIt) {
     EXPECT_EQ(X(), 1234.5);
     Keys({"Enter"});
     EXPECT_EQ(Display(), "1,234.50");
-    EXPECT_EQ(shell.tape, (std::vector<TapeRecord>{{"1,234.50", ">", false}}));
+    EXPECT_EQ(Tape(), (std::vector<TapeRecord>{{"1,234.50", ">", false}}));
     EXPECT_EQ(shell.digitSounds, 5);
 }
 

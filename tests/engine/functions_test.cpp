@@ -50,7 +50,7 @@ TEST_F(CalculatorTest, FunctionKeysComputeTapeAndLeaveInvAsTheyShould) {
             s.entryFinished = false;
         });
         if (calc.State().inverse != c.inv) Keys({"Inv"});
-        shell.tape.clear();
+        Tape().clear();
         Press(c.key);
         const std::string what = std::string(c.key) + (c.inv ? " with Inv" : "");
         SCOPED_TRACE(what);
@@ -63,9 +63,9 @@ TEST_F(CalculatorTest, FunctionKeysComputeTapeAndLeaveInvAsTheyShould) {
         EXPECT_TRUE(calc.State().entryFinished);
         EXPECT_EQ(Display(), c.shown);
         if (c.label)
-            EXPECT_EQ(shell.tape, (std::vector<TapeRecord>{{c.shown, c.label, false}}));
+            EXPECT_EQ(Tape(), (std::vector<TapeRecord>{{c.shown, c.label, false}}));
         else
-            EXPECT_TRUE(shell.tape.empty());
+            EXPECT_TRUE(Tape().empty());
     }
     EXPECT_TRUE(shell.boxes.empty());
     EXPECT_FALSE(calc.State().error.has_value());
@@ -74,7 +74,7 @@ TEST_F(CalculatorTest, FunctionKeysComputeTapeAndLeaveInvAsTheyShould) {
 TEST_F(CalculatorTest, LogOfAThousandShowsThree) {
     Set(calc, [&](CalculatorState& s) { s.stack[0] = 1000; });
     Keys({"Log"});
-    EXPECT_EQ(shell.tape, (std::vector<TapeRecord>{{"3.00", "Log", false}}));
+    EXPECT_EQ(Tape(), (std::vector<TapeRecord>{{"3.00", "Log", false}}));
 }
 
 TEST_F(CalculatorTest, SquareStaysOnSoItRepeats) {
@@ -82,7 +82,7 @@ TEST_F(CalculatorTest, SquareStaysOnSoItRepeats) {
     Keys({"Inv", "Sqrt", "Sqrt"});
     EXPECT_EQ(X(), 81);
     EXPECT_EQ(calc.State().lastX, 9);
-    EXPECT_EQ(shell.tape.back(), (TapeRecord{"81.00", "Sqr", false}));
+    EXPECT_EQ(Tape().back(), (TapeRecord{"81.00", "Sqr", false}));
     EXPECT_TRUE(calc.State().inverse);
 }
 
@@ -101,7 +101,7 @@ TEST_F(CalculatorTest, PiAndEPushAConstant) {
     EXPECT_EQ(Display(), "2.72");
     EXPECT_TRUE(calc.State().inverse);
     EXPECT_TRUE(calc.State().entryFinished);
-    EXPECT_TRUE(shell.tape.empty());
+    EXPECT_TRUE(Tape().empty());
 }
 
 struct FunctionFailureCase {
@@ -143,7 +143,7 @@ TEST_F(CalculatorTest, FailedFunctionsReportAndChangeNothing) {
         });
         if (calc.State().inverse != c.inv) Keys({"Inv"});
         shell.boxes.clear();
-        shell.tape.clear();
+        Tape().clear();
         const std::string shown = Display();
         Press(c.key);
         const std::string what = std::string(c.key) + " of " + GeneralText(c.x);
@@ -161,7 +161,7 @@ TEST_F(CalculatorTest, FailedFunctionsReportAndChangeNothing) {
         EXPECT_EQ(calc.State().inverse, c.inv);
         EXPECT_FALSE(calc.State().entryFinished);
         EXPECT_EQ(Display(), shown);
-        EXPECT_TRUE(shell.tape.empty());
+        EXPECT_TRUE(Tape().empty());
     }
 }
 
@@ -181,7 +181,7 @@ TEST_F(CalculatorTest, FunctionKeysDoNothingWhileARecallWaits) {
             Keys({"Ce"});
         }
     }
-    EXPECT_TRUE(shell.tape.empty());
+    EXPECT_TRUE(Tape().empty());
     EXPECT_TRUE(shell.boxes.empty());
 }
 

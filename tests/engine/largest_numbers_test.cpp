@@ -85,7 +85,7 @@ TEST_F(CalculatorTest, EnterKeepsAProductJustBelowTheLargestDouble) {
     EXPECT_EQ(X(), Largest);
     EXPECT_EQ(Y(), Largest);
     EXPECT_EQ(Display(), shown);
-    EXPECT_EQ(shell.tape.back(), (TapeRecord{shown, ">", false}));
+    EXPECT_EQ(Tape().back(), (TapeRecord{shown, ">", false}));
 }
 
 TEST_F(CalculatorTest, RegisterLoadedAsTheLargestDoubleSurvivesRecalls) {

@@ -17,10 +17,10 @@ struct OverflowCase {
     std::size_t tapeLines;  // the operand line of + - x is written before the result is known
 };
 
-auto Snapshot(const Calculator& c, const RecordingShell& s) {
+auto Snapshot(const Calculator& c) {
     const CalculatorState& v = c.State();
     return std::make_tuple(v.stack, v.lastX, v.entryFinished, v.error.has_value(), v.memory, v.statistics,
-                           s.statisticsLabels, c.Text(Box::Display), c.Text(Box::Message), c.Text(Box::AngleMode),
+                           StatisticsLabels(c), c.Text(Box::Display), c.Text(Box::Message), c.Text(Box::AngleMode),
                            c.Text(Box::LengthUnit), c.Text(Box::TemperatureUnit), c.Text(Box::DistanceUnit));
 }
 
@@ -60,10 +60,9 @@ TEST_F(CalculatorTest, ResultsBeyondTheRangeAreRefused) {
          },
          "M+", 0},
         {"statistics total",
-         [](Calculator& c, RecordingShell& s) {
+         [](Calculator& c, RecordingShell&) {
              ShowXY(c, 1.7e308, 1);
              c.AddToStatistics();
-             s.statisticsLabels.clear();
          },
          "Sigma+", 0},
     };
@@ -74,13 +73,13 @@ TEST_F(CalculatorTest, ResultsBeyondTheRangeAreRefused) {
         fresh.SetDecimalPlacesText("2");
         fresh.Start();
         c.setUp(fresh, s);
-        s.tape.clear();
+        test::Tape(fresh, s).clear();
         s.boxes.clear();
-        const auto before = Snapshot(fresh, s);
+        const auto before = Snapshot(fresh);
         FindKeyWithLegend(c.key)->handler(fresh);
         EXPECT_EQ(s.boxes, (std::vector<MessageBoxCall>{{"Overflow Error", "Math Error: Overflow"}}));
-        EXPECT_TRUE(Snapshot(fresh, s) == before);
-        EXPECT_EQ(s.tape.size(), c.tapeLines);
+        EXPECT_TRUE(Snapshot(fresh) == before);
+        EXPECT_EQ(test::Tape(fresh, s).size(), c.tapeLines);
         if (c.tapeLines) {
             EXPECT_TRUE(!s.tape.empty() && s.tape[0].ul);
         }

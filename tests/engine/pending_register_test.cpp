@@ -63,13 +63,13 @@ const std::map<std::string, Both>& Classified() {
 }
 
 // Everything a key could change, in one comparable value.
-auto Snapshot(const Calculator& c, const RecordingShell& s) {
+auto Snapshot(Calculator& c, RecordingShell& s) {
     const CalculatorState& v = c.State();
     return std::make_tuple(v.stack, v.lastX, v.memory, v.statistics, v.registers, v.pending, v.inverse,
                            v.liftEnabled, v.entryFinished, c.Text(Box::Display), c.RegisterPending(),
                            c.Text(Box::Message), c.Text(Box::Inverse), c.Text(Box::AngleMode),
                            c.Text(Box::LengthUnit), c.Text(Box::TemperatureUnit), c.Text(Box::DistanceUnit),
-                           c.Text(Box::DecimalPlaces), s.tape, s.boxes, s.clipboard, s.statisticsLabels);
+                           c.Text(Box::DecimalPlaces), Tape(c, s), s.boxes, s.clipboard, StatisticsLabels(c));
 }
 
 // A calculator showing X = 4 over Y = 8, with something in every store a key
@@ -122,13 +122,11 @@ void Check(const std::string& key, const char* pending, WhilePending expected,
     case WhilePending::Cancels:
         EXPECT_FALSE(calc.RegisterPending());
         EXPECT_EQ(calc.Text(Box::Message), "");
-        EXPECT_FALSE(calc.RegisterPending());
         EXPECT_EQ(calc.Text(Box::Display), "4.00");
         EXPECT_EQ(calc.State().stack, (std::array<double, 4>{4, 8, 0, 0}));
-        EXPECT_TRUE(session.shell.tape.empty());
+        EXPECT_TRUE(Tape(session.calc, session.shell).empty());
         break;
     case WhilePending::EndsThenActs: {
-        EXPECT_FALSE(calc.RegisterPending());
         EXPECT_FALSE(calc.RegisterPending());
         // The same key on the same calculator without the Sto or Rcl.
         Session direct;

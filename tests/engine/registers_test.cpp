@@ -54,7 +54,7 @@ TEST_F(CalculatorTest, StorageArithmeticTakesTheLastOperatorPressed) {
         EXPECT_EQ(Display(), "4.00");
         EXPECT_TRUE(calc.State().entryFinished);
     }
-    EXPECT_TRUE(shell.tape.empty());
+    EXPECT_TRUE(Tape().empty());
     EXPECT_TRUE(shell.boxes.empty());
 }
 
@@ -66,7 +66,7 @@ TEST_F(CalculatorTest, OperatorsDuringStoOnlyChooseTheOperation) {
     EXPECT_EQ(Display(), "__");
     EXPECT_EQ(calc.State().stack, (std::array<double, 4>{4, 5, 6, 7}));
     EXPECT_EQ(calc.State().lastX, 0);
-    EXPECT_TRUE(shell.tape.empty());
+    EXPECT_TRUE(Tape().empty());
 }
 
 struct StorageFailureCase {

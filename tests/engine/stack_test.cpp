@@ -15,7 +15,7 @@ TEST_F(CalculatorTest, StartsWithAnEmptyStackShowingZero) {
     EXPECT_EQ(PiValue, 3.14159265358979);
     EXPECT_EQ(EValue, 2.71828182845905);
     EXPECT_EQ(DegToRad, PiValue / 180);
-    EXPECT_EQ(shell.stackLabels, (std::vector<std::string>{"0", "0", "0", "0", "0"}));
+    EXPECT_EQ(StackLabels(), (std::vector<std::string>{"0", "0", "0", "0", "0"}));
 }
 
 TEST_F(CalculatorTest, FirstDigitAfterStartUpOnlyEnablesTheLift) {
@@ -60,7 +60,7 @@ TEST_F(CalculatorTest, ClearStackKeepsLastXAndShowsZero) {
     Keys({"CStk"});
     EXPECT_EQ(calc.State().stack, (std::array<double, 4>{0, 0, 0, 0}));
     EXPECT_EQ(Display(), "0.00");
-    EXPECT_EQ(shell.stackLabels.back(), "3");
+    EXPECT_EQ(StackLabels().back(), "3");
 }
 
 TEST_F(CalculatorTest, StackLabelsShowFullPrecision) {
@@ -70,7 +70,7 @@ TEST_F(CalculatorTest, StackLabelsShowFullPrecision) {
     calc.RollDown();
     calc.RollDown();
     EXPECT_EQ(Display(), "0.33");
-    EXPECT_EQ(shell.stackLabels[0], "0.333333333333333");
+    EXPECT_EQ(StackLabels()[0], "0.333333333333333");
 }
 
 // X taken back as displayed (the point on a finished value, Rcl) shows in
@@ -80,14 +80,14 @@ TEST_F(CalculatorTest, StackLabelsFollowXTakenAsDisplayed) {
     calc.SetDecimalPlacesText("3");
     calc.SetDecimalPlacesText("2");  // the display shows 1,234.57
     Keys({"Rcl"});
-    EXPECT_EQ(shell.stackLabels[0], "1234.57");
+    EXPECT_EQ(StackLabels()[0], "1234.57");
     Keys({"Ce"});  // takes the Rcl back
 
     Set(calc, [&](CalculatorState& s) { s.stack[0] = 1.0 / 3; });
     calc.SetDecimalPlacesText("3");
     calc.SetDecimalPlacesText("2");  // the display shows 0.33
     Keys({"."});
-    EXPECT_EQ(shell.stackLabels[0], "0.33");
+    EXPECT_EQ(StackLabels()[0], "0.33");
 }
 
 }  // namespace

@@ -31,11 +31,11 @@ TEST_F(CalculatorTest, SigmaKeysKeepTotalCountAndMean) {
             Set(calc, [&](CalculatorState& s) { s.stack = {x, 7, 8, 9}; });
             Press(key);
         }
-        EXPECT_EQ(shell.statisticsLabels, c.labels) << c.labels[0];
+        EXPECT_EQ(StatisticsLabels(), c.labels) << c.labels[0];
         EXPECT_EQ(calc.State().stack, (std::array<double, 4>{c.presses.back().second, 7, 8, 9})) << c.labels[0];
         EXPECT_EQ(Display(), c.shown) << c.labels[0];
     }
-    EXPECT_TRUE(shell.tape.empty());
+    EXPECT_TRUE(Tape().empty());
     EXPECT_TRUE(shell.boxes.empty());
     EXPECT_EQ(calc.State().lastX, 0);
 }

@@ -65,7 +65,7 @@ TEST_F(CalculatorTest, TrigonometricKeysInBothModes) {
             s.entryFinished = false;
         });
         if (calc.State().inverse != c.inv) Keys({"Inv"});
-        shell.tape.clear();
+        Tape().clear();
         Press(c.key);
         const std::string what =
             std::string(c.inv ? "Inv " : "") + c.key + " " + GeneralText(c.x) + (c.radians ? " rad" : " deg");
@@ -79,7 +79,7 @@ TEST_F(CalculatorTest, TrigonometricKeysInBothModes) {
         EXPECT_TRUE(calc.State().entryFinished);
         EXPECT_FALSE(calc.State().inverse);
         EXPECT_EQ(calc.Text(Box::Inverse), "");
-        EXPECT_EQ(shell.tape, (std::vector<TapeRecord>{{Display(), c.label, false}}));
+        EXPECT_EQ(Tape(), (std::vector<TapeRecord>{{Display(), c.label, false}}));
     }
     EXPECT_TRUE(shell.boxes.empty());
     EXPECT_FALSE(calc.State().error.has_value());
@@ -101,7 +101,7 @@ TEST_F(CalculatorTest, ArcSineAndCosineOutsideTheRangeShowTheIndicator) {
                 s.error.reset();
             });
             if (!calc.State().inverse) Keys({"Inv"});
-            shell.tape.clear();
+            Tape().clear();
             Press(key);
             const std::string what = std::string(key) + " " + GeneralText(x);
             SCOPED_TRACE(what);
@@ -111,7 +111,7 @@ TEST_F(CalculatorTest, ArcSineAndCosineOutsideTheRangeShowTheIndicator) {
             EXPECT_EQ(calc.State().stack, (std::array<double, 4>{x, 2, 3, 4}));
             EXPECT_TRUE(calc.State().inverse);
             EXPECT_FALSE(calc.State().entryFinished);
-            EXPECT_TRUE(shell.tape.empty());
+            EXPECT_TRUE(Tape().empty());
         }
     }
     EXPECT_TRUE(shell.boxes.empty());
@@ -133,7 +133,7 @@ TEST_F(CalculatorTest, AngleBoxConvertsXBothWays) {
     EXPECT_EQ(calc.State().stack[1], 2);
     EXPECT_EQ(calc.State().lastX, 42);
     EXPECT_FALSE(calc.State().entryFinished);
-    EXPECT_TRUE(shell.tape.empty());
+    EXPECT_TRUE(Tape().empty());
 }
 
 TEST_F(CalculatorTest, AngleBoxEndsAPendingOperationThenConverts) {

@@ -82,10 +82,10 @@ TEST(Undo, TakesEachKeyBackAndRedoesIt) {
         undone.calc.Press(c.step);
         undone.calc.Press(Key("Undo"));
         EXPECT_EQ(Kept(undone.calc), Kept(never.calc));
-        EXPECT_EQ(undone.shell.tape.back(), (TapeRecord{undone.calc.Text(Box::Display), "Undo", false}));
+        EXPECT_EQ(Tape(undone.calc, undone.shell).back(), (TapeRecord{undone.calc.Text(Box::Display), "Undo", false}));
         undone.calc.Press(Key("Redo"));
         EXPECT_EQ(Kept(undone.calc), Kept(pressed.calc));
-        EXPECT_EQ(undone.shell.tape.back(), (TapeRecord{undone.calc.Text(Box::Display), "Redo", false}));
+        EXPECT_EQ(Tape(undone.calc, undone.shell).back(), (TapeRecord{undone.calc.Text(Box::Display), "Redo", false}));
     }
 }
 
@@ -102,11 +102,11 @@ TEST(Undo, GoesBackStepByStepAsFarAsItsDepth) {
         ASSERT_EQ(Kept(s.calc), states[std::size_t(i)]) << "undo " << 60 - i;
     }
     // The fifty-first step back is gone; undo then changes nothing, and prints nothing.
-    const std::size_t tape = s.shell.tape.size();
+    const std::size_t tape = Tape(s.calc, s.shell).size();
     s.calc.Undo();
     EXPECT_EQ(Kept(s.calc), states[10]);
     EXPECT_NE(Kept(s.calc), start);
-    EXPECT_EQ(s.shell.tape.size(), tape);
+    EXPECT_EQ(Tape(s.calc, s.shell).size(), tape);
 }
 
 TEST(Undo, ANewStepEndsTheRedoAndAStepThatChangesNothingIsNoStep) {

@@ -31,9 +31,8 @@ using kelvo::CalculatorState;
 kelvo::fuzz::QuietShell shell;
 
 // The calculator as the main window leaves it after loading, without a
-// register file, and its stack window. Every input starts from a copy of them.
+// register file. Every input starts from a copy of it.
 Calculator* loaded = nullptr;
-std::array<std::string, 5> loadedStackLabels;
 
 // Reads the input a byte at a time; an exhausted input reads as zeros.
 class Bytes {
@@ -113,19 +112,9 @@ void CheckInvariants(const Calculator& c, bool displayTyped) {
     const double places = kelvo::LeadingValue(s.places);
     if (!(places >= 0 && places <= 15)) Fail(c, "decimal places out of range");
 
-    // Once a value is finished the stack window shows the stack. (Rcl and the
-    // decimal point change X after the refresh, and a failed divide or square
-    // root sets Last X without one; the window catches up a key later.)
-    if (s.entryFinished && !c.RegisterPending()) {
-        for (std::size_t i = 0; i < s.stack.size(); ++i)
-            if (shell.stackLabels[i] != kelvo::GeneralText(s.stack[i])) Fail(c, "stack window does not show the stack");
-    }
-
     if (c.RegisterPending()) {
         // A pending Sto or Rcl always ends: Ce abandons it, and unless typing
         // has garbled the prompt, two digits complete it.
-        // The copies share the shell: keep what the stack window shows for c.
-        const auto shown = shell.stackLabels;
         Calculator abandoned = c;
         abandoned.ClearEntry();
         if (abandoned.RegisterPending()) Fail(c, "Ce does not end a pending Sto or Rcl");
@@ -133,7 +122,6 @@ void CheckInvariants(const Calculator& c, bool displayTyped) {
         completed.Digit(0);
         if (completed.RegisterPending()) completed.Digit(1);
         if (!displayTyped && completed.RegisterPending()) Fail(c, "digits do not complete a pending Sto or Rcl");
-        shell.stackLabels = shown;
     }
     if (displayTyped) return;
 
@@ -165,7 +153,6 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
     std::filesystem::current_path(folder);
     loaded = new Calculator(shell);
     loaded->Start();
-    loadedStackLabels = shell.stackLabels;
     for (const kelvo::KeyRow& key : kelvo::KeyTable())
         if (key.handler) Keys.push_back(&key);
     std::filesystem::current_path(home);
@@ -176,7 +163,6 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     Bytes input(data, size);
     Calculator c = *loaded;
-    shell.stackLabels = loadedStackLabels;
     bool displayTyped = false;
     while (input.more()) {
         const std::string before = c.Text(Box::Display);

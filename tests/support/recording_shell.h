@@ -34,31 +34,36 @@ struct MessageBoxCall {
 
 class RecordingShell : public CalculatorShell {
 public:
-    void TapePrint(const TapeEntry& entry) override {
-        tape.push_back({entry.Number, entry.Label, entry.Underlined});
-    }
-    void ShowStackLabels(const std::string& x, const std::string& y, const std::string& z, const std::string& t,
-                         const std::string& lastX) override {
-        stackLabels = {x, y, z, t, lastX};
-    }
-    void ShowStatisticsLabels(const std::string& total, const std::string& count,
-                              const std::string& average) override {
-        statisticsLabels = {total, count, average};
-    }
     void MessageBox(const std::string& text, const std::string& title) override { boxes.push_back({text, title}); }
     void Beep() override { ++beeps; }
     void DigitSoundRequest() override { ++digitSounds; }
     void SetClipboardText(const std::string& text) override { clipboard = text; }
     std::string ClipboardText() override { return clipboard; }
 
-    std::vector<TapeRecord> tape;
-    std::vector<std::string> stackLabels;  // X, Y, Z, T, Last X
-    std::vector<std::string> statisticsLabels;
+    std::vector<TapeRecord> tape;  // what the calculator printed, as far as Tape() took it
     std::vector<MessageBoxCall> boxes;
     int beeps = 0;
     int digitSounds = 0;
     std::string clipboard;
 };
+
+// The tape so far: what the calculator printed since the last look is taken
+// from it, as the window takes it after each key, and kept in the shell.
+inline std::vector<TapeRecord>& Tape(Calculator& calc, RecordingShell& shell) {
+    for (const TapeEntry& entry : calc.TakeTape()) shell.tape.push_back({entry.Number, entry.Label, entry.Underlined});
+    return shell.tape;
+}
+
+// What the stack window (X, Y, Z, T, Last X) and the statistics window
+// (total, count, mean) show for the calculator's state.
+inline std::vector<std::string> StackLabels(const Calculator& calc) {
+    const auto texts = StackTexts(calc.State());
+    return {texts.begin(), texts.end()};
+}
+inline std::vector<std::string> StatisticsLabels(const Calculator& calc) {
+    const auto texts = StatisticsTexts(calc.State());
+    return {texts.begin(), texts.end()};
+}
 
 // Changes the calculator's state as earlier keys could have left it, for a
 // test that begins in the middle of a session.
@@ -96,6 +101,9 @@ protected:
     double Z() const { return calc.State().stack[2]; }
     double T() const { return calc.State().stack[3]; }
     std::string Display() const { return calc.Text(Box::Display); }
+    std::vector<TapeRecord>& Tape() { return test::Tape(calc, shell); }
+    std::vector<std::string> StackLabels() const { return test::StackLabels(calc); }
+    std::vector<std::string> StatisticsLabels() const { return test::StatisticsLabels(calc); }
 
     RecordingShell shell;
     Calculator calc;
