@@ -53,7 +53,7 @@ std::vector<TapeEntry> Calculator::TakeTape() { return std::exchange(tape_, {});
 
 void Calculator::ShowMathError(const std::string& text, const std::string& title) { shell_.MessageBox(text, title); }
 
-void Calculator::CancelPendingRegister() {
+void Calculator::CloseRegisterPrompt() {
     state_.pending = PendingRegister::None;
     state_.prompt.clear();
     state_.typed.message.reset();
@@ -62,7 +62,7 @@ void Calculator::CancelPendingRegister() {
 }
 
 void Calculator::EndPendingRegister() {
-    if (RegisterPending()) CancelPendingRegister();
+    if (RegisterPending()) CloseRegisterPrompt();
 }
 
 }  // namespace kelvo

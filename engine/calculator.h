@@ -36,6 +36,8 @@ public:
     bool RegisterPending() const { return state_.pending != PendingRegister::None; }
     // The registers with their names, as the register list and the file have them.
     RegisterTable Registers() const;
+    // A register's name as the file keeps it (20 bytes of its code page).
+    const std::string& RegisterName(int number) const { return registerNames_[static_cast<std::size_t>(number)]; }
     // Counts the Sto and Rcl that reached a register (a store only when the
     // register took the value), so a listener can tell one that completed
     // from one taken back, even on the same register.
@@ -163,9 +165,9 @@ private:
     void CompleteRecall();
     void StartPending(PendingRegister pending);
 
-    // Ends a pending Sto or Rcl without completing it: the message box
+    // Ends a pending Sto or Rcl, completed or given up: the message box
     // emptied, X shown again right-aligned as a finished value.
-    void CancelPendingRegister();
+    void CloseRegisterPrompt();
     // The keys that would edit or overwrite the register prompt end the
     // pending operation first and then act as usual.
     void EndPendingRegister();

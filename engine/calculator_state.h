@@ -43,6 +43,19 @@ enum class Box { Display, Message, DecimalPlaces, Inverse, AngleMode, LengthUnit
 // word.
 struct TypedTexts {
     std::optional<std::string> message, inverse, angle, length, temperature, distance;
+
+    // The box's typed text; nullptr for a box whose text is the value itself.
+    std::optional<std::string>* Of(Box box) {
+        switch (box) {
+        case Box::Message: return &message;
+        case Box::Inverse: return &inverse;
+        case Box::AngleMode: return &angle;
+        case Box::LengthUnit: return &length;
+        case Box::TemperatureUnit: return &temperature;
+        case Box::DistanceUnit: return &distance;
+        default: return nullptr;
+        }
+    }
     bool operator==(const TypedTexts&) const = default;
 };
 

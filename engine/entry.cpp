@@ -60,7 +60,7 @@ void Calculator::Digit(int digit) {
             if (number < 0 || number >= static_cast<double>(RegisterCount)) {
                 // A or later as the second key makes three digits: no such register.
                 shell_.MessageBox("Register Number Out Of Range: Use 00 To 99", "");
-                CancelPendingRegister();
+                CloseRegisterPrompt();
                 return;
             }
             state_.registerNumber = static_cast<int>(number);
@@ -125,7 +125,7 @@ void Calculator::ChangeSign() {
 
 void Calculator::ClearEntry() {
     if (RegisterPending()) {
-        CancelPendingRegister();
+        CloseRegisterPrompt();
         return;
     }
     if (state_.error) {
@@ -140,7 +140,7 @@ void Calculator::ClearEntry() {
 
 void Calculator::Backspace() {
     if (RegisterPending()) {
-        CancelPendingRegister();
+        CloseRegisterPrompt();
         return;
     }
     const double value = LeadingValue(state_.entry);
@@ -179,37 +179,24 @@ void Calculator::SetDecimalPlacesText(const std::string& text) {
 
 void Calculator::TypeInto(Box box, const std::string& text) {
     CalculatorState& s = state_;
-    // A typed text stands in its box only where it differs from the box's
-    // own word, so that the same look is the same state.
-    const auto stand = [&](std::optional<std::string>& typed, Box shown) {
-        typed.reset();
-        if (TextOf(s, shown) != text) typed = text;
-    };
     switch (box) {
     case Box::Display: (RegisterPending() ? s.prompt : s.entry) = text; break;
     case Box::Message:
         if (s.pending == PendingRegister::Store) s.storeOperation = StoreOperationNamed(text);
-        stand(s.typed.message, box);
         break;
     case Box::DecimalPlaces: SetDecimalPlacesText(text); break;
-    case Box::Inverse: stand(s.typed.inverse, box); break;
-    case Box::AngleMode:
-        s.angle = AngleModeNamed(text);
-        stand(s.typed.angle, box);
-        break;
-    case Box::LengthUnit:
-        s.length = LengthUnitNamed(text);
-        stand(s.typed.length, box);
-        break;
-    case Box::TemperatureUnit:
-        s.temperature = TemperatureUnitNamed(text);
-        stand(s.typed.temperature, box);
-        break;
-    case Box::DistanceUnit:
-        s.distance = DistanceUnitNamed(text);
-        stand(s.typed.distance, box);
-        break;
+    case Box::Inverse: break;
+    case Box::AngleMode: s.angle = AngleModeNamed(text); break;
+    case Box::LengthUnit: s.length = LengthUnitNamed(text); break;
+    case Box::TemperatureUnit: s.temperature = TemperatureUnitNamed(text); break;
+    case Box::DistanceUnit: s.distance = DistanceUnitNamed(text); break;
     case Box::RegisterName: s.registerName = text; break;
+    }
+    // A typed text stands in its box only where it differs from the box's
+    // own word, so that the same look is the same state.
+    if (std::optional<std::string>* typed = s.typed.Of(box)) {
+        typed->reset();
+        if (TextOf(s, box) != text) *typed = text;
     }
 }
 

@@ -69,11 +69,7 @@ void Calculator::CompleteStore() {
     else
         ShowOverflowError();
 
-    ShowX();
-    state_.entryFinished = true;
-    state_.pending = PendingRegister::None;
-    state_.prompt.clear();
-    state_.typed.message.reset();
+    CloseRegisterPrompt();
 }
 
 void Calculator::Recall() {
@@ -89,11 +85,7 @@ void Calculator::CompleteRecall() {
     X() = state_.registers[number];
     state_.registerName = RegisterNameForDisplay(registerNames_[number]);
     ++registerOperationsDone_;
-    ShowX();
-    state_.entryFinished = true;
-    state_.pending = PendingRegister::None;
-    state_.prompt.clear();
-    state_.typed.message.reset();
+    CloseRegisterPrompt();
 }
 
 void Calculator::ClearRegisters() {

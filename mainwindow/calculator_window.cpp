@@ -162,8 +162,7 @@ void CalculatorWindow::Drive(const std::function<void(Calculator&)>& step) {
     if (calc_.RegisterOperationsDone() != registerOperations) {
         const int reached = calc_.State().registerNumber;
         after.completedRegister = reached;
-        const std::string& name = calc_.Registers()[static_cast<std::size_t>(reached)].Name;
-        after.completedName = EngineText(RegisterNameForDisplay(name)).trimmed();
+        after.completedName = EngineText(RegisterNameForDisplay(calc_.RegisterName(reached))).trimmed();
     }
     AnnounceAtFocus(ResultSpeech(ListenerView(before), after));
 }

@@ -79,17 +79,7 @@ struct Session {
     Calculator calc{shell};
 
     Session() {
-        calc.SetDecimalPlacesText("2");
-        calc.Start();
-        Set(calc, [&](CalculatorState& s) {
-            s.stack = {4, 8, 0, 0};
-            s.lastX = 3;
-            s.memory = 5;
-            s.registers.fill(7);
-            s.liftEnabled = true;
-            s.entryFinished = true;
-            s.entry = DisplayText(s.stack[0], s.places);
-        });
+        StartWithEveryStoreFilled(calc);
         shell.clipboard = "2.5";
     }
 };

@@ -19,18 +19,8 @@ struct Session {
     Calculator calc{shell};
 
     explicit Session(std::initializer_list<const char*> keys) {
-        calc.SetDecimalPlacesText("2");
-        calc.Start();
-        Set(calc, [&](CalculatorState& s) {
-            s.stack = {4, 8, 0, 0};
-            s.lastX = 3;
-            s.memory = 5;
-            s.statistics = {10, 2, 5};
-            s.registers.fill(7);
-            s.liftEnabled = true;
-            s.entryFinished = true;
-            s.entry = DisplayText(s.stack[0], s.places);
-        });
+        StartWithEveryStoreFilled(calc);
+        Set(calc, [](CalculatorState& s) { s.statistics = {10, 2, 5}; });
         shell.clipboard = "2.5";
         for (const char* key : keys) calc.Press(FindKeyWithLegend(key)->handler);
     }

@@ -73,6 +73,23 @@ inline void Set(Calculator& calc, const std::function<void(CalculatorState&)>& c
     calc.Restore(state);
 }
 
+// A calculator started at two decimal places with X = 4 over Y = 8 as a
+// finished number, and something in the stores a key might change or clear:
+// Last X 3, memory 5, 7 in every register.
+inline void StartWithEveryStoreFilled(Calculator& calc) {
+    calc.SetDecimalPlacesText("2");
+    calc.Start();
+    Set(calc, [](CalculatorState& s) {
+        s.stack = {4, 8, 0, 0};
+        s.lastX = 3;
+        s.memory = 5;
+        s.registers.fill(7);
+        s.liftEnabled = true;
+        s.entryFinished = true;
+        s.entry = DisplayText(s.stack[0], s.places);
+    });
+}
+
 // Names a register as the register file would (20 bytes of its code page).
 inline void SetRegisterName(Calculator& calc, int number, const std::string& name) {
     RegisterTable registers = calc.Registers();
