@@ -3,8 +3,8 @@
 #include "mainwindow/qt_shell.h"
 
 #include "windows/secondary_windows.h"
-#include "mainwindow/pasted_text.h"
-#include "mainwindow/settings.h"
+#include "desktop/pasted_text.h"
+#include "widgets/design.h"
 #include "windows/tape_form.h"
 
 #include <QApplication>
