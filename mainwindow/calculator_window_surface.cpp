@@ -4,7 +4,7 @@
 // surface table and the keys.
 #include "mainwindow/calculator_window.h"
 
-#include "mainwindow/box_paste.h"
+#include "desktop/box_paste.h"
 #include "mainwindow/keypad_layout.h"
 #include "mainwindow/surface_controls.h"
 #include "widgets/accessible_roles.h"

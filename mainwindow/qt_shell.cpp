@@ -2,8 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "mainwindow/qt_shell.h"
 
-#include "mainwindow/pasted_text.h"
-#include "mainwindow/settings.h"
+#include "desktop/pasted_text.h"
+#include "widgets/design.h"
 
 #include <QApplication>
 #include <QClipboard>

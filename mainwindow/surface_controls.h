@@ -6,7 +6,7 @@
 #pragma once
 
 #include "engine/calculator.h"
-#include "mainwindow/box_paste.h"
+#include "desktop/box_paste.h"
 
 #include <QColor>
 #include <QPoint>

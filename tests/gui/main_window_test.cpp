@@ -5,9 +5,9 @@
 #include "windows/about_form.h"
 #include "mainwindow/calculator_window.h"
 #include "tests/gui/gui_fixture.h"
-#include "mainwindow/settings.h"
+#include "desktop/settings.h"
 #include "windows/stack_form.h"
-#include "mainwindow/termination.h"
+#include "app/termination.h"
 
 #include <csignal>
 

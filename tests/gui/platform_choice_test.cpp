@@ -3,7 +3,7 @@
 // The window system chosen for each environment: X wherever it is reachable,
 // Wayland desktops included, Qt's Wayland platform where there is no X, and
 // the user's QT_QPA_PLATFORM above all.
-#include "mainwindow/platform_choice.h"
+#include "app/platform_choice.h"
 
 #include <sys/socket.h>
 #include <sys/un.h>

@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Kelvo's Calculator developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "mainwindow/command_line.h"
+#include "app/command_line.h"
 
 #include <algorithm>
 #include <cerrno>

@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Kelvo's Calculator developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "mainwindow/settings.h"
+#include "desktop/settings.h"
 
 #include "engine/number_text.h"
 

@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Kelvo's Calculator developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "mainwindow/focus_announcer.h"
+#include "desktop/focus_announcer.h"
 
 #include <QAccessible>
 #include <QApplication>

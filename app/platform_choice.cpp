@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Kelvo's Calculator developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "mainwindow/platform_choice.h"
+#include "app/platform_choice.h"
 
 #include <sys/socket.h>
 #include <sys/un.h>

@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The Kelvo's Calculator developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "mainwindow/box_paste.h"
+#include "desktop/box_paste.h"
 
 #include "engine/pasted_number.h"
-#include "mainwindow/pasted_text.h"
+#include "desktop/pasted_text.h"
 
 #include <QApplication>
 #include <QContextMenuEvent>

@@ -4,11 +4,11 @@
 // to open on, and starts the main window.
 #include "storage/register_file_place.h"
 #include "storage/register_writer.h"
+#include "app/command_line.h"
+#include "app/platform_choice.h"
+#include "app/termination.h"
 #include "mainwindow/calculator_window.h"
-#include "mainwindow/command_line.h"
-#include "mainwindow/platform_choice.h"
-#include "mainwindow/settings.h"
-#include "mainwindow/termination.h"
+#include "widgets/design.h"
 
 #include <QApplication>
 

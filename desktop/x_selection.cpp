@@ -3,7 +3,7 @@
 // The selection protocol run by hand on a private connection: Qt's own reader
 // waits seconds for a silent owner and takes in every byte of a large text
 // before anyone can look at its length.
-#include "mainwindow/x_selection.h"
+#include "desktop/x_selection.h"
 
 #include <xcb/xcb.h>
 

@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The Kelvo's Calculator developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "mainwindow/pasted_text.h"
+#include "desktop/pasted_text.h"
 
 #include "engine/pasted_number.h"
-#include "mainwindow/x_selection.h"
+#include "desktop/x_selection.h"
 
 #include <QGuiApplication>
 
