@@ -35,7 +35,7 @@ std::optional<double> StrictValue(std::string_view text);
 // 1E-05) below 1E-4 and from 1E+15 on in magnitude.
 std::string GeneralText(double value);
 
-// X in the display format for the decimal-places text of DPFix: "," between
+// X in the display format for the decimal-places text as set: "," between
 // groups of three integer digits, "." and the chosen number of places, a bare
 // "." for a fractional setting that rounds to 0 places.
 std::string DisplayText(double value, std::string_view decimalPlacesText);
