@@ -177,8 +177,8 @@ void CalculatorWindow::TakeInOtherWrites() {
 
 void CalculatorWindow::SayX() { AnnounceAtFocus(SpokenX(ListenerView(calc_.State()))); }
 
-void CalculatorWindow::PressTypedCharacter(int KeyAscii) {
-    if (const KeyRow* key = FindTypedKey(KeyAscii)) Drive(key->handler);
+void CalculatorWindow::PressTypedCharacter(int character) {
+    if (const KeyRow* key = FindTypedKey(character)) Drive(key->handler);
 }
 
 void CalculatorWindow::ShowEngineState(const CalculatorState& before) {

@@ -56,7 +56,7 @@ public:
     // can forget the refresh.
     void Drive(const std::function<void(Calculator&)>& step);
     // Runs the key of the key table that the typed character stands for.
-    void PressTypedCharacter(int KeyAscii);
+    void PressTypedCharacter(int character);
 
     // Ends the run for the session (a signal, a logout): closes the window as
     // its close box does, with a math error told on standard error, so
