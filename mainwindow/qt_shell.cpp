@@ -13,8 +13,6 @@
 #include <utility>
 
 namespace kelvo {
-namespace {
-}  // namespace
 
 QtShell::QtShell(QWidget& mainWindow, std::function<void()> beforeBox)
     : mainWindow_(mainWindow), beforeBox_(std::move(beforeBox)) {}

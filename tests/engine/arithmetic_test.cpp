@@ -85,9 +85,9 @@ TEST_F(CalculatorTest, FailedDivisionShowsTheIndicatorKeepsYAndSetsLastX) {
         EXPECT_EQ(calc.State().lastX, c.x);
         EXPECT_FALSE(calc.State().entryFinished);
         EXPECT_EQ(Tape().size(), 1u);
-        EXPECT_EQ(Tape().empty() ? "" : Tape()[0].Sn, "/");
+        EXPECT_EQ(Tape().empty() ? "" : Tape()[0].label, "/");
     }
-    EXPECT_EQ(Tape()[0].TP, "0.00");
+    EXPECT_EQ(Tape()[0].number, "0.00");
     EXPECT_TRUE(shell.boxes.empty());
 }
 

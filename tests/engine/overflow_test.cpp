@@ -81,7 +81,7 @@ TEST_F(CalculatorTest, ResultsBeyondTheRangeAreRefused) {
         EXPECT_TRUE(Snapshot(fresh) == before);
         EXPECT_EQ(test::Tape(fresh, s).size(), c.tapeLines);
         if (c.tapeLines) {
-            EXPECT_TRUE(!s.tape.empty() && s.tape[0].ul);
+            EXPECT_TRUE(!s.tape.empty() && s.tape[0].underlined);
         }
     }
 }

@@ -11,9 +11,9 @@ namespace kelvo {
 namespace {
 
 struct LayoutCase {
-    const char* TP;
-    const char* Sn;
-    bool ul;
+    const char* number;
+    const char* label;
+    bool underlined;
     const char* line;  // label and number column as the tape shows them
     bool negative;
 };
@@ -34,13 +34,13 @@ TEST(TapeEntry, LabelAndNumberFillTwentyColumns) {
         {"\xF0\x9D\x9C\x8B", "=", false, "=                 \xF0\x9D\x9C\x8B", false},  // two beyond the basic plane
     };
     for (const LayoutCase& c : cases) {
-        SCOPED_TRACE(std::string("\"") + c.Sn + "\" \"" + c.TP + '"');
-        const TapeEntry entry = MakeTapeEntry(c.TP, c.Sn, c.ul);
-        EXPECT_EQ(entry.Label, c.Sn);
-        EXPECT_EQ(entry.Number, c.TP);
+        SCOPED_TRACE(std::string("\"") + c.label + "\" \"" + c.number + '"');
+        const TapeEntry entry = MakeTapeEntry(c.number, c.label, c.underlined);
+        EXPECT_EQ(entry.Label, c.label);
+        EXPECT_EQ(entry.Number, c.number);
         EXPECT_EQ(entry.Label + entry.NumberColumn(), c.line);
         EXPECT_EQ(entry.Negative, c.negative);
-        EXPECT_EQ(entry.Underlined, c.ul);
+        EXPECT_EQ(entry.Underlined, c.underlined);
     }
 }
 

@@ -20,9 +20,9 @@ namespace kelvo::test {
 
 // What a tape entry says; its layout has tests of its own.
 struct TapeRecord {
-    std::string TP;
-    std::string Sn;
-    bool ul = false;
+    std::string number;
+    std::string label;
+    bool underlined = false;
     bool operator==(const TapeRecord&) const = default;
 };
 
