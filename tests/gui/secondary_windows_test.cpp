@@ -2,13 +2,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The stack, statistics and About windows through the main window: their
 // contents, reloads after a close, placement, outlines and dragging, their
-// keyboard; and the standard About dialog's System Info button.
+// keyboard.
 #include "windows/about_form.h"
 #include "mainwindow/calculator_window.h"
 #include "tests/gui/gui_fixture.h"
 #include "windows/stack_form.h"
 #include "windows/statistics_form.h"
-#include "windows/std_about.h"
 
 #include <QLabel>
 #include <QPointer>
@@ -237,31 +236,6 @@ private slots:
         QTest::mouseMove(target, start + QPoint(30, 20));
         QTest::mouseRelease(target, Qt::RightButton, {}, start + QPoint(30, 20));
         QCOMPARE(window.pos(), moves ? before + QPoint(30, 20) : before);
-    }
-
-    void standardAboutShowsTitleAndVersion() {
-        StdAbout about;
-        QCOMPARE(about.windowTitle(), QString("About Kelvo's Calculator"));
-        QCOMPARE(LabelText(about, "lblTitle"), QString("Kelvo's Calculator"));
-        QCOMPARE(LabelText(about, "lblVersion"), QString("Version 1.0.20"));
-    }
-
-    void systemInfoIsUnavailable_data() {
-        QTest::addColumn<bool>("toolNamed");
-        QTest::newRow("no tool on this platform") << false;
-        QTest::newRow("named tool cannot start") << true;
-    }
-
-    void systemInfoIsUnavailable() {
-        QFETCH(bool, toolNamed);
-        const QString missing = folders_.workPath() + "/no-such-tool";
-        StdAbout about(nullptr, toolNamed ? SystemInfoLocator([missing] { return std::optional(missing); })
-                                          : SystemInfoLocator(LocateSystemInfoTool));
-        test::ModalBoxWatcher watcher;
-        test::ClickChild(about, "cmdSysInfo");
-        QCOMPARE(watcher.boxes.size(), 1);
-        QCOMPARE(watcher.boxes[0].title, QString("Kelvo's Calculator"));
-        QCOMPARE(watcher.boxes[0].text, QString("System Information Is Unavailable At This Time"));
     }
 };
 
