@@ -35,9 +35,6 @@ public:
         redo_.clear();
     }
 
-    std::size_t UndoSteps() const { return undo_.size(); }
-    std::size_t RedoSteps() const { return redo_.size(); }
-
 private:
     static std::optional<State> Move(std::deque<State>& from, std::deque<State>& to, State current) {
         if (from.empty()) return std::nullopt;
