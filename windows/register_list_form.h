@@ -29,8 +29,6 @@ public:
     // puts the kept name back.
     void RefuseName(const QString& why);
 
-    QTableWidget& Table() const { return *table_; }
-
 signals:
     void recallRequested(int number);
     void renameRequested(int number, const QString& name);

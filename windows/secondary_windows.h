@@ -32,10 +32,7 @@ public:
     RegisterListForm& RegisterList();
 
     // Whether a window exists now, without creating it.
-    bool HasStack() const { return !stack_.isNull(); }
-    bool HasTape() const { return !tape_.isNull(); }
     bool HasStatistics() const { return !statistics_.isNull(); }
-    bool HasAbout() const { return !about_.isNull(); }
     bool HasRegisterList() const { return !registerList_.isNull(); }
 
     // The stack and statistics windows that exist show the calculator's values now.

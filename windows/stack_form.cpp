@@ -79,9 +79,6 @@ void StackForm::NameValues() {
     }
 }
 
-QString StackForm::StackLabel(int index) const { return STLbl[static_cast<std::size_t>(index)]->text(); }
-QString StackForm::LastXLabel() const { return LastXLbl->text(); }
-
 }  // namespace kelvo
 
 #include "moc_stack_form.cpp"

@@ -18,8 +18,6 @@ public:
     explicit StackForm(QWidget* owner);
 
     void SetLabels(const QString& x, const QString& y, const QString& z, const QString& t, const QString& lastX);
-    QString StackLabel(int index) const;
-    QString LastXLabel() const;
 
 protected:
     // Opens on X, with the values named as they are now.

@@ -201,7 +201,7 @@ private slots:
         Press(w, "MKTxt");
         QCOMPARE(TextOf(Accessible(w, "MKTxt")), QString("Km"));
         Press(w, "Label1");
-        QVERIFY(w.secondaryWindows().HasAbout() && w.secondaryWindows().About().isVisible());
+        QVERIFY(test::WindowShown(w, "AboutForm"));
         for (const char* key : {"NumberImg5", "EnterImg", "NumberImg0", "DivideImg"}) Press(w, key);
         QCOMPARE(TextOf(Accessible(w, "MsgWin1")), QString("Error"));
     }

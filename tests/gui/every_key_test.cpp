@@ -82,7 +82,7 @@ private:
     static const std::map<std::string, std::function<bool(CalculatorWindow&)>>& WindowControls() {
         static const std::map<std::string, std::function<bool(CalculatorWindow&)>> checks = {
             {"OffImg", [](CalculatorWindow& w) { return !w.isVisible(); }},
-            {"Label1", [](CalculatorWindow& w) { return w.secondaryWindows().HasAbout() && w.secondaryWindows().About().isVisible(); }},
+            {"Label1", [](CalculatorWindow& w) { return test::WindowShown(w, "AboutForm"); }},
             {"TapeCmd", [](CalculatorWindow& w) { return w.TapeOpen && w.secondaryWindows().Tape().isVisible(); }},
             {"StatBtn", [](CalculatorWindow& w) { return w.StatsOpen; }},
             {"SideBarBtn", [](CalculatorWindow& w) { return w.SideBarOpen; }},

@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QDir>
+#include <QLabel>
 #include <QMessageBox>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -32,6 +33,25 @@ inline void ClickChild(QWidget& parent, const char* name) {
     auto* widget = parent.findChild<QWidget*>(name);
     QVERIFY2(widget, name);
     QTest::mouseClick(widget, Qt::LeftButton);
+}
+
+// The window of this object name that the main window has made (a stack,
+// tape, statistics or About window), or nothing while it has none: a window
+// closed by the user is gone once its deletion has run.
+inline QWidget* MadeWindow(const QWidget& main, const char* name) {
+    return main.findChild<QWidget*>(name, Qt::FindDirectChildrenOnly);
+}
+
+// Whether the main window shows the window of this object name.
+inline bool WindowShown(const QWidget& main, const char* name) {
+    const QWidget* window = MadeWindow(main, name);
+    return window && window->isVisible();
+}
+
+// The text the label of this object name shows.
+inline QString LabelText(const QWidget& parent, const char* name) {
+    const auto* label = parent.findChild<QLabel*>(name);
+    return label ? label->text() : QString("<no %1>").arg(name);
 }
 
 // Points the settings store and the working folder at temporary folders for

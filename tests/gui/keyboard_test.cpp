@@ -94,7 +94,7 @@ private slots:
         QTest::keyClicks(focused, "%a");  // not keys of the calculator
         QCOMPARE(DisplayText(w), QString("-5.00"));
         // Enter wrote the tape, which made its window; none was shown.
-        QVERIFY(!w.secondaryWindows().Tape().isVisible() && !w.secondaryWindows().HasAbout() && !w.isMinimized());
+        QVERIFY(!w.secondaryWindows().Tape().isVisible() && !test::MadeWindow(w, "AboutForm") && !w.isMinimized());
         QCOMPARE(QApplication::focusWidget(), focused);
     }
 
@@ -103,9 +103,9 @@ private slots:
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
         QTest::keyClick(w.findChild<QWidget*>("TapeCmd"), Qt::Key_Space);
-        QVERIFY(w.secondaryWindows().HasTape() && w.secondaryWindows().Tape().isVisible());
+        QVERIFY(test::WindowShown(w, "TapeForm"));
         QTest::keyClick(w.findChild<QWidget*>("NumberImg5"), Qt::Key_F1);
-        QVERIFY(w.secondaryWindows().HasAbout() && w.secondaryWindows().About().isVisible());
+        QVERIFY(test::WindowShown(w, "AboutForm"));
     }
 
     // Reached by Tab, a unit box converts once per Space or Enter, as a

@@ -352,7 +352,7 @@ private slots:
         CalculatorWindow w;
         auto* button = w.findChild<QAbstractButton*>("SideBarBtn");
         for (bool open : {true, false, true}) {
-            if (w.secondaryWindows().HasStack()) w.secondaryWindows().Stack().hide();
+            if (QWidget* stack = test::MadeWindow(w, "StackForm")) stack->hide();
             QTest::mouseClick(button, Qt::LeftButton);
             QCOMPARE(w.SideBarOpen, open);
             QVERIFY(w.secondaryWindows().Stack().isVisible());
@@ -364,10 +364,10 @@ private slots:
         for (const char* key : {"NumberImg4", "EnterImg", "NumberImg2"}) QTest::mouseClick(KeyNamed(w, key), Qt::LeftButton);
         w.secondaryWindows().Stack().close();  // deletes it
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QVERIFY(!w.secondaryWindows().HasStack());
+        QVERIFY(!test::MadeWindow(w, "StackForm"));
         QTest::mouseClick(w.findChild<QAbstractButton*>("SideBarBtn"), Qt::LeftButton);
-        QCOMPARE(w.secondaryWindows().Stack().StackLabel(0), QString("2"));
-        QCOMPARE(w.secondaryWindows().Stack().StackLabel(1), QString("4"));
+        QCOMPARE(test::LabelText(w.secondaryWindows().Stack(), "STLbl0"), QString("2"));
+        QCOMPARE(test::LabelText(w.secondaryWindows().Stack(), "STLbl1"), QString("4"));
     }
 
     void sideBarKeysWork() {

@@ -79,7 +79,7 @@ private slots:
         test::ClickChild(w, "EnterImg");
         QCOMPARE(DisplayText(w), QString("12.00"));
         QCOMPARE(w.calculator().State().stack[1], 12.0);
-        QCOMPARE(w.secondaryWindows().Stack().StackLabel(1), QString("12"));
+        QCOMPARE(test::LabelText(w.secondaryWindows().Stack(), "STLbl1"), QString("12"));
     }
 
     void typedKeysReachTheCalculatorFromTheFocusedKey() {
@@ -203,7 +203,7 @@ private slots:
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
         Gesture(w.findChild<QWidget*>("Label1"), gesture);
-        QCOMPARE(w.secondaryWindows().HasAbout() && w.secondaryWindows().About().isVisible(), clicked);
+        QCOMPARE(test::WindowShown(w, "AboutForm"), clicked);
     }
 
     void damagedSettingsFallBack_data() {

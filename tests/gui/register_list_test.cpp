@@ -22,7 +22,8 @@ class RegisterListTest : public QObject {
 private:
     test::IsolatedFolders folders_;
 
-    static QString Cell(RegisterListForm& list, int row, int column) { return list.Table().item(row, column)->text(); }
+    static QTableWidget& TableOf(RegisterListForm& list) { return *list.findChild<QTableWidget*>("RegisterTable"); }
+    static QString Cell(RegisterListForm& list, int row, int column) { return TableOf(list).item(row, column)->text(); }
 
     static RegisterListForm& OpenByKey(CalculatorWindow& w) {
         w.show();
@@ -35,13 +36,13 @@ private:
     // Types a name over the row's name, as a user does: typing on the row
     // opens its editor, Enter ends it.
     static void TypeName(RegisterListForm& list, int row, const QString& name) {
-        list.Table().setCurrentCell(row, 1);
-        list.Table().editItem(list.Table().item(row, 1));
-        auto* editor = list.Table().findChild<QLineEdit*>();
+        TableOf(list).setCurrentCell(row, 1);
+        TableOf(list).editItem(TableOf(list).item(row, 1));
+        auto* editor = TableOf(list).findChild<QLineEdit*>();
         QVERIFY(editor);
         editor->setText(name);  // QTest types no letters beyond ASCII
         QTest::keyClick(editor, Qt::Key_Return);
-        QTRY_VERIFY(!list.Table().findChild<QLineEdit*>());  // the editor hands the name over once it closes
+        QTRY_VERIFY(!TableOf(list).findChild<QLineEdit*>());  // the editor hands the name over once it closes
     }
 
 private slots:
@@ -51,8 +52,8 @@ private slots:
         CalculatorWindow w;
         RegisterListForm& list = OpenByKey(w);
         QTRY_COMPARE(QApplication::activeWindow(), &list);
-        QCOMPARE(QApplication::focusWidget(), &list.Table());
-        QCOMPARE(list.Table().rowCount(), 100);
+        QCOMPARE(QApplication::focusWidget(), &TableOf(list));
+        QCOMPARE(TableOf(list).rowCount(), 100);
         QCOMPARE(Cell(list, 7, 0), QString("07"));
         QCOMPARE(Cell(list, 7, 2), QString("0.00"));
 
@@ -75,8 +76,8 @@ private slots:
         });
         RegisterListForm& list = OpenByKey(w);
         QCOMPARE(Cell(list, 42, 1), QString("Rent"));
-        list.Table().setCurrentCell(42, 0);
-        QTest::keyClick(&list.Table(), Qt::Key_Return);
+        TableOf(list).setCurrentCell(42, 0);
+        QTest::keyClick(&TableOf(list), Qt::Key_Return);
         QCOMPARE(w.calculator().State().stack[0], 950.0);
         QCOMPARE(w.calculator().Text(Box::Display), std::string("950.00"));
         QCOMPARE(w.calculator().Text(Box::RegisterName), std::string("Rent"));

@@ -21,10 +21,6 @@ class SecondaryWindowsTest : public QObject {
 private:
     test::IsolatedFolders folders_;
 
-    static QString LabelText(QWidget& w, const char* name) {
-        auto* label = w.findChild<QLabel*>(name);
-        return label ? label->text() : QString("<no %1>").arg(name);
-    }
     static void FinishClosing() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
 
     // Opens the statistics or About window the way the user does.
@@ -44,18 +40,18 @@ private slots:
         test::ClickChild(w, "SideBarBtn");
         StackForm& first = w.secondaryWindows().Stack();
         QVERIFY(first.isVisible());
-        QCOMPARE(first.StackLabel(0), QString("15"));
+        QCOMPARE(test::LabelText(first, "STLbl0"), QString("15"));
         first.close();
         FinishClosing();
-        QVERIFY(!w.secondaryWindows().HasStack());
+        QVERIFY(!test::MadeWindow(w, "StackForm"));
 
         test::ClickChild(w, "SideBarBtn");
         StackForm& second = w.secondaryWindows().Stack();
         QVERIFY(second.isVisible());
         QStringList labels;
-        for (int i = 0; i < 4; ++i) labels << second.StackLabel(i);
+        for (const char* label : {"STLbl0", "STLbl1", "STLbl2", "STLbl3"}) labels << test::LabelText(second, label);
         QCOMPARE(labels, QStringList({"15", "12", "0", "0"}));
-        QCOMPARE(second.LastXLabel(), QString("3"));
+        QCOMPARE(test::LabelText(second, "LastXLbl"), QString("3"));
     }
 
     void sumKeysFillTheStatisticsWindowWhileItIsHidden() {
@@ -63,10 +59,10 @@ private slots:
         for (const char* key : {"NumberImg2", "SumPlusImg", "NumberImg3", "SumPlusImg"}) test::ClickChild(w, key);
         StatisticsForm& statistics = w.secondaryWindows().Statistics();
         QVERIFY(!statistics.isVisible());
-        QCOMPARE(LabelText(statistics, "STotalLbl"), QString("5"));
-        QCOMPARE(LabelText(statistics, "SItemsLbl"), QString("2"));
-        QCOMPARE(LabelText(statistics, "SAvgLbl"), QString("2.5"));
-        QCOMPARE(LabelText(statistics, "SSDevLbl"), QString("0"));
+        QCOMPARE(test::LabelText(statistics, "STotalLbl"), QString("5"));
+        QCOMPARE(test::LabelText(statistics, "SItemsLbl"), QString("2"));
+        QCOMPARE(test::LabelText(statistics, "SAvgLbl"), QString("2.5"));
+        QCOMPARE(test::LabelText(statistics, "SSDevLbl"), QString("0"));
     }
 
     // OK closes the results window only: the strip's keys stay within reach.
@@ -86,8 +82,8 @@ private slots:
         StatisticsForm& again = w.secondaryWindows().Statistics();
         QVERIFY(again.isVisible());
         QCOMPARE(w.mask().boundingRect().height(), 350);
-        QCOMPARE(LabelText(again, "STotalLbl"), QString("5"));
-        QCOMPARE(LabelText(again, "SAvgLbl"), QString("2.5"));
+        QCOMPARE(test::LabelText(again, "STotalLbl"), QString("5"));
+        QCOMPARE(test::LabelText(again, "SAvgLbl"), QString("2.5"));
         test::ClickChild(w, "StatBtn");
         QVERIFY(!again.isVisible());
         QCOMPARE(w.mask().boundingRect().height(), 232);
@@ -180,7 +176,7 @@ private slots:
         const QList<AboutForm*> abouts = w.findChildren<AboutForm*>();
         QCOMPARE(abouts.size(), 1);
         QVERIFY(abouts[0]->isVisible());
-        QCOMPARE(LabelText(*abouts[0], "lblVersion"), QString("Version 1.0.20"));
+        QCOMPARE(test::LabelText(*abouts[0], "lblVersion"), QString("Version 1.0.20"));
         // Drawn at the device pixels it covers, also on a scaled screen.
         const QPixmap picture = abouts[0]->findChild<QLabel*>("KelvoImg")->pixmap();
         QCOMPARE(picture.deviceIndependentSize(), QSizeF(341, 245));

@@ -60,9 +60,9 @@ private slots:
         QVERIFY(!w.secondaryWindows().Tape().isVisible());
 
         const StackForm& stack = w.secondaryWindows().Stack();
-        QCOMPARE(stack.StackLabel(0), QString("15"));
-        QCOMPARE(stack.StackLabel(1), QString("12"));
-        QCOMPARE(stack.LastXLabel(), QString("3"));
+        QCOMPARE(test::LabelText(stack, "STLbl0"), QString("15"));
+        QCOMPARE(test::LabelText(stack, "STLbl1"), QString("12"));
+        QCOMPARE(test::LabelText(stack, "LastXLbl"), QString("3"));
     }
 
     void entryLayout_data() {
@@ -176,7 +176,7 @@ private slots:
         test::ClickChild(w, "TapeCmd");
         w.secondaryWindows().Tape().close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QVERIFY(!w.secondaryWindows().HasTape());
+        QVERIFY(!test::MadeWindow(w, "TapeForm"));
         QVERIFY(!w.TapeOpen);
         test::ClickChild(w, "TapeCmd");
         QVERIFY(w.secondaryWindows().Tape().isVisible());
