@@ -1,8 +1,10 @@
 // SPDX-FileCopyrightText: 2026 The Kelvo's Calculator developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The calculator: its state as one value and one public method per key, the
-// model that the main window shows. No Qt, no windows; effects go out through
-// CalculatorShell.
+// model that the main window shows. No Qt, no windows. What a key needs of
+// the outside while it runs (a box, the beep, the clipboard) goes through
+// CalculatorShell; what it leaves (the state, its tape entries, its register
+// changes) the window reads and takes after it.
 #pragma once
 
 #include "engine/calculator_shell.h"

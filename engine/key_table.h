@@ -1,7 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The Kelvo's Calculator developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The one table of the calculator's keys: every key and clickable box, with its
-// face, typed character, spoken name and handler. Adding a key is one row.
+// face, typed character, spoken name and handler. Adding a key is a name in
+// enum Key, a row at the same place in the table and the handler it names.
 #pragma once
 
 #include <span>

@@ -28,9 +28,10 @@ void Calculator::Redo() {
 }
 
 void Calculator::PutBack(const CalculatorState& kept, const std::string& tapeLabel) {
-    // Only the registers that differ are set, and so written: the file may
-    // be shared, and an undo of a key that left a register alone must not
-    // write over another calculator's change to it. -0 and 0 differ here.
+    // Only the registers whose value differs from the kept one are set, and
+    // so written to the shared file; the rest keep their lines there. A
+    // register that another calculator changed, taken in since the step,
+    // differs too and is set back to the kept value. -0 and 0 differ here.
     for (std::size_t i = 0; i < RegisterCount; ++i)
         if (std::bit_cast<std::uint64_t>(state_.registers[i]) != std::bit_cast<std::uint64_t>(kept.registers[i]))
             SetRegisterValue(static_cast<int>(i), kept.registers[i]);

@@ -51,9 +51,12 @@ public:
     Calculator& calculator() { return calc_; }
     SecondaryWindows& secondaryWindows() { return windows_; }
 
-    // Runs one step of the engine, shows its state and has a screen reader say
-    // what changed: the one way the window calls into the engine, so no caller
-    // can forget the refresh.
+    // Runs one step of the engine, hands on its register changes and tape
+    // entries, shows its state and has a screen reader say what changed: the
+    // load, every key, paste and text typed into a box go through here, so
+    // none can forget the refresh. Only the registers another calculator
+    // wrote are taken in outside it, between keys: they change no box the
+    // window shows.
     void Drive(const std::function<void(Calculator&)>& step);
     // Runs the key of the key table that the typed character stands for.
     void PressTypedCharacter(int character);
