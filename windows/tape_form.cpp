@@ -25,42 +25,42 @@ TapeForm::TapeForm(QWidget* owner) : QWidget(owner, Qt::Window) {
     setAutoFillBackground(true);
     SetColours(*this, {{QPalette::Window, QColor(255, 192, 128)}});
 
-    TPrintCmd = new QPushButton("Print", this);
-    TPrintCmd->setObjectName("TPrintCmd");
-    TPrintCmd->setGeometry(0, 0, 50, 22);
-    connect(TPrintCmd, &QPushButton::clicked, this, &TapeForm::PrintTape);
-    TClearCmd = new QPushButton("Clear", this);
-    TClearCmd->setObjectName("TClearCmd");
-    TClearCmd->setGeometry(49, 0, 43, 22);
-    connect(TClearCmd, &QPushButton::clicked, this, &TapeForm::ClearTape);
+    printButton_ = new QPushButton("Print", this);
+    printButton_->setObjectName("TPrintCmd");
+    printButton_->setGeometry(0, 0, 50, 22);
+    connect(printButton_, &QPushButton::clicked, this, &TapeForm::PrintTape);
+    clearButton_ = new QPushButton("Clear", this);
+    clearButton_->setObjectName("TClearCmd");
+    clearButton_->setGeometry(49, 0, 43, 22);
+    connect(clearButton_, &QPushButton::clicked, this, &TapeForm::ClearTape);
 
     // A log the user reads, selects and prints but does not edit: typing
     // into it would break the columns and what Clear takes away. A day's
     // tape runs to thousands of entries, so it is a view made for long logs.
-    TapeRTB = new TapeView(this);
-    TapeRTB->setObjectName("TapeRTB");
-    TapeRTB->setAccessibleName("Tape");
-    TapeRTB->verticalScrollBar()->setAccessibleName("Scroll the tape up and down");
-    TapeRTB->horizontalScrollBar()->setAccessibleName("Scroll the tape sideways");
+    view_ = new TapeView(this);
+    view_->setObjectName("TapeRTB");
+    view_->setAccessibleName("Tape");
+    view_->verticalScrollBar()->setAccessibleName("Scroll the tape up and down");
+    view_->horizontalScrollBar()->setAccessibleName("Scroll the tape sideways");
     QFont font(MonoFace, 12);
     font.setBold(true);
-    TapeRTB->setFont(font);
-    SetColours(*TapeRTB, {{QPalette::Base, QColor(255, 255, 128)}});
-    setTabOrder(TPrintCmd, TClearCmd);
-    setTabOrder(TClearCmd, TapeRTB);
-    TapeRTB->setGeometry(0, TPrintCmd->height(), width(), std::max(0, height() - TPrintCmd->height()));
+    view_->setFont(font);
+    SetColours(*view_, {{QPalette::Base, QColor(255, 255, 128)}});
+    setTabOrder(printButton_, clearButton_);
+    setTabOrder(clearButton_, view_);
+    view_->setGeometry(0, printButton_->height(), width(), std::max(0, height() - printButton_->height()));
     new WindowKeys(*this, [this] {
         hide();
         emit hiddenByEscape();
     });
 }
 
-void TapeForm::TapePrint(const TapeEntry& entry) { TapeRTB->Append(entry); }
+void TapeForm::TapePrint(const TapeEntry& entry) { view_->Append(entry); }
 
 std::unique_ptr<QTextDocument> TapeForm::PrintedTape() const {
-    const TapeLog& log = TapeRTB->Log();
-    if (!TapeRTB->HasSelection()) return TapeDocument(log, TapeRTB->font());
-    return TapeDocumentPart(log, TapeRTB->font(), TapeRTB->SelectionStart(), TapeRTB->SelectionEnd());
+    const TapeLog& log = view_->Log();
+    if (!view_->HasSelection()) return TapeDocument(log, view_->font());
+    return TapeDocumentPart(log, view_->font(), view_->SelectionStart(), view_->SelectionEnd());
 }
 
 // Printing goes straight to the default printer. Without one there is
@@ -80,10 +80,10 @@ void TapeForm::PrintTape() {
 
 // The tape takes no typing, so its latest entry is always its end: Clear
 // empties it.
-void TapeForm::ClearTape() { TapeRTB->Clear(); }
+void TapeForm::ClearTape() { view_->Clear(); }
 
 void TapeForm::resizeEvent(QResizeEvent*) {
-    TapeRTB->resize(width(), std::max(0, height() - TPrintCmd->height()));
+    view_->resize(width(), std::max(0, height() - printButton_->height()));
 }
 
 void TapeForm::closeEvent(QCloseEvent* event) {

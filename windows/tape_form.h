@@ -32,7 +32,8 @@ public:
     void PrintTape();
     void ClearTape();
 
-    TapeView* TapeRTB = nullptr;
+    // The log itself, for the tape's menu.
+    TapeView& View() const { return *view_; }
 
 signals:
     // The user closed the window; its content is gone with it.
@@ -46,8 +47,9 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    QPushButton* TPrintCmd = nullptr;
-    QPushButton* TClearCmd = nullptr;
+    QPushButton* printButton_ = nullptr;
+    QPushButton* clearButton_ = nullptr;
+    TapeView* view_ = nullptr;
 };
 
 }  // namespace kelvo

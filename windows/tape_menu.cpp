@@ -19,10 +19,10 @@
 namespace kelvo {
 
 TapeMenu::TapeMenu(TapeForm& tape) : QObject(&tape), tape_(tape) {
-    TapeView* box = tape_.TapeRTB;
+    TapeView* box = &tape_.View();
     box->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(box, &QWidget::customContextMenuRequested, this, [this](const QPoint& position) {
-        ShowMenu(tape_.TapeRTB->viewport()->mapToGlobal(position), false);
+        ShowMenu(tape_.View().viewport()->mapToGlobal(position), false);
     });
     // The view has no copy of its own: Ctrl+C is the menu's Copy, so both put
     // the same plain lines on the clipboard, without the tape's empty first line.
@@ -30,7 +30,7 @@ TapeMenu::TapeMenu(TapeForm& tape) : QObject(&tape), tape_(tape) {
 }
 
 void TapeMenu::Copy() {
-    const TapeView& box = *tape_.TapeRTB;
+    const TapeView& box = tape_.View();
     if (!box.HasSelection()) return;
     QApplication::clipboard()->setText(TapeLines(box.SelectedText()).join('\n'));
 }
@@ -49,7 +49,7 @@ void TapeMenu::SaveTapeAs() {
 }
 
 bool TapeMenu::SaveTapeTo(const QString& fileName) {
-    const QString error = SaveTape(tape_.TapeRTB->Log(), tape_.TapeRTB->font(), fileName);
+    const QString error = SaveTape(tape_.View().Log(), tape_.View().font(), fileName);
     if (error.isEmpty()) return true;
     QMessageBox box(QMessageBox::Warning, tape_.windowTitle(),
                     "The tape could not be saved to " + fileName + ":\n" + error +
@@ -61,7 +61,7 @@ bool TapeMenu::SaveTapeTo(const QString& fileName) {
 }
 
 void TapeMenu::ShowMenu(const QPoint& globalPosition, bool fromKeyboard) {
-    TapeView* box = tape_.TapeRTB;
+    TapeView* box = &tape_.View();
     QMenu menu(box);
     menu.setObjectName("TapeMenu");
     QAction* copy = menu.addAction("Copy", this, &TapeMenu::Copy);
@@ -83,7 +83,7 @@ void TapeMenu::ShowMenu(const QPoint& globalPosition, bool fromKeyboard) {
 
 // The keyboard opens the menu at the cursor: Shift+F10 as the Menu key does.
 QPoint TapeMenu::KeyboardMenuPosition() const {
-    const TapeView* box = tape_.TapeRTB;
+    const TapeView* box = &tape_.View();
     const QRect caret = box->CharacterRect(box->CursorPosition());
     const QPoint inside = box->viewport()->rect().contains(caret.bottomLeft()) ? caret.bottomLeft() : QPoint(0, 0);
     return box->viewport()->mapToGlobal(inside);

@@ -300,7 +300,7 @@ private slots:
         QCOMPARE(NameOf(statistics, "OKayBtn"), QString("OK"));
         QCOMPARE(NameOf(statistics, "STotalLbl"), QString("Total 2"));
         QCOMPARE(NameOf(tape, "TapeRTB"), QString("Tape"));
-        QVERIFY(!tape.TapeRTB->verticalScrollBar()->accessibleName().isEmpty());
+        QVERIFY(!tape.View().verticalScrollBar()->accessibleName().isEmpty());
     }
 
     void speechSaysWhatTheKeyChanged_data() {

@@ -201,7 +201,7 @@ private slots:
         QTest::keyClick(w.focusWidget(), Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
         QCOMPARE(w.calculator().State().stack[0], 15.0);  // nothing left to redo
         // The tape keeps what it printed.
-        QCOMPARE(w.secondaryWindows().Tape().TapeRTB->toPlainText(),
+        QCOMPARE(w.secondaryWindows().Tape().View().toPlainText(),
                  QString("\n>              12.00\n+               3.00\n=              15.00"
                          "\nUndo               3\nRedo           15.00"));
     }

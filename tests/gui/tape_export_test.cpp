@@ -56,8 +56,8 @@ private slots:
         TapeForm tape(nullptr);
         FillTape(tape);
         new TapeMenu(tape);
-        tape.TapeRTB->SetSelection(tape.TapeRTB->Log().Start(2), tape.TapeRTB->Log().End(3));
-        QTest::keyClick(tape.TapeRTB, Qt::Key_C, Qt::ControlModifier);
+        tape.View().SetSelection(tape.View().Log().Start(2), tape.View().Log().End(3));
+        QTest::keyClick(&tape.View(), Qt::Key_C, Qt::ControlModifier);
         const QMimeData* copied = QApplication::clipboard()->mimeData();
         QCOMPARE(copied->text(), QString("+              -3.00\n=               9.00"));
         QVERIFY(!copied->hasHtml());
@@ -80,7 +80,7 @@ private slots:
             }
             menu->close();
         });
-        emit tape.TapeRTB->customContextMenuRequested(QPoint(10, 10));
+        emit tape.View().customContextMenuRequested(QPoint(10, 10));
         QCOMPARE(items, (QStringList{"Copy", "Select All", QString::fromUtf8("Save Tape As…")}));
         QVERIFY(!copyEnabled);  // nothing selected yet
     }
@@ -105,7 +105,7 @@ private slots:
         FillTape(tape);
         new TapeMenu(tape);
         tape.show();
-        if (selected) tape.TapeRTB->SetSelection(tape.TapeRTB->Log().Start(2), tape.TapeRTB->Log().End(3));
+        if (selected) tape.View().SetSelection(tape.View().Log().Start(2), tape.View().Log().End(3));
         QString active = "<no menu>";
         QTimer::singleShot(100, [&] {
             auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
@@ -114,13 +114,13 @@ private slots:
             menu->close();
         });
         if (opener == "Shift+F10") {
-            QTest::keyClick(tape.TapeRTB, Qt::Key_F10, Qt::ShiftModifier);
+            QTest::keyClick(&tape.View(), Qt::Key_F10, Qt::ShiftModifier);
         } else if (opener == "Menu") {
             const QPoint caret(5, 5);
-            QContextMenuEvent menuKey(QContextMenuEvent::Keyboard, caret, tape.TapeRTB->mapToGlobal(caret));
-            QApplication::sendEvent(tape.TapeRTB, &menuKey);
+            QContextMenuEvent menuKey(QContextMenuEvent::Keyboard, caret, tape.View().mapToGlobal(caret));
+            QApplication::sendEvent(&tape.View(), &menuKey);
         } else {
-            emit tape.TapeRTB->customContextMenuRequested(QPoint(10, 10));
+            emit tape.View().customContextMenuRequested(QPoint(10, 10));
         }
         QCOMPARE(active, activeItem);
     }
@@ -128,10 +128,10 @@ private slots:
     void savesPlainTextOneEntryALine() {
         TapeForm tape(nullptr);
         FillTape(tape);
-        QCOMPARE(SaveTape(tape.TapeRTB->Log(), tape.TapeRTB->font(), Path("tape.txt")), QString());
+        QCOMPARE(SaveTape(tape.View().Log(), tape.View().font(), Path("tape.txt")), QString());
         QCOMPARE(ReadFile(Path("tape.txt")), TapeText);
         tape.ClearTape();
-        QCOMPARE(SaveTape(tape.TapeRTB->Log(), tape.TapeRTB->font(), Path("tape.txt")), QString());
+        QCOMPARE(SaveTape(tape.View().Log(), tape.View().font(), Path("tape.txt")), QString());
         QCOMPARE(ReadFile(Path("tape.txt")), QString());
     }
 
@@ -139,7 +139,7 @@ private slots:
         KELVO_REQUIRE_TOOL("pdftotext", "poppler-utils");
         TapeForm tape(nullptr);
         FillTape(tape);
-        QCOMPARE(SaveTape(tape.TapeRTB->Log(), tape.TapeRTB->font(), Path("tape.PDF")), QString());
+        QCOMPARE(SaveTape(tape.View().Log(), tape.View().font(), Path("tape.PDF")), QString());
         QProcess text;
         text.start("pdftotext", {"-layout", Path("tape.PDF"), "-"});
         QVERIFY(text.waitForFinished());
@@ -184,7 +184,7 @@ private slots:
         QCOMPARE(ReadFile(old), QString("the old tape\n"));
         QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"old.txt"});
 
-        QVERIFY(!SaveTape(tape.TapeRTB->Log(), tape.TapeRTB->font(), Path("missing/tape.txt")).isEmpty());
+        QVERIFY(!SaveTape(tape.View().Log(), tape.View().font(), Path("missing/tape.txt")).isEmpty());
     }
 };
 

@@ -48,7 +48,7 @@ private slots:
         CalculatorWindow w;
         for (const char* key : {"NumberImg1", "NumberImg2", "EnterImg", "NumberImg3", "PlusImg"}) test::ClickChild(w, key);
 
-        const TapeView& tape = *w.secondaryWindows().Tape().TapeRTB;
+        const TapeView& tape = w.secondaryWindows().Tape().View();
         QCOMPARE(tape.toPlainText(), QString("\n>              12.00\n+               3.00\n=              15.00"));
         const int plusLine = tape.Log().Start(2);
         for (int i = 0; i < 20; ++i) {
@@ -96,7 +96,7 @@ private slots:
         tape.TapePrint(Entry(TP, Sn, ul));
         tape.TapePrint(Entry("2.00", ">", false));
 
-        const TapeView& view = *tape.TapeRTB;
+        const TapeView& view = tape.View();
         const TapeLog& log = view.Log();
         QCOMPARE(log.LineText(2), entry);
         for (int i = 0; i < entry.size(); ++i) {
@@ -114,13 +114,13 @@ private slots:
         TapeForm tape(nullptr);
         tape.TapePrint(Entry("1.00", ">", false));
         tape.TapePrint(Entry("2.00", ">", false));
-        tape.TapeRTB->SetSelection(2, 8);
+        tape.View().SetSelection(2, 8);
         tape.TapePrint(Entry("3.00", ">", false));
-        QTest::keyClicks(tape.TapeRTB, "9+");
-        QTest::keyClick(tape.TapeRTB, Qt::Key_Backspace);
-        QCOMPARE(tape.TapeRTB->toPlainText(),
+        QTest::keyClicks(&tape.View(), "9+");
+        QTest::keyClick(&tape.View(), Qt::Key_Backspace);
+        QCOMPARE(tape.View().toPlainText(),
                  QString("\n>               1.00\n>               2.00\n>               3.00"));
-        QCOMPARE(tape.TapeRTB->SelectedText(), QString(6, QChar(' ')));
+        QCOMPARE(tape.View().SelectedText(), QString(6, QChar(' ')));
     }
 
     void clearEmptiesTheTapeAndEntriesStartAfresh() {
@@ -128,12 +128,12 @@ private slots:
         tape.TapePrint(Entry("1.00", ">", false));
         tape.TapePrint(Entry("2.00", "+", true));
         test::ClickChild(tape, "TClearCmd");
-        QCOMPARE(tape.TapeRTB->toPlainText(), QString());
+        QCOMPARE(tape.View().toPlainText(), QString());
         test::ClickChild(tape, "TClearCmd");
-        QCOMPARE(tape.TapeRTB->toPlainText(), QString());
+        QCOMPARE(tape.View().toPlainText(), QString());
         tape.TapePrint(Entry("3.00", "=", false));
-        QCOMPARE(tape.TapeRTB->toPlainText(), QString("\n=               3.00"));
-        QVERIFY(!FormatAt(*tape.TapeRTB, 1).fontUnderline());
+        QCOMPARE(tape.View().toPlainText(), QString("\n=               3.00"));
+        QVERIFY(!FormatAt(tape.View(), 1).fontUnderline());
     }
 
     void tapeFillsTheWindowBelowTheButtons_data() {
@@ -152,7 +152,7 @@ private slots:
         form.resize(window);
         QCoreApplication::processEvents();
         QCOMPARE(form.size(), window);
-        QCOMPARE(form.TapeRTB->geometry(), tape);
+        QCOMPARE(form.View().geometry(), tape);
     }
 
     void tapeButtonShowsAndHidesAndKeepsEntries() {
@@ -167,7 +167,7 @@ private slots:
         test::ClickChild(w, "EnterImg");
         test::ClickChild(w, "TapeCmd");
         QVERIFY(tape.isVisible());
-        QCOMPARE(tape.TapeRTB->toPlainText(), QString("\n>               4.00\n>               4.00"));
+        QCOMPARE(tape.View().toPlainText(), QString("\n>               4.00\n>               4.00"));
     }
 
     void closingTheTapeLetsTheNextPressShowAFreshOne() {
@@ -180,7 +180,7 @@ private slots:
         QVERIFY(!w.TapeOpen);
         test::ClickChild(w, "TapeCmd");
         QVERIFY(w.secondaryWindows().Tape().isVisible());
-        QCOMPARE(w.secondaryWindows().Tape().TapeRTB->toPlainText(), QString());
+        QCOMPARE(w.secondaryWindows().Tape().View().toPlainText(), QString());
     }
 
     // The tape's look, pixel for pixel, against a picture of it taken before
@@ -194,7 +194,7 @@ private slots:
             tape.TapePrint(Entry("-3.50", "+", true));
             tape.TapePrint(Entry(QString("1,%1.25").arg(i * 111), "=", false));
         }
-        tape.TapeRTB->SetSelection(tape.TapeRTB->Log().Start(8), tape.TapeRTB->Log().Start(9) + 5);
+        tape.View().SetSelection(tape.View().Log().Start(8), tape.View().Log().Start(9) + 5);
         tape.show();
         QVERIFY(QTest::qWaitForWindowExposed(&tape));
         const QImage shown = tape.grab().toImage();
@@ -218,7 +218,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&tape));
         for (int i = 0; i < 500; ++i) tape.TapePrint(Entry(QString::number(i), "=", false));
         QCoreApplication::processEvents();
-        const TapeView& view = *tape.TapeRTB;
+        const TapeView& view = tape.View();
         const QRect latest = view.CharacterRect(view.Log().Start(view.Log().Count() - 1));
         QVERIFY(view.viewport()->rect().contains(latest));
         QCOMPARE(view.Log().LineText(view.Log().LineOf(view.CursorPosition())), QString("=                499"));
@@ -254,7 +254,7 @@ private slots:
         tape.TapePrint(Entry("3.00", "+", true));
         tape.TapePrint(Entry("15.00", "=", false));
         if (selectSecondEntry) {
-            tape.TapeRTB->SetSelection(tape.TapeRTB->Log().Start(2), tape.TapeRTB->Log().End(2));
+            tape.View().SetSelection(tape.View().Log().Start(2), tape.View().Log().End(2));
         }
         const QString pdf = folders_.workPath() + "/tape.pdf";
         {

@@ -16,7 +16,7 @@ namespace {
 // A tape window with the entries of "12 Enter 3 + ", shown on screen.
 struct ShownTape {
     TapeForm form{nullptr};
-    TapeView& view = *form.TapeRTB;
+    TapeView& view = form.View();
     ShownTape() {
         form.TapePrint(MakeTapeEntry("12.00", ">", false));
         form.TapePrint(MakeTapeEntry("3.00", "+", true));
