@@ -25,7 +25,7 @@ void Calculator::TwoOperandKey(StoreOperation storeOperation, const std::string&
     std::string operand = state_.entry;
     // The operand line of a subtraction shows the magnitude.
     if (operation == '-' && !operand.empty() && operand.front() == '-') operand.erase(0, 1);
-    PrintTape(operand, tapeOperator, true);
+    AddTapeEntry(operand, tapeOperator, true);
 
     auto& stack = state_.stack;
     const double x = stack[0];
@@ -50,7 +50,7 @@ void Calculator::TwoOperandKey(StoreOperation storeOperation, const std::string&
     state_.entryFinished = true;
     StackDrop();
     ShowX();
-    PrintTape(state_.entry, "=", false);
+    AddTapeEntry(state_.entry, "=", false);
 }
 
 void Calculator::Percent() {

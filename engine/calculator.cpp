@@ -45,7 +45,7 @@ void Calculator::ShowErrorIndicator(const std::string& detail) {
     state_.typed.message.reset();
 }
 
-void Calculator::PrintTape(const std::string& number, const std::string& label, bool underlined) {
+void Calculator::AddTapeEntry(const std::string& number, const std::string& label, bool underlined) {
     tape_.push_back(MakeTapeEntry(number, label, underlined));
 }
 

@@ -110,7 +110,7 @@ public:
     // travels as what it did, not as the value it left.
     std::vector<RegisterChange> TakeRegisterChanges();
 
-    // The tape entries the keys printed since the last call, oldest first.
+    // The tape entries the keys made since the last call, oldest first.
     std::vector<TapeEntry> TakeTape();
 
     // --- the clipboard (clipboard.cpp)
@@ -180,7 +180,7 @@ private:
     void ShowOverflowError() { ShowMathError(OverflowText, MathErrorTitle); }
 
     void StatisticsKey(double sign);
-    void PrintTape(const std::string& number, const std::string& label, bool underlined);
+    void AddTapeEntry(const std::string& number, const std::string& label, bool underlined);
     void TwoOperandKey(StoreOperation storeOperation, const std::string& tapeOperator, char operation);
     void PutBack(const CalculatorState& kept, const std::string& tapeLabel);
 

@@ -168,7 +168,7 @@ void Calculator::Enter() {
     StackLift();
     ShowX();
     state_.entryFinished = true;
-    PrintTape(state_.entry, ">", false);
+    AddTapeEntry(state_.entry, ">", false);
 }
 
 void Calculator::SetDecimalPlacesText(const std::string& text) {

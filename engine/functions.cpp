@@ -26,7 +26,7 @@ void Calculator::SquareRoot() {
     }
     X() = result;
     ShowX();
-    PrintTape(state_.entry, state_.inverse ? "Sqr" : "Sqrt", false);
+    AddTapeEntry(state_.entry, state_.inverse ? "Sqr" : "Sqrt", false);
     state_.entryFinished = true;
 }
 
@@ -70,7 +70,7 @@ void Calculator::CommonLog() {
     X() = result;
     if (inverse) ToggleInverse();
     ShowX();
-    PrintTape(state_.entry, inverse ? "10^x" : "Log", false);
+    AddTapeEntry(state_.entry, inverse ? "10^x" : "Log", false);
     state_.entryFinished = true;
 }
 
@@ -86,7 +86,7 @@ void Calculator::NaturalLog() {
     if (inverse) ToggleInverse();
     ShowX();
     state_.entryFinished = true;
-    PrintTape(state_.entry, inverse ? "e^x" : "Ln", false);
+    AddTapeEntry(state_.entry, inverse ? "e^x" : "Ln", false);
 }
 
 void Calculator::Pi() {

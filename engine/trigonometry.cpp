@@ -91,7 +91,7 @@ void Calculator::Trig(TrigFunction function) {
 
     X() = result;
     ShowX();
-    PrintTape(state_.entry, label, false);
+    AddTapeEntry(state_.entry, label, false);
     state_.entryFinished = true;
 }
 

@@ -36,7 +36,7 @@ void Calculator::PutBack(const CalculatorState& kept, const std::string& tapeLab
         if (std::bit_cast<std::uint64_t>(state_.registers[i]) != std::bit_cast<std::uint64_t>(kept.registers[i]))
             SetRegisterValue(static_cast<int>(i), kept.registers[i]);
     state_ = kept;
-    PrintTape(Text(Box::Display), tapeLabel, false);
+    AddTapeEntry(Text(Box::Display), tapeLabel, false);
 }
 
 }  // namespace kelvo

@@ -48,7 +48,7 @@ CalculatorWindow::CalculatorWindow(const RegisterFilePlace& registers, QWidget* 
 CalculatorWindow::CalculatorWindow(std::unique_ptr<RegisterWriter> own, RegisterWriter* shared, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint),
       windows_(this, calc_),
-      shell_(*this, [this] { PrintTape(); }),
+      shell_(*this, [this] { HandOnTapeEntries(); }),
       calc_(shell_),
       ownWriter_(std::move(own)),
       writer_(shared ? *shared : *ownWriter_) {
@@ -154,7 +154,7 @@ void CalculatorWindow::Drive(const std::function<void(Calculator&)>& step) {
     if (before.pending == PendingRegister::Recall) TakeInOtherWrites();
     calc_.Press(step);
     writer_.Add(calc_.TakeRegisterChanges());
-    PrintTape();
+    HandOnTapeEntries();
     ShowEngineState(before);
     ShownTexts after = ListenerView(calc_.State());
     // The count tells a completed Sto or Rcl from one taken back, also when
@@ -167,8 +167,8 @@ void CalculatorWindow::Drive(const std::function<void(Calculator&)>& step) {
     AnnounceAtFocus(ResultSpeech(ListenerView(before), after));
 }
 
-void CalculatorWindow::PrintTape() {
-    for (const TapeEntry& entry : calc_.TakeTape()) windows_.Tape().TapePrint(entry);
+void CalculatorWindow::HandOnTapeEntries() {
+    for (const TapeEntry& entry : calc_.TakeTape()) windows_.Tape().Append(entry);
 }
 
 void CalculatorWindow::TakeInOtherWrites() {

@@ -135,8 +135,8 @@ private:
     void ComeToKeyboardUser(QWidget& window);
     // Tells readers which of the on-off buttons' windows and strips are open.
     void ShowWhatIsOpen();
-    // Prints the tape entries the engine made since the last call.
-    void PrintTape();
+    // Appends to the tape window the entries the engine made since the last call.
+    void HandOnTapeEntries();
     void BuildSurface();
     QWidget* BuildSurfaceControl(const SurfaceControl& row);
     QWidget* BuildTextBox(const SurfaceControl& row);

@@ -28,7 +28,7 @@ TapeForm::TapeForm(QWidget* owner) : QWidget(owner, Qt::Window) {
     printButton_ = new QPushButton("Print", this);
     printButton_->setObjectName("TPrintCmd");
     printButton_->setGeometry(0, 0, 50, 22);
-    connect(printButton_, &QPushButton::clicked, this, &TapeForm::PrintTape);
+    connect(printButton_, &QPushButton::clicked, this, &TapeForm::PrintOnPaper);
     clearButton_ = new QPushButton("Clear", this);
     clearButton_->setObjectName("TClearCmd");
     clearButton_->setGeometry(49, 0, 43, 22);
@@ -55,7 +55,7 @@ TapeForm::TapeForm(QWidget* owner) : QWidget(owner, Qt::Window) {
     });
 }
 
-void TapeForm::TapePrint(const TapeEntry& entry) { view_->Append(entry); }
+void TapeForm::Append(const TapeEntry& entry) { view_->Append(entry); }
 
 std::unique_ptr<QTextDocument> TapeForm::PrintedTape() const {
     const TapeLog& log = view_->Log();
@@ -65,7 +65,7 @@ std::unique_ptr<QTextDocument> TapeForm::PrintedTape() const {
 
 // Printing goes straight to the default printer. Without one there is
 // nowhere to print to, and the user is told so rather than left guessing.
-void TapeForm::PrintTape() {
+void TapeForm::PrintOnPaper() {
     const PrintOutcome outcome = PrintOnDefaultPrinter(*PrintedTape());
     if (outcome == PrintOutcome::Printed) return;
     const bool noPrinter = outcome == PrintOutcome::NoPrinter;

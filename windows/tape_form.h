@@ -23,13 +23,14 @@ public:
     // Appends an entry at the end of the tape: a line break, the label in
     // black, then the number column, red when the number is negative; the
     // whole entry underlined when the entry says so.
-    void TapePrint(const TapeEntry& entry);
+    void Append(const TapeEntry& entry);
 
     // What Print prints: the selected part of the tape, or all of it when
     // nothing is selected, with its fonts, underlines and colours.
     std::unique_ptr<QTextDocument> PrintedTape() const;
 
-    void PrintTape();
+    // Prints on paper what PrintedTape gives.
+    void PrintOnPaper();
     void ClearTape();
 
     // The log itself, for the tape's menu.

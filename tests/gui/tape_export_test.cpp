@@ -24,9 +24,9 @@ using namespace kelvo;
 namespace {
 
 void FillTape(TapeForm& tape) {
-    tape.TapePrint(MakeTapeEntry("12.00", ">", false));
-    tape.TapePrint(MakeTapeEntry("-3.00", "+", true));
-    tape.TapePrint(MakeTapeEntry("9.00", "=", false));
+    tape.Append(MakeTapeEntry("12.00", ">", false));
+    tape.Append(MakeTapeEntry("-3.00", "+", true));
+    tape.Append(MakeTapeEntry("9.00", "=", false));
 }
 
 const QString TapeText = ">              12.00\n+              -3.00\n=               9.00\n";

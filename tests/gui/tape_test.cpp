@@ -92,9 +92,9 @@ private slots:
         QFETCH(QString, entry);
         QFETCH(QColor, numberColour);
         TapeForm tape(nullptr);
-        tape.TapePrint(Entry("1.00", "<", false));
-        tape.TapePrint(Entry(TP, Sn, ul));
-        tape.TapePrint(Entry("2.00", ">", false));
+        tape.Append(Entry("1.00", "<", false));
+        tape.Append(Entry(TP, Sn, ul));
+        tape.Append(Entry("2.00", ">", false));
 
         const TapeView& view = tape.View();
         const TapeLog& log = view.Log();
@@ -112,10 +112,10 @@ private slots:
 
     void entriesGoAtTheEndWhateverIsSelected() {
         TapeForm tape(nullptr);
-        tape.TapePrint(Entry("1.00", ">", false));
-        tape.TapePrint(Entry("2.00", ">", false));
+        tape.Append(Entry("1.00", ">", false));
+        tape.Append(Entry("2.00", ">", false));
         tape.View().SetSelection(2, 8);
-        tape.TapePrint(Entry("3.00", ">", false));
+        tape.Append(Entry("3.00", ">", false));
         QTest::keyClicks(&tape.View(), "9+");
         QTest::keyClick(&tape.View(), Qt::Key_Backspace);
         QCOMPARE(tape.View().toPlainText(),
@@ -125,13 +125,13 @@ private slots:
 
     void clearEmptiesTheTapeAndEntriesStartAfresh() {
         TapeForm tape(nullptr);
-        tape.TapePrint(Entry("1.00", ">", false));
-        tape.TapePrint(Entry("2.00", "+", true));
+        tape.Append(Entry("1.00", ">", false));
+        tape.Append(Entry("2.00", "+", true));
         test::ClickChild(tape, "TClearCmd");
         QCOMPARE(tape.View().toPlainText(), QString());
         test::ClickChild(tape, "TClearCmd");
         QCOMPARE(tape.View().toPlainText(), QString());
-        tape.TapePrint(Entry("3.00", "=", false));
+        tape.Append(Entry("3.00", "=", false));
         QCOMPARE(tape.View().toPlainText(), QString("\n=               3.00"));
         QVERIFY(!FormatAt(tape.View(), 1).fontUnderline());
     }
@@ -190,9 +190,9 @@ private slots:
         TapeForm tape(nullptr);
         tape.resize(225, 300);
         for (int i = 0; i < 4; ++i) {
-            tape.TapePrint(Entry(QString("%1.00").arg(i * 7), ">", false));
-            tape.TapePrint(Entry("-3.50", "+", true));
-            tape.TapePrint(Entry(QString("1,%1.25").arg(i * 111), "=", false));
+            tape.Append(Entry(QString("%1.00").arg(i * 7), ">", false));
+            tape.Append(Entry("-3.50", "+", true));
+            tape.Append(Entry(QString("1,%1.25").arg(i * 111), "=", false));
         }
         tape.View().SetSelection(tape.View().Log().Start(8), tape.View().Log().Start(9) + 5);
         tape.show();
@@ -216,7 +216,7 @@ private slots:
         TapeForm tape(nullptr);
         tape.show();
         QVERIFY(QTest::qWaitForWindowExposed(&tape));
-        for (int i = 0; i < 500; ++i) tape.TapePrint(Entry(QString::number(i), "=", false));
+        for (int i = 0; i < 500; ++i) tape.Append(Entry(QString::number(i), "=", false));
         QCoreApplication::processEvents();
         const TapeView& view = tape.View();
         const QRect latest = view.CharacterRect(view.Log().Start(view.Log().Count() - 1));
@@ -229,7 +229,7 @@ private slots:
         QVERIFY2(QPrinterInfo::defaultPrinter().isNull(), "a default printer where the suite's scheduler has none");
         test::ModalBoxWatcher watcher;
         TapeForm tape(nullptr);
-        tape.TapePrint(Entry("1.00", ">", false));
+        tape.Append(Entry("1.00", ">", false));
         test::ClickChild(tape, "TPrintCmd");
         QCOMPARE(watcher.boxes.size(), 1);
         QCOMPARE(watcher.boxes[0].text, QString("No printer is installed. Install a printer to print the tape."));
@@ -250,9 +250,9 @@ private slots:
         KELVO_REQUIRE_TOOL("pdftotext", "poppler-utils");
 
         TapeForm tape(nullptr);
-        tape.TapePrint(Entry("12.00", ">", false));
-        tape.TapePrint(Entry("3.00", "+", true));
-        tape.TapePrint(Entry("15.00", "=", false));
+        tape.Append(Entry("12.00", ">", false));
+        tape.Append(Entry("3.00", "+", true));
+        tape.Append(Entry("15.00", "=", false));
         if (selectSecondEntry) {
             tape.View().SetSelection(tape.View().Log().Start(2), tape.View().Log().End(2));
         }

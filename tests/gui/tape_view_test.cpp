@@ -18,9 +18,9 @@ struct ShownTape {
     TapeForm form{nullptr};
     TapeView& view = form.View();
     ShownTape() {
-        form.TapePrint(MakeTapeEntry("12.00", ">", false));
-        form.TapePrint(MakeTapeEntry("3.00", "+", true));
-        form.TapePrint(MakeTapeEntry("15.00", "=", false));
+        form.Append(MakeTapeEntry("12.00", ">", false));
+        form.Append(MakeTapeEntry("3.00", "+", true));
+        form.Append(MakeTapeEntry("15.00", "=", false));
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
     }
@@ -76,14 +76,14 @@ private slots:
     // follows the newest entry.
     void theViewFollowsNewEntriesUnlessTheUserHasSelected() {
         ShownTape tape;
-        for (int i = 0; i < 100; ++i) tape.form.TapePrint(MakeTapeEntry("1.00", "+", false));
+        for (int i = 0; i < 100; ++i) tape.form.Append(MakeTapeEntry("1.00", "+", false));
         QScrollBar& scroll = *tape.view.verticalScrollBar();
         QCOMPARE(scroll.value(), scroll.maximum());
         QVERIFY(scroll.maximum() > 0);
 
         tape.view.SetSelection(tape.view.Log().Start(2), tape.view.Log().End(2));
         QCOMPARE(scroll.value(), 2);
-        tape.form.TapePrint(MakeTapeEntry("2.00", "+", false));
+        tape.form.Append(MakeTapeEntry("2.00", "+", false));
         QCOMPARE(scroll.value(), 2);
         QCOMPARE(tape.view.SelectedText(), QString("+               3.00"));
     }
