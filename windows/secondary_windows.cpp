@@ -76,13 +76,13 @@ void SecondaryWindows::ShowValues() {
 void SecondaryWindows::ShowStack() {
     const auto texts = StackTexts(calculator_.State());
     const auto text = [&](std::size_t i) { return QString::fromStdString(texts[i]); };
-    stack_->SetLabels(text(0), text(1), text(2), text(3), text(4));
+    stack_->ShowValues(text(0), text(1), text(2), text(3), text(4));
 }
 
 void SecondaryWindows::ShowStatistics() {
     const auto texts = StatisticsTexts(calculator_.State());
     const auto text = [&](std::size_t i) { return QString::fromStdString(texts[i]); };
-    statistics_->SetLabels(text(0), text(1), text(2));
+    statistics_->ShowValues(text(0), text(1), text(2));
 }
 
 void SecondaryWindows::CloseAll() {

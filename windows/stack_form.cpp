@@ -37,29 +37,30 @@ StackForm::StackForm(QWidget* owner)
     for (int i = 0; i < 4; ++i) {
         const int top = 105 + 420 * i;
         HideFromAssistiveTools(AddLine(this, names[i], Captions[i], 315, top, 225));
-        STLbl[static_cast<std::size_t>(i)] =
+        stackValues_[static_cast<std::size_t>(i)] =
             AddLine(this, qPrintable(QString("STLbl%1").arg(i)), "T(0)", 735, top, 2430);
     }
     HideFromAssistiveTools(AddLine(this, "Label5", Captions[4], 105, 1785, 540));
-    LastXLbl = AddLine(this, "LastXLbl", "Label1", 735, 1785, 2430);
+    lastXValue_ = AddLine(this, "LastXLbl", "Label1", 735, 1785, 2430);
     // Named from the start, so a value written while the window is hidden
     // changes no name (a label without one is named by its text).
     for (std::size_t i = 0; i < 5; ++i) ValueLabel(i)->setAccessibleName(Captions[i]);
     // Tab reads the values one by one; Escape closes the window as its close box does.
-    for (QLabel* value : {STLbl[0], STLbl[1], STLbl[2], STLbl[3], LastXLbl}) value->setFocusPolicy(Qt::TabFocus);
+    for (QLabel* value : {stackValues_[0], stackValues_[1], stackValues_[2], stackValues_[3], lastXValue_})
+        value->setFocusPolicy(Qt::TabFocus);
     new WindowKeys(*this, [this] { close(); });
 }
 
 void StackForm::showEvent(QShowEvent* event) {
     NameValues();
-    STLbl[0]->setFocus();
+    stackValues_[0]->setFocus();
     TellReadersShown(*this);
     QWidget::showEvent(event);
 }
 
-QLabel* StackForm::ValueLabel(std::size_t index) const { return index < 4 ? STLbl[index] : LastXLbl; }
+QLabel* StackForm::ValueLabel(std::size_t index) const { return index < 4 ? stackValues_[index] : lastXValue_; }
 
-void StackForm::SetLabels(const QString& x, const QString& y, const QString& z, const QString& t,
+void StackForm::ShowValues(const QString& x, const QString& y, const QString& z, const QString& t,
                           const QString& lastX) {
     const QString values[] = {x, y, z, t, lastX};
     for (std::size_t i = 0; i < 5; ++i) ValueLabel(i)->setText(values[i]);

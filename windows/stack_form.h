@@ -17,7 +17,7 @@ class StackForm : public QWidget {
 public:
     explicit StackForm(QWidget* owner);
 
-    void SetLabels(const QString& x, const QString& y, const QString& z, const QString& t, const QString& lastX);
+    void ShowValues(const QString& x, const QString& y, const QString& z, const QString& t, const QString& lastX);
 
 protected:
     // Opens on X, with the values named as they are now.
@@ -28,8 +28,8 @@ private:
     void NameValues();
 
     static constexpr const char* Captions[] = {"X", "Y", "Z", "T", "Last X"};
-    std::array<QLabel*, 4> STLbl{};
-    QLabel* LastXLbl = nullptr;
+    std::array<QLabel*, 4> stackValues_{};
+    QLabel* lastXValue_ = nullptr;
 };
 
 }  // namespace kelvo

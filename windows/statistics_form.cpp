@@ -71,9 +71,9 @@ StatisticsForm::StatisticsForm(QWidget* owner) : QWidget(owner, Qt::Tool | Qt::F
         HideFromAssistiveTools(label);  // the value fields carry their captions
     }
 
-    STotalLbl = AddValueLabel(this, "STotalLbl", "Total", 525);
-    SItemsLbl = AddValueLabel(this, "SItemsLbl", "Count", 840);
-    SAvgLbl = AddValueLabel(this, "SAvgLbl", "Average", 1155);
+    totalValue_ = AddValueLabel(this, "STotalLbl", "Total", 525);
+    countValue_ = AddValueLabel(this, "SItemsLbl", "Count", 840);
+    averageValue_ = AddValueLabel(this, "SAvgLbl", "Average", 1155);
     AddValueLabel(this, "SSDevLbl", "Standard deviation", 1470);  // there is no deviation to show: it keeps "0"
 
     auto* okay = new ImageButton(KeyFace("ok"), this);
@@ -88,18 +88,18 @@ StatisticsForm::StatisticsForm(QWidget* owner) : QWidget(owner, Qt::Tool | Qt::F
 }
 
 void StatisticsForm::showEvent(QShowEvent* event) {
-    for (QLabel* value : {STotalLbl, SItemsLbl, SAvgLbl}) NameValue(value);
-    STotalLbl->setFocus();
+    for (QLabel* value : {totalValue_, countValue_, averageValue_}) NameValue(value);
+    totalValue_->setFocus();
     TellReadersShown(*this);
     QWidget::showEvent(event);
 }
 
-void StatisticsForm::SetLabels(const QString& total, const QString& count, const QString& average) {
-    STotalLbl->setText(total);
-    SItemsLbl->setText(count);
-    SAvgLbl->setText(average);
+void StatisticsForm::ShowValues(const QString& total, const QString& count, const QString& average) {
+    totalValue_->setText(total);
+    countValue_->setText(count);
+    averageValue_->setText(average);
     if (isVisible())
-        for (QLabel* value : {STotalLbl, SItemsLbl, SAvgLbl}) NameValue(value);
+        for (QLabel* value : {totalValue_, countValue_, averageValue_}) NameValue(value);
 }
 
 QRegion StatisticsForm::ShapeStatisticsWindow() const {

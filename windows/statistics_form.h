@@ -17,7 +17,7 @@ class StatisticsForm : public QWidget {
 public:
     explicit StatisticsForm(QWidget* owner);
 
-    void SetLabels(const QString& total, const QString& count, const QString& average);
+    void ShowValues(const QString& total, const QString& count, const QString& average);
 
     // The visible rounded rectangle. The window is frameless, so its client
     // area starts at its top edge and no caption height has to be skipped.
@@ -28,9 +28,9 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    QLabel* STotalLbl = nullptr;
-    QLabel* SItemsLbl = nullptr;
-    QLabel* SAvgLbl = nullptr;
+    QLabel* totalValue_ = nullptr;
+    QLabel* countValue_ = nullptr;
+    QLabel* averageValue_ = nullptr;
 };
 
 }  // namespace kelvo
