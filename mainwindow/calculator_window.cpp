@@ -308,14 +308,14 @@ void CalculatorWindow::GiveKeyboardBack(QWidget& clickedKey) {
 }
 
 void CalculatorWindow::ShowChangeSignPressed() {
-    if (pmPressedShown_ || calc_.RegisterPending()) return;
+    if (changeSignPressedShown_ || calc_.RegisterPending()) return;
     changeSignKey_->setFace(pressedLook_.pressed);
-    pmPressedShown_ = true;
+    changeSignPressedShown_ = true;
 }
 
 void CalculatorWindow::ShowChangeSignReleased() {
-    if (!pmPressedShown_) return;
-    pmPressedShown_ = false;
+    if (!changeSignPressedShown_) return;
+    changeSignPressedShown_ = false;
     changeSignKey_->setFace(pressedLook_.normal);
 }
 

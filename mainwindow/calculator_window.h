@@ -198,7 +198,7 @@ private:
     };
     PressedLook pressedLook_;  // the +/- key's faces
     bool secondaryWindowsClosed_ = false;
-    bool pmPressedShown_ = false;  // this press of +/- put the dark face on
+    bool changeSignPressedShown_ = false;  // this press of +/- put the dark face on
     std::vector<InvFace> invFaces_;
     bool invFacesShown_ = false;
     bool keyboardPress_ = false;       // a title button or About is being pressed by a key
