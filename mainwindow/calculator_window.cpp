@@ -156,7 +156,7 @@ void CalculatorWindow::Drive(const std::function<void(Calculator&)>& step) {
     writer_.Add(calc_.TakeRegisterChanges());
     HandOnTapeEntries();
     ShowEngineState(before);
-    ShownTexts after = ListenerView(calc_.State());
+    ListenerState after = ListenerView(calc_.State());
     // The count tells a completed Sto or Rcl from one taken back, also when
     // both leave the same register number behind.
     if (calc_.RegisterOperationsDone() != registerOperations) {

@@ -12,7 +12,7 @@ namespace {
 
 // A digit keyed into the prompt would sound like X itself: the prompt is
 // said with the operation and how many digits it still wants.
-QString PromptSpeech(const ShownTexts& state) {
+QString PromptSpeech(const ListenerState& state) {
     const QString digits = QString(state.display).remove(QLatin1Char('_'));
     if (digits.isEmpty()) return state.pending + ", two digits";
     return state.pending + ' ' + digits + ", one more digit";
@@ -28,9 +28,9 @@ bool IsStore(const QString& operation) { return operation.startsWith("St"); }
 
 }  // namespace
 
-ShownTexts ListenerView(const CalculatorState& state) {
+ListenerState ListenerView(const CalculatorState& state) {
     const auto text = [&](Box box) { return QString::fromStdString(TextOf(state, box)); };
-    ShownTexts view;
+    ListenerState view;
     view.display = text(Box::Display);
     view.inverse = state.inverse;
     view.indicators = {text(Box::AngleMode), text(Box::LengthUnit), text(Box::TemperatureUnit),
@@ -43,7 +43,7 @@ ShownTexts ListenerView(const CalculatorState& state) {
     return view;
 }
 
-QString SpokenX(const ShownTexts& state) {
+QString SpokenX(const ListenerState& state) {
     if (!state.pending.isEmpty()) return PromptSpeech(state);
     QString display = state.display;
     display.remove(QLatin1Char('_'));
@@ -51,7 +51,7 @@ QString SpokenX(const ShownTexts& state) {
     return display;
 }
 
-QString ResultSpeech(const ShownTexts& before, const ShownTexts& after) {
+QString ResultSpeech(const ListenerState& before, const ListenerState& after) {
     QStringList words;
     if (after.inverse != before.inverse) words << (after.inverse ? "Inverse on" : "Inverse off");
     for (std::size_t i = 0; i < after.indicators.size(); ++i)

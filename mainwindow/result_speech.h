@@ -15,7 +15,7 @@ namespace kelvo {
 // What a listener needs of the calculator's state. The flags come from the
 // engine, not from the boxes that show them: a box a user clicked into takes
 // typing, and its text then says nothing about the state.
-struct ShownTexts {
+struct ListenerState {
     QString display;
     bool inverse = false;
     std::array<QString, 4> indicators;  // the angle mode and the three units
@@ -34,7 +34,7 @@ struct ShownTexts {
 
 // What a listener is told of the calculator's state. The register a Sto or
 // Rcl reached is the caller's to add: only the key's run knows it completed.
-ShownTexts ListenerView(const CalculatorState& state);
+ListenerState ListenerView(const CalculatorState& state);
 
 // The words to speak: Inv switching on or off, then an indicator that
 // changed, then the decimal places when they changed, then what the key did:
@@ -44,10 +44,10 @@ ShownTexts ListenerView(const CalculatorState& state);
 // cleared", then X), or else X, after a recalled register's name and before
 // the count when it changed. X is said even when a key left everything as
 // it was, so every key is answered; while an error stands, "Error" follows it.
-QString ResultSpeech(const ShownTexts& before, const ShownTexts& after);
+QString ResultSpeech(const ListenerState& before, const ListenerState& after);
 
 // X as a listener asks for it again: the register prompt while one waits,
 // otherwise the display, with "Error" while an error stands.
-QString SpokenX(const ShownTexts& state);
+QString SpokenX(const ListenerState& state);
 
 }  // namespace kelvo

@@ -23,7 +23,7 @@
 
 using namespace kelvo;
 
-Q_DECLARE_METATYPE(kelvo::ShownTexts)
+Q_DECLARE_METATYPE(kelvo::ListenerState)
 
 namespace {
 
@@ -304,55 +304,55 @@ private slots:
     }
 
     void speechSaysWhatTheKeyChanged_data() {
-        QTest::addColumn<ShownTexts>("before");
-        QTest::addColumn<ShownTexts>("after");
+        QTest::addColumn<ListenerState>("before");
+        QTest::addColumn<ListenerState>("after");
         QTest::addColumn<QString>("speech");
-        ShownTexts start;
+        ListenerState start;
         start.display = "0.00";
         start.indicators = {"Degrees", "In", "F", "Mi"};
         start.places = "2";
         start.count = "0";
-        ShownTexts result = start;
+        ListenerState result = start;
         result.display = "15.00";
-        ShownTexts error = start;
+        ListenerState error = start;
         error.errorStands = true;
-        ShownTexts store = start;
+        ListenerState store = start;
         store.pending = "Sto";
         store.display = "__";
-        ShownTexts register0 = store;
+        ListenerState register0 = store;
         register0.display = "0_";
-        ShownTexts storePlus = register0;
+        ListenerState storePlus = register0;
         storePlus.pending = "St+";
-        ShownTexts stored = start;
+        ListenerState stored = start;
         stored.completedRegister = 1;
         stored.completedName = "Rent";
-        ShownTexts storedUnnamed = stored;
+        ListenerState storedUnnamed = stored;
         storedUnnamed.completedRegister = 42;
         storedUnnamed.completedName = "";
-        ShownTexts inverse = start;
+        ListenerState inverse = start;
         inverse.inverse = true;
-        ShownTexts centimetres = start;
+        ListenerState centimetres = start;
         centimetres.indicators[1] = "Cm";
         centimetres.display = "2.54";
-        ShownTexts divisionByZero = error;
+        ListenerState divisionByZero = error;
         divisionByZero.detail = "Division by Zero";
-        ShownTexts digitAfterError = divisionByZero;
+        ListenerState digitAfterError = divisionByZero;
         digitAfterError.display = "5";
-        ShownTexts recall = start;
+        ListenerState recall = start;
         recall.pending = "Rcl";
         recall.display = "1_";
-        ShownTexts recalled = start;
+        ListenerState recalled = start;
         recalled.display = "1,234.00";
         recalled.completedRegister = 0;
         recalled.completedName = "Rent";
-        ShownTexts recalledUnnamed = recalled;
+        ListenerState recalledUnnamed = recalled;
         recalledUnnamed.completedName = "";
-        ShownTexts twoValues = start;
+        ListenerState twoValues = start;
         twoValues.display = "8.00";
         twoValues.count = "2";
-        ShownTexts threeValues = twoValues;
+        ListenerState threeValues = twoValues;
         threeValues.count = "3";
-        ShownTexts threePlaces = start;
+        ListenerState threePlaces = start;
         threePlaces.places = "3";
         threePlaces.display = "0.000";
         QTest::newRow("result") << start << result << "15.00";
@@ -380,15 +380,15 @@ private slots:
     }
 
     void speechSaysWhatTheKeyChanged() {
-        QFETCH(ShownTexts, before);
-        QFETCH(ShownTexts, after);
+        QFETCH(ListenerState, before);
+        QFETCH(ListenerState, after);
         QFETCH(QString, speech);
         QCOMPARE(ResultSpeech(before, after), speech);
     }
 
     // What F2, or the window's coming back, says: X, or what stands in its way.
     void xOnDemand() {
-        ShownTexts state;
+        ListenerState state;
         state.display = "1,234.50";
         QCOMPARE(SpokenX(state), QString("1,234.50"));
         state.errorStands = true;
