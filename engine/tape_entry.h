@@ -9,14 +9,14 @@
 namespace kelvo {
 
 struct TapeEntry {
-    std::string Label;        // the operation, printed first, in black
-    std::string Number;       // the number as the display showed it
-    bool Negative = false;    // the number reads as negative: it prints in red
-    bool Underlined = false;  // the whole entry is underlined
-    int Padding = 0;          // spaces before the number, so label and number fill 20 columns
+    std::string label;        // the operation, printed first, in black
+    std::string number;       // the number as the display showed it
+    bool negative = false;    // the number reads as negative: it prints in red
+    bool underlined = false;  // the whole entry is underlined
+    int padding = 0;          // spaces before the number, so label and number fill 20 columns
 
     // The padding and the number: everything after the label, in the number's colour.
-    std::string NumberColumn() const { return std::string(Padding, ' ') + Number; }
+    std::string NumberColumn() const { return std::string(padding, ' ') + number; }
     bool operator==(const TapeEntry&) const = default;
 };
 

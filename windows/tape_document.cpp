@@ -16,7 +16,7 @@ std::unique_ptr<QTextDocument> TapeDocument(const TapeLog& log, const QFont& fon
     for (int line = 1; line < log.Count(); ++line) {
         QTextCharFormat format;
         format.setForeground(QColor(0, 0, 0));
-        format.setFontUnderline(log.LookOf(line).Underlined);
+        format.setFontUnderline(log.LookOf(line).underlined);
         cursor.insertBlock(cursor.blockFormat(), format);
         for (const QTextLayout::FormatRange& run : log.Runs(line))
             cursor.insertText(log.LineText(line).mid(run.start, run.length), run.format);

@@ -32,7 +32,7 @@ void TapeLog::Clear() {
     entries_ = QList<Entry>();
 }
 
-int TapeLog::Start(int line) const { return line <= 0 ? 0 : static_cast<int>(entries_.at(line - 1).Start); }
+int TapeLog::Start(int line) const { return line <= 0 ? 0 : static_cast<int>(entries_.at(line - 1).start); }
 
 int TapeLog::End(int line) const {
     return line + 1 < Count() ? Start(line + 1) - 1 : static_cast<int>(text_.size());
@@ -40,24 +40,24 @@ int TapeLog::End(int line) const {
 
 int TapeLog::LineOf(int position) const {
     const auto after = std::upper_bound(entries_.cbegin(), entries_.cend(), position,
-                                        [](int p, const Entry& entry) { return p < static_cast<int>(entry.Start); });
+                                        [](int p, const Entry& entry) { return p < static_cast<int>(entry.start); });
     return static_cast<int>(after - entries_.cbegin());
 }
 
 TapeLog::Look TapeLog::LookOf(int line) const {
     const Entry& entry = entries_.at(line - 1);
-    return Look{entry.LabelLength, entry.Negative, entry.Underlined};
+    return Look{entry.labelLength, entry.negative, entry.underlined};
 }
 
 QList<QTextLayout::FormatRange> TapeLog::Runs(int line) const {
     if (line <= 0) return {};
     const Look look = LookOf(line);
     const int length = End(line) - Start(line);
-    const int label = std::min(look.LabelLength, length);
+    const int label = std::min(look.labelLength, length);
     QList<QTextLayout::FormatRange> runs;
-    if (label > 0) runs.append(Run(0, label, QColor(0, 0, 0), look.Underlined));
+    if (label > 0) runs.append(Run(0, label, QColor(0, 0, 0), look.underlined));
     if (length > label)
-        runs.append(Run(label, length - label, look.Negative ? QColor(255, 0, 0) : QColor(0, 0, 0), look.Underlined));
+        runs.append(Run(label, length - label, look.negative ? QColor(255, 0, 0) : QColor(0, 0, 0), look.underlined));
     return runs;
 }
 

@@ -17,9 +17,9 @@ namespace kelvo {
 class TapeLog {
 public:
     struct Look {
-        int LabelLength;  // the label prints in black, the rest in the number's colour
-        bool Negative;    // the number prints in red
-        bool Underlined;  // the whole entry is underlined
+        int labelLength;  // the label prints in black, the rest in the number's colour
+        bool negative;    // the number prints in red
+        bool underlined;  // the whole entry is underlined
     };
 
     void Append(const QString& label, const QString& numberColumn, bool negative, bool underlined);
@@ -42,10 +42,10 @@ public:
 
 private:
     struct Entry {
-        quint32 Start;
-        quint16 LabelLength;
-        bool Negative;
-        bool Underlined;
+        quint32 start;
+        quint16 labelLength;
+        bool negative;
+        bool underlined;
     };
     QString text_;
     QList<Entry> entries_;

@@ -44,9 +44,9 @@ TapeView::TapeView(QWidget* parent) : QAbstractScrollArea(parent) {
 
 void TapeView::Append(const TapeEntry& entry) {
     const int start = static_cast<int>(log_.Text().size());
-    const QString label = QString::fromStdString(entry.Label);
+    const QString label = QString::fromStdString(entry.label);
     const QString number = QString::fromStdString(entry.NumberColumn());
-    log_.Append(label, number, entry.Negative, entry.Underlined);
+    log_.Append(label, number, entry.negative, entry.underlined);
     widestLine_ = std::max(widestLine_, QFontMetricsF(font()).horizontalAdvance(label + number));
     UpdateScrollBars();
     if (QAccessible::isActive()) {

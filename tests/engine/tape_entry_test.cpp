@@ -36,11 +36,11 @@ TEST(TapeEntry, LabelAndNumberFillTwentyColumns) {
     for (const LayoutCase& c : cases) {
         SCOPED_TRACE(std::string("\"") + c.label + "\" \"" + c.number + '"');
         const TapeEntry entry = MakeTapeEntry(c.number, c.label, c.underlined);
-        EXPECT_EQ(entry.Label, c.label);
-        EXPECT_EQ(entry.Number, c.number);
-        EXPECT_EQ(entry.Label + entry.NumberColumn(), c.line);
-        EXPECT_EQ(entry.Negative, c.negative);
-        EXPECT_EQ(entry.Underlined, c.underlined);
+        EXPECT_EQ(entry.label, c.label);
+        EXPECT_EQ(entry.number, c.number);
+        EXPECT_EQ(entry.label + entry.NumberColumn(), c.line);
+        EXPECT_EQ(entry.negative, c.negative);
+        EXPECT_EQ(entry.underlined, c.underlined);
     }
 }
 

@@ -50,7 +50,7 @@ public:
 // The tape so far: what the calculator printed since the last look is taken
 // from it, as the window takes it after each key, and kept in the shell.
 inline std::vector<TapeRecord>& Tape(Calculator& calc, RecordingShell& shell) {
-    for (const TapeEntry& entry : calc.TakeTape()) shell.tape.push_back({entry.Number, entry.Label, entry.Underlined});
+    for (const TapeEntry& entry : calc.TakeTape()) shell.tape.push_back({entry.number, entry.label, entry.underlined});
     return shell.tape;
 }
 
