@@ -11,7 +11,7 @@
 namespace kelvo {
 
 Calculator::Calculator(CalculatorShell& shell) : shell_(shell) {
-    registerNames_.fill(RegisterEntry{}.Name);
+    registerNames_.fill(RegisterEntry{}.name);
 }
 
 void Calculator::Start() {
@@ -33,8 +33,8 @@ RegisterTable Calculator::Registers() const {
 
 void Calculator::TakeInRegisters(const RegisterTable& registers) {
     for (std::size_t i = 0; i < RegisterCount; ++i) {
-        registerNames_[i] = registers[i].Name;
-        state_.registers[i] = registers[i].Value;
+        registerNames_[i] = registers[i].name;
+        state_.registers[i] = registers[i].value;
     }
 }
 

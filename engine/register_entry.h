@@ -15,8 +15,8 @@ inline constexpr std::size_t RegisterNameLength = 20;
 struct RegisterEntry {
     // Exactly 20 bytes in the register file's single-byte code page
     // (Windows-1252). A name never loaded is 20 NUL bytes.
-    std::string Name = std::string(RegisterNameLength, '\0');
-    double Value = 0;
+    std::string name = std::string(RegisterNameLength, '\0');
+    double value = 0;
 };
 
 using RegisterTable = std::array<RegisterEntry, RegisterCount>;

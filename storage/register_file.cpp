@@ -165,10 +165,10 @@ std::string RegisterFileText(const RegisterTable& registers) {
     std::string text;
     text.reserve(registers.size() * 48);
     for (const RegisterEntry& entry : registers) {
-        text += NameField(FixedName(entry.Name));
+        text += NameField(FixedName(entry.name));
         text += "\r\n";
-        if (!(entry.Value < 0)) text += ' ';
-        text += GeneralText(entry.Value);
+        if (!(entry.value < 0)) text += ' ';
+        text += GeneralText(entry.value);
         text += ' ';
     }
     return text;
@@ -180,10 +180,10 @@ std::size_t ParseRegisterFileText(std::string_view bytes, RegisterTable& registe
     std::size_t records = 0;
     for (RegisterEntry& entry : registers) {
         if (!reader.readText(name)) break;
-        entry.Name = FixedName(name);
+        entry.name = FixedName(name);
         double value = 0;
         if (!reader.readNumber(value)) break;
-        entry.Value = value;
+        entry.value = value;
         ++records;
     }
     return records;

@@ -65,7 +65,7 @@ RegisterTable RegisterKeeper::TakeIn(const FileReading& reading) {
     ParseRegisterFileText(reading.bytes, table);
     const WallClock::time_point writtenAt = TimeOf(reading.identity.modified);
     for (std::size_t i = 0; i < table.size(); ++i) {
-        if (table[i].Value != known_[i].Value || table[i].Name != known_[i].Name) changedElsewhereAt_[i] = writtenAt;
+        if (table[i].value != known_[i].value || table[i].name != known_[i].name) changedElsewhereAt_[i] = writtenAt;
     }
     known_ = table;
     knownIdentity_ = reading.identity;
@@ -93,11 +93,11 @@ void RegisterKeeper::Apply(RegisterTable& table, const std::vector<StampedChange
         // setting made before it; arithmetic adds to whatever is there.
         const bool overtaken = changedElsewhereAt_[number] > stamped.madeAt;
         if (change.kind == Kind::Set) {
-            if (!overtaken) entry.Value = change.operand;
+            if (!overtaken) entry.value = change.operand;
         } else if (change.kind == Kind::Rename) {
-            if (!overtaken) entry.Name = Padded(change.name);
-        } else if (const auto value = Arithmetic(change.kind, entry.Value, change.operand)) {
-            entry.Value = *value;
+            if (!overtaken) entry.name = Padded(change.name);
+        } else if (const auto value = Arithmetic(change.kind, entry.value, change.operand)) {
+            entry.value = *value;
         }
     }
 }

@@ -84,8 +84,8 @@ void RegisterListForm::ShowRegisters(const std::array<RegisterEntry, RegisterCou
     filling_ = true;
     for (int row = 0; row < int(RegisterCount); ++row) {
         const RegisterEntry& entry = registers[std::size_t(row)];
-        SetText(*table_, row, NameColumn, QString::fromStdString(RegisterNameForDisplay(entry.Name)));
-        SetText(*table_, row, ValueColumn, QString::fromStdString(DisplayText(entry.Value, decimalPlaces)));
+        SetText(*table_, row, NameColumn, QString::fromStdString(RegisterNameForDisplay(entry.name)));
+        SetText(*table_, row, ValueColumn, QString::fromStdString(DisplayText(entry.value, decimalPlaces)));
     }
     filling_ = false;
 }

@@ -79,7 +79,7 @@ TEST_F(CalculatorTest, RefusedPasteLeavesAPendingStoWaiting) {
     EXPECT_EQ(calc.State().pending, PendingRegister::Store);
     EXPECT_EQ(Display(), "4_");
     Keys({"2"});
-    EXPECT_EQ(calc.Registers()[42].Value, 6);
+    EXPECT_EQ(calc.Registers()[42].value, 6);
 }
 
 }  // namespace

@@ -66,7 +66,7 @@ TEST_F(LargestNumbersTest, EveryKeyThatReadsTheShownNumberKeepsIt) {
 
             Show(x);
             Keys({"Sto", "0", "1"});
-            EXPECT_EQ(calc.Registers()[1].Value, expected) << "Sto";
+            EXPECT_EQ(calc.Registers()[1].value, expected) << "Sto";
 
             Show(x);
             Keys({"M+"});

@@ -82,7 +82,7 @@ protected:
     // register 07 and quit.
     void RunOnce(double x) {
         RegisterSession run(ChooseRegisterFilePlace(std::nullopt, true, (root() / "data").c_str(), nullptr, nullptr));
-        loaded = run.calc.Registers()[7].Value;
+        loaded = run.calc.Registers()[7].value;
         run.Store(x, 7);
         const std::string ending = run.Close();
         said = run.Told();

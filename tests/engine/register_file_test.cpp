@@ -62,8 +62,8 @@ TEST(RegisterFile, EveryRegisterReadsBackAsWritten) {
     EXPECT_EQ(reading.verdict, FileReading::Verdict::RegisterFile);
     ParseRegisterFileText(reading.bytes, read);
     for (std::size_t i = 0; i < read.size(); ++i) {
-        EXPECT_EQ(read[i].Name, written[i].Name) << i;
-        EXPECT_EQ(read[i].Value, readBack[i % std::size(values)] * (i % 2 ? -1 : 1)) << i;
+        EXPECT_EQ(read[i].name, written[i].name) << i;
+        EXPECT_EQ(read[i].value, readBack[i % std::size(values)] * (i % 2 ? -1 : 1)) << i;
     }
 }
 
@@ -98,10 +98,10 @@ TEST(RegisterFile, OddFilesLoadWhatTheyCan) {
         RegisterTable table{};
         ParseRegisterFileText(c.bytes, table);
         for (std::size_t i = 0; i < c.first.size(); ++i) {
-            EXPECT_EQ(table[i].Name, c.first[i].Name) << c.what << " " << i;
-            EXPECT_EQ(table[i].Value, c.first[i].Value) << c.what << " " << i;
+            EXPECT_EQ(table[i].name, c.first[i].name) << c.what << " " << i;
+            EXPECT_EQ(table[i].value, c.first[i].value) << c.what << " " << i;
         }
-        EXPECT_EQ(table[c.first.size()].Name, NeverLoaded) << c.what;
+        EXPECT_EQ(table[c.first.size()].name, NeverLoaded) << c.what;
     }
 }
 
@@ -109,17 +109,17 @@ TEST(RegisterFile, OddFilesLoadWhatTheyCan) {
 // the next start, and every later register would shift.
 TEST(RegisterFile, NamesWithACommaOrLeadingBlanksSurviveASaveAndALoad) {
     RegisterTable written = FourNamedRegisters();
-    written[0].Name = Padded("Rent, home");
-    written[1].Name = Padded("  Tax");
-    written[2].Name = Padded("");  // all blank: bare, its line would end the value before it
+    written[0].name = Padded("Rent, home");
+    written[1].name = Padded("  Tax");
+    written[2].name = Padded("");  // all blank: bare, its line would end the value before it
     const std::string text = RegisterFileText(written);
     EXPECT_EQ(text.substr(0, 24), "\"" + Padded("Rent, home") + "\"\r\n");
     RegisterTable read{};
     ParseRegisterFileText(text, read);
     const double readBack[] = {5, -0.25, 0.333333333333333, -1e20};  // 15 digits of each
     for (std::size_t i = 0; i < read.size(); ++i) {
-        EXPECT_EQ(read[i].Name, written[i].Name) << i;
-        EXPECT_EQ(read[i].Value, i < std::size(readBack) ? readBack[i] : 0) << i;
+        EXPECT_EQ(read[i].name, written[i].name) << i;
+        EXPECT_EQ(read[i].value, i < std::size(readBack) ? readBack[i] : 0) << i;
     }
 }
 
@@ -137,8 +137,8 @@ TEST(RegisterFile, BinaryJunkNeverLoadsANonFiniteValue) {
         RegisterTable table{};
         ParseRegisterFileText(junk, table);
         for (const auto& entry : table) {
-            EXPECT_TRUE(std::isfinite(entry.Value)) << round;
-            EXPECT_EQ(entry.Name.size(), RegisterNameLength) << round;
+            EXPECT_TRUE(std::isfinite(entry.value)) << round;
+            EXPECT_EQ(entry.name.size(), RegisterNameLength) << round;
         }
     }
 }
@@ -161,8 +161,8 @@ TEST(RegisterFile, FileBeyondTheReadLimitLoadsItsBeginning) {
     EXPECT_FALSE(reading.mayReplace());
     RegisterTable table{};
     ParseRegisterFileText(reading.bytes, table);
-    EXPECT_EQ(table[0].Name, Padded("Rent"));
-    EXPECT_EQ(table[0].Value, 5);
+    EXPECT_EQ(table[0].name, Padded("Rent"));
+    EXPECT_EQ(table[0].value, 5);
 }
 
 TEST(RegisterFile, FifoInTheFilesPlaceDoesNotHang) {
@@ -273,10 +273,10 @@ TEST(RegisterFile, CalculatorLoadsATruncatedFileAndSavesAWholeOne) {
     WriteBytes(folder.file(), whole.substr(0, whole.find(afterRegister49) + afterRegister49.size()));
 
     RegisterSession run;
-    EXPECT_EQ(run.calc.Registers()[49].Name, Padded("R49"));
-    EXPECT_EQ(run.calc.Registers()[49].Value, 49.5);
-    EXPECT_EQ(run.calc.Registers()[50].Name, NeverLoaded);
-    EXPECT_EQ(run.calc.Registers()[50].Value, 0);
+    EXPECT_EQ(run.calc.Registers()[49].name, Padded("R49"));
+    EXPECT_EQ(run.calc.Registers()[49].value, 49.5);
+    EXPECT_EQ(run.calc.Registers()[50].name, NeverLoaded);
+    EXPECT_EQ(run.calc.Registers()[50].value, 0);
     EXPECT_EQ(run.Close(), "");
     EXPECT_TRUE(run.Told().empty());
 

@@ -120,7 +120,7 @@ TEST(RegisterKeeper, AnUnreadableFileLoadsAsZerosAndIsLeftAlone) {
     ::chmod(folder.file().c_str(), 0);
     const auto run = [] {
         RegisterSession session;
-        const bool loadedZeros = session.calc.Registers()[1].Value == 0;
+        const bool loadedZeros = session.calc.Registers()[1].value == 0;
         session.Store(7, 1);
         session.Close();
         const auto told = session.Told();
@@ -171,12 +171,12 @@ TEST(RegisterKeeper, AStoreKeepsTheNameTheFileHasNow) {
     table[3] = {Padded("Rent"), 1};
     WriteBytes(folder.file(), RegisterFileText(table));
     RegisterSession run;
-    table[3].Name = Padded("Rates");
+    table[3].name = Padded("Rates");
     WriteBytes(folder.file(), RegisterFileText(table));
     run.Store(5, 3);
     EXPECT_EQ(run.Close(), "");
-    EXPECT_EQ(OnDisk()[3].Name, Padded("Rates"));
-    EXPECT_EQ(OnDisk()[3].Value, 5);
+    EXPECT_EQ(OnDisk()[3].name, Padded("Rates"));
+    EXPECT_EQ(OnDisk()[3].value, 5);
 }
 
 // A write that fails is tried again by itself, with no key and no close:
@@ -190,7 +190,7 @@ TEST(RegisterKeeper, AFailedWriteIsTriedAgainByItself) {
     EXPECT_NE(run.Told()[0].find("could not be saved"), std::string::npos) << run.Told()[0];
     fs::create_directory(later);
     EXPECT_TRUE(Eventually([&] { return fs::exists(later / RegisterFileName); }));
-    EXPECT_EQ(OnDisk(later / RegisterFileName)[1].Value, 7);
+    EXPECT_EQ(OnDisk(later / RegisterFileName)[1].value, 7);
     EXPECT_EQ(run.Told().size(), 1u);  // the same cause, told once
     EXPECT_EQ(run.Close(), "");
 }

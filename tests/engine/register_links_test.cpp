@@ -29,7 +29,7 @@ std::vector<std::string> RunStoringSevenInRegisterOne(RegisterTable* loaded = nu
 RegisterTable WithRegisterOne(double value) {
     RegisterTable table{};
     table[0] = {"Rent" + std::string(16, ' '), 5};
-    table[1].Value = value;
+    table[1].value = value;
     return table;
 }
 
@@ -72,7 +72,7 @@ TEST(RegisterLinks, OwnLinksAreFollowedAndStay) {
 
         RegisterTable loaded{};
         EXPECT_TRUE(RunStoringSevenInRegisterOne(&loaded).empty());
-        EXPECT_EQ(loaded[0].Value, 5);
+        EXPECT_EQ(loaded[0].value, 5);
         EXPECT_EQ(ReadBytes(target), RegisterFileText(WithRegisterOne(7)));
         EXPECT_EQ(fs::status(target).permissions() & fs::perms::all,
                   fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
@@ -93,7 +93,7 @@ TEST(RegisterLinks, DanglingOwnLinkCreatesItsTarget) {
     EXPECT_TRUE(RunStoringSevenInRegisterOne().empty());
     EXPECT_EQ(ReadBytes(folder.path() / "synced/regs.txt"), RegisterFileText([] {
                   RegisterTable table{};
-                  table[1].Value = 7;
+                  table[1].value = 7;
                   return table;
               }()));
     EXPECT_TRUE(fs::is_symlink(folder.file()));

@@ -40,11 +40,11 @@ TEST_F(CalculatorTest, NamesAreKeptInTheFilesCodePageOrRefused) {
         const std::string refusal = calc.RenameRegister(3, c.name);
         if (c.stored.empty()) {
             EXPECT_TRUE(refusal.starts_with(c.refusal)) << refusal;
-            EXPECT_EQ(calc.Registers()[3].Name, Padded("old"));
+            EXPECT_EQ(calc.Registers()[3].name, Padded("old"));
             EXPECT_TRUE(calc.TakeRegisterChanges().empty());
         } else {
             EXPECT_EQ(refusal, "");
-            EXPECT_EQ(calc.Registers()[3].Name, c.stored);
+            EXPECT_EQ(calc.Registers()[3].name, c.stored);
             const std::vector<RegisterChange> changes = calc.TakeRegisterChanges();
             ASSERT_EQ(changes.size(), 1u);
             EXPECT_EQ(changes[0].number, 3);
@@ -64,7 +64,7 @@ TEST_F(CalculatorTest, ARecallByNumberEndsAPendingStoAndRecallsAsRclDoes) {
     EXPECT_EQ(Y(), 12);
     EXPECT_EQ(Display(), "950.00");
     EXPECT_EQ(calc.Text(Box::RegisterName), "Rent");
-    EXPECT_EQ(calc.Registers()[3].Value, 0) << "the pending Sto stored";
+    EXPECT_EQ(calc.Registers()[3].value, 0) << "the pending Sto stored";
 }
 
 }  // namespace

@@ -10,9 +10,9 @@ namespace {
 TEST_F(CalculatorTest, StoreKeepsFifteenDigitsStorePlusFullPrecision) {
     Set(calc, [&](CalculatorState& s) { s.stack[0] = 1.0 / 3; });
     Keys({"Sto", "0", "7"});
-    EXPECT_EQ(calc.Registers()[7].Value, 0.333333333333333);
+    EXPECT_EQ(calc.Registers()[7].value, 0.333333333333333);
     Keys({"Sto", "+", "0", "7"});
-    EXPECT_EQ(calc.Registers()[7].Value, 0.333333333333333 + 1.0 / 3);
+    EXPECT_EQ(calc.Registers()[7].value, 0.333333333333333 + 1.0 / 3);
 }
 
 struct StorageCase {
@@ -41,7 +41,7 @@ TEST_F(CalculatorTest, StorageArithmeticTakesTheLastOperatorPressed) {
         for (const std::string& key : c.keys) Press(key);
         const std::string what = c.keys[1] + c.keys[2];
         SCOPED_TRACE(what);
-        EXPECT_EQ(calc.Registers()[42].Value, c.expected);
+        EXPECT_EQ(calc.Registers()[42].value, c.expected);
         const std::vector<RegisterChange> changes = calc.TakeRegisterChanges();
         ASSERT_EQ(changes.size(), 1u);
         EXPECT_EQ(changes[0].number, 42);
@@ -99,7 +99,7 @@ TEST_F(CalculatorTest, FailedStorageArithmeticKeepsTheRegisterAndEndsTheSto) {
         const std::string what = c.operation + GeneralText(c.stored);
         SCOPED_TRACE(what);
         EXPECT_EQ(shell.boxes, (std::vector<MessageBoxCall>{{c.text, "Math Error: Overflow"}}));
-        EXPECT_EQ(calc.Registers()[3].Value, c.stored);
+        EXPECT_EQ(calc.Registers()[3].value, c.stored);
         EXPECT_TRUE(calc.TakeRegisterChanges().empty());
         EXPECT_NE(calc.State().pending, PendingRegister::Store);
         EXPECT_EQ(calc.Text(Box::Message), "");
@@ -184,8 +184,8 @@ TEST_F(CalculatorTest, ClrRegZeroesValuesKeepsNamesAndThePendingSto) {
     Keys({"Sto", "ClrReg"});
     EXPECT_EQ(calc.State().pending, PendingRegister::Store);
     EXPECT_EQ(Display(), "__");
-    EXPECT_EQ(calc.Registers()[8].Name, "Rent" + std::string(16, ' '));
-    for (const auto& entry : calc.Registers()) EXPECT_EQ(entry.Value, 0);
+    EXPECT_EQ(calc.Registers()[8].name, "Rent" + std::string(16, ' '));
+    for (const auto& entry : calc.Registers()) EXPECT_EQ(entry.value, 0);
     const std::vector<RegisterChange> changes = calc.TakeRegisterChanges();
     ASSERT_EQ(changes.size(), RegisterCount);
     for (std::size_t i = 0; i < changes.size(); ++i) {
@@ -194,7 +194,7 @@ TEST_F(CalculatorTest, ClrRegZeroesValuesKeepsNamesAndThePendingSto) {
         EXPECT_EQ(changes[i].operand, 0);
     }
     Keys({"1", "2"});
-    EXPECT_EQ(calc.Registers()[12].Value, 6);
+    EXPECT_EQ(calc.Registers()[12].value, 6);
 }
 
 TEST_F(CalculatorTest, MemoryAddsTheDisplayedNumberAndRecallsIt) {

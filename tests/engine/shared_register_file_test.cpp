@@ -52,23 +52,23 @@ TEST(SharedRegisterFile, EachCloseKeepsTheOtherRunsChanges) {
     const auto store = [](double x, int reg) { return [=](Session& run) { run.Store(x, reg); }; };
     const auto clearAll = [](Session& run) { run.Key([](Calculator& c) { c.ClearRegisters(); }); };
     const auto zeroes = [](RegisterTable& t) {
-        for (auto& entry : t) entry.Value = 0;
+        for (auto& entry : t) entry.value = 0;
     };
     const TwoRunCase cases[] = {
         {"different registers, first closes first", store(11, 1), store(22, 2), true,
-         [](RegisterTable& t) { t[1].Value = 11; t[2].Value = 22; }},
+         [](RegisterTable& t) { t[1].value = 11; t[2].value = 22; }},
         {"different registers, first closes last", store(11, 1), store(22, 2), false,
-         [](RegisterTable& t) { t[1].Value = 11; t[2].Value = 22; }},
+         [](RegisterTable& t) { t[1].value = 11; t[2].value = 22; }},
         // The later change is kept, whichever run closes last.
         {"same register, first closes first", store(11, 9), store(22, 9), true,
-         [](RegisterTable& t) { t[9].Value = 22; }},
+         [](RegisterTable& t) { t[9].value = 22; }},
         {"same register, first closes last", store(11, 9), store(22, 9), false,
-         [](RegisterTable& t) { t[9].Value = 22; }},
+         [](RegisterTable& t) { t[9].value = 22; }},
         // ClrReg changes every register, names aside.
         {"ClrReg, then a store, ClrReg closes first", clearAll, store(22, 2), true,
-         [=](RegisterTable& t) { zeroes(t); t[2].Value = 22; }},
+         [=](RegisterTable& t) { zeroes(t); t[2].value = 22; }},
         {"ClrReg, then a store, ClrReg closes last", clearAll, store(22, 2), false,
-         [=](RegisterTable& t) { zeroes(t); t[2].Value = 22; }},
+         [=](RegisterTable& t) { zeroes(t); t[2].value = 22; }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -100,7 +100,7 @@ TEST(SharedRegisterFile, FailedStorageArithmeticChangesNoRegister) {
     writer.Store(22, 9);
     writer.Close();
     reader.Close();
-    EXPECT_EQ(OnDisk()[9].Value, 22);
+    EXPECT_EQ(OnDisk()[9].value, 22);
 }
 
 TEST(SharedRegisterFile, FirstRunWithoutAFileWritesAllRegisters) {
@@ -109,7 +109,7 @@ TEST(SharedRegisterFile, FirstRunWithoutAFileWritesAllRegisters) {
     run.Store(11, 1);
     run.Close();
     RegisterTable expected{};
-    expected[1].Value = 11;
+    expected[1].value = 11;
     EXPECT_EQ(ReadBytes(folder.file()), RegisterFileText(expected));
 }
 
@@ -126,7 +126,7 @@ TEST(SharedRegisterFile, SaveWaitsForTheLockAndReadsTheFileAfterIt) {
     std::thread other([&] {
         std::this_thread::sleep_for(std::chrono::milliseconds(300));
         RegisterTable theirs = Seeded();
-        theirs[3].Value = 33;
+        theirs[3].value = 33;
         WriteBytes(folder.file(), RegisterFileText(theirs));
         ::unlink(lockPath.c_str());
         ::close(held);
@@ -134,9 +134,9 @@ TEST(SharedRegisterFile, SaveWaitsForTheLockAndReadsTheFileAfterIt) {
     run.Close();
     other.join();
     const RegisterTable disk = OnDisk();
-    EXPECT_EQ(disk[1].Value, 11);
-    EXPECT_EQ(disk[3].Value, 33);
-    EXPECT_EQ(disk[9].Value, 3);
+    EXPECT_EQ(disk[1].value, 11);
+    EXPECT_EQ(disk[3].value, 33);
+    EXPECT_EQ(disk[9].value, 3);
 }
 
 // A lock file left by a calculator that died holds no lock; one held by a
@@ -150,7 +150,7 @@ TEST(SharedRegisterFile, LeftOrHungLockNeverStopsTheSave) {
     const WriteOutcome free = hurried.Write({{{1, RegisterChange::Kind::Set, 11, {}}, WallClock::now()}});
     EXPECT_TRUE(free.written);
     EXPECT_EQ(free.warning, "");
-    EXPECT_EQ(OnDisk()[1].Value, 11);
+    EXPECT_EQ(OnDisk()[1].value, 11);
     EXPECT_EQ(folder.names(), std::vector<std::string>{RegisterFileName});
 
     const int held = ::open(lockPath.c_str(), O_RDONLY | O_CREAT, 0600);
@@ -159,7 +159,7 @@ TEST(SharedRegisterFile, LeftOrHungLockNeverStopsTheSave) {
     ::close(held);
     EXPECT_TRUE(unguarded.written);
     EXPECT_NE(unguarded.warning.find("saved without it"), std::string::npos) << unguarded.warning;
-    EXPECT_EQ(OnDisk()[1].Value, 12);
+    EXPECT_EQ(OnDisk()[1].value, 12);
 }
 
 // Several processes close at the same moment, each having stored into its own
@@ -192,16 +192,16 @@ TEST(SharedRegisterFile, ProcessesClosingTogetherKeepEveryRegister) {
         EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
     }
     const RegisterTable disk = OnDisk();
-    for (int i = 0; i < processes; ++i) EXPECT_EQ(disk[20 + i].Value, 100 + i) << i;
-    EXPECT_EQ(disk[0].Value, 5);
+    for (int i = 0; i < processes; ++i) EXPECT_EQ(disk[20 + i].value, 100 + i) << i;
+    EXPECT_EQ(disk[0].value, 5);
     EXPECT_EQ(folder.names(), std::vector<std::string>{RegisterFileName});
 }
 
 // Waits up to 5 s for the file to hold a register's value.
 bool FileHolds(int reg, double value) {
-    for (int i = 0; i < 100 && OnDisk()[static_cast<std::size_t>(reg)].Value != value; ++i)
+    for (int i = 0; i < 100 && OnDisk()[static_cast<std::size_t>(reg)].value != value; ++i)
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    return OnDisk()[static_cast<std::size_t>(reg)].Value == value;
+    return OnDisk()[static_cast<std::size_t>(reg)].value == value;
 }
 
 // B started before A stored; storage arithmetic in B works on the value A
@@ -219,8 +219,8 @@ TEST(SharedRegisterFile, EachRunWorksOnTheOthersLatestValue) {
     EXPECT_EQ(b.Close(), "");
     EXPECT_EQ(a.Recall(3), 105);
     EXPECT_EQ(a.Close(), "");
-    EXPECT_EQ(OnDisk()[3].Value, 105);
-    EXPECT_EQ(OnDisk()[0].Value, 5);
+    EXPECT_EQ(OnDisk()[3].value, 105);
+    EXPECT_EQ(OnDisk()[0].value, 5);
 }
 
 // Of two changes to one register the one made later is kept, even when its
@@ -249,8 +249,8 @@ TEST(SharedRegisterFile, TheChangeMadeLaterIsKeptWhicheverWriteLandsLast) {
         other.Load();
         ASSERT_TRUE(other.Write({{{3, Kind::Set, 7, {}}, WallClock::now()}}).written);
         ASSERT_TRUE(held.Write({{{3, c.held, 9, {}}, WallClock::now() + c.age}}).written);
-        EXPECT_EQ(OnDisk()[3].Value, c.expected);
-        EXPECT_EQ(held.View({})[3].Value, c.expected);
+        EXPECT_EQ(OnDisk()[3].value, c.expected);
+        EXPECT_EQ(held.View({})[3].value, c.expected);
     }
 }
 

@@ -147,8 +147,8 @@ TEST_F(CalculatorTest, AngleBoxEndsAPendingOperationThenConverts) {
     EXPECT_EQ(calc.Text(Box::AngleMode), "Radians");
     EXPECT_EQ(Display(), "3.14");
     EXPECT_FALSE(calc.RegisterPending());
-    EXPECT_EQ(calc.Registers()[40].Value, 0);
-    EXPECT_EQ(calc.Registers()[4].Value, 0);
+    EXPECT_EQ(calc.Registers()[40].value, 0);
+    EXPECT_EQ(calc.Registers()[4].value, 0);
 }
 
 }  // namespace

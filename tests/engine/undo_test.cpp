@@ -119,7 +119,7 @@ TEST(Undo, MarksOnlyTheRegistersItPutsBack) {
     Session s({"Sto", "1", "2"});
     s.calc.TakeRegisterChanges();  // as the window does after each key
     s.calc.Undo();
-    EXPECT_EQ(s.calc.Registers()[12].Value, 7);
+    EXPECT_EQ(s.calc.Registers()[12].value, 7);
     const std::vector<RegisterChange> changes = s.calc.TakeRegisterChanges();
     ASSERT_EQ(changes.size(), 1u);
     EXPECT_EQ(changes[0].number, 12);

@@ -17,7 +17,7 @@ using kelvo::RegisterTable;
 
 [[noreturn]] void Fail(std::size_t index, const char* what, const RegisterTable& a, const RegisterTable& b) {
     std::fprintf(stderr, "register %zu: %s\n  first  \"%.20s\" %.17g\n  second \"%.20s\" %.17g\n", index, what,
-                 a[index].Name.c_str(), a[index].Value, b[index].Name.c_str(), b[index].Value);
+                 a[index].name.c_str(), a[index].value, b[index].name.c_str(), b[index].value);
     std::abort();
 }
 
@@ -45,10 +45,10 @@ RegisterTable Parse(std::string_view bytes) {
 // the first name the file cannot carry.
 void CheckRoundTrip(const RegisterTable& table, bool exact) {
     const RegisterTable loaded = Parse(kelvo::RegisterFileText(table));
-    for (std::size_t i = 0; i < table.size() && NameRoundTrips(table[i].Name); ++i) {
-        if (loaded[i].Name != table[i].Name) Fail(i, "name changed by a save and load", table, loaded);
-        const bool same = exact ? SameBits(loaded[i].Value, table[i].Value)
-                                : std::fabs(loaded[i].Value - table[i].Value) <= std::fabs(table[i].Value) * 1e-14;
+    for (std::size_t i = 0; i < table.size() && NameRoundTrips(table[i].name); ++i) {
+        if (loaded[i].name != table[i].name) Fail(i, "name changed by a save and load", table, loaded);
+        const bool same = exact ? SameBits(loaded[i].value, table[i].value)
+                                : std::fabs(loaded[i].value - table[i].value) <= std::fabs(table[i].value) * 1e-14;
         if (!same) Fail(i, "value changed by a save and load", table, loaded);
     }
 }
@@ -58,8 +58,8 @@ void CheckRoundTrip(const RegisterTable& table, bool exact) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const RegisterTable first = Parse(std::string_view(reinterpret_cast<const char*>(data), size));
     for (std::size_t i = 0; i < first.size(); ++i) {
-        if (!std::isfinite(first[i].Value)) Fail(i, "value read is not finite", first, first);
-        if (first[i].Name.size() != kelvo::RegisterNameLength) Fail(i, "name is not 20 bytes", first, first);
+        if (!std::isfinite(first[i].value)) Fail(i, "value read is not finite", first, first);
+        if (first[i].name.size() != kelvo::RegisterNameLength) Fail(i, "name is not 20 bytes", first, first);
     }
     // Whatever the calculator writes, it must know again as its own file,
     // or it would refuse to replace it.

@@ -385,7 +385,7 @@ private slots:
         stored.registers[7] = 5;
         w.calculator().Restore(stored);
         QTest::mouseClick(KeyNamed(w, "ClrRegImg"), Qt::LeftButton);
-        QCOMPARE(w.calculator().Registers()[7].Value, 0.0);
+        QCOMPARE(w.calculator().Registers()[7].value, 0.0);
     }
 };
 

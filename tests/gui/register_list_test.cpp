@@ -88,7 +88,7 @@ private slots:
             CalculatorWindow w;
             RegisterListForm& list = OpenByKey(w);
             TypeName(list, 5, "Café");
-            QCOMPARE(w.calculator().Registers()[5].Name, std::string("Caf\xE9                "));
+            QCOMPARE(w.calculator().Registers()[5].name, std::string("Caf\xE9                "));
             auto* refusal = list.findChild<QLabel*>("RefusalLabel");
             QVERIFY(refusal->text().isEmpty());
 
@@ -99,7 +99,7 @@ private slots:
             QVERIFY2(refusal->text().startsWith("Not stored"), qPrintable(refusal->text()));
         }
         CalculatorWindow next;
-        QCOMPARE(next.calculator().Registers()[5].Name, std::string("Caf\xE9                "));
+        QCOMPARE(next.calculator().Registers()[5].name, std::string("Caf\xE9                "));
     }
 
     void escapeClosesItAndTheFocusGoesBack() {

@@ -96,7 +96,7 @@ private slots:
             QTest::qWait(10);
             counter.replaces(RegisterFileName);
         }
-        QCOMPARE(FileRegisters()[1].Value, 9.0);
+        QCOMPARE(FileRegisters()[1].value, 9.0);
         const int writes = counter.replaces(RegisterFileName);
         qInfo("1,000 Sto keys over %.1f s: %d writes", seconds, writes);
         QVERIFY(writes >= 1);
@@ -131,13 +131,13 @@ private slots:
         auto earlier = std::make_unique<CalculatorWindow>();
         auto later = std::make_unique<CalculatorWindow>();
         StoreDigit(*earlier, 5, 7);
-        QTRY_COMPARE_WITH_TIMEOUT(FileRegisters()[7].Value, 5.0, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(FileRegisters()[7].value, 5.0, 5000);
         StoreDigit(*later, 9, 7);
-        QTRY_COMPARE_WITH_TIMEOUT(FileRegisters()[7].Value, 9.0, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(FileRegisters()[7].value, 9.0, 5000);
         if (earlierClosesLast) std::swap(earlier, later);
         earlier.reset();
         later.reset();
-        QCOMPARE(FileRegisters()[7].Value, 9.0);
+        QCOMPARE(FileRegisters()[7].value, 9.0);
     }
 
     // A write that fails is told in a note beside the window, which takes no
@@ -172,7 +172,7 @@ private slots:
             CalculatorWindow w;
             StoreDigit(w, 6, 42);
         }
-        QCOMPARE(FileRegisters()[42].Value, 6.0);
+        QCOMPARE(FileRegisters()[42].value, 6.0);
     }
 };
 

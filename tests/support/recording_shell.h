@@ -93,7 +93,7 @@ inline void StartWithEveryStoreFilled(Calculator& calc) {
 // Names a register as the register file would (20 bytes of its code page).
 inline void SetRegisterName(Calculator& calc, int number, const std::string& name) {
     RegisterTable registers = calc.Registers();
-    registers[static_cast<std::size_t>(number)].Name = name;
+    registers[static_cast<std::size_t>(number)].name = name;
     calc.TakeInRegisters(registers);
 }
 
