@@ -97,9 +97,9 @@ CalculatorWindow::~CalculatorWindow() {
 }
 
 void CalculatorWindow::PlaceOutlineEdges() {
-    Edges.Left = 8;
-    Edges.Right = 483;
-    OutlineCorner = 25;
+    edges_.left = 8;
+    edges_.right = 483;
+    outlineCorner_ = 25;
 }
 
 void CalculatorWindow::LoadState() {

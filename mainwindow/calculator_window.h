@@ -30,10 +30,10 @@ struct SurfaceControl;
 
 // Edges of the main window's outline, in design pixels (96 dpi).
 struct OutlineEdges {
-    int Left = 0;
-    int Top = 0;
-    int Right = 0;
-    int Bottom = 0;
+    int left = 0;
+    int top = 0;
+    int right = 0;
+    int bottom = 0;
 };
 
 class CalculatorWindow : public QWidget {
@@ -96,9 +96,7 @@ public:
     // cannot glance at the display.
     void SayX();
 
-    // --- the window's own state: its outline and which strips and windows are open
-    OutlineEdges Edges;
-    int OutlineCorner = 0;
+    // --- the window's own state: which strips and windows are open
     bool StatsOpen = false;
     bool SideBarOpen = false;
     bool TapeOpen = false;
@@ -178,6 +176,8 @@ private:
     class Notice* notice_ = nullptr;  // made on the first trouble with the register file
     class BoxPasteFilter* paste_ = nullptr;
     QRegion outline_;
+    OutlineEdges edges_;
+    int outlineCorner_ = 0;
 
     struct SurfaceWidget {
         const SurfaceControl* row;

@@ -26,23 +26,23 @@ constexpr int SideBarRightPastKeypadRight = 130;
 }  // namespace
 
 QSize CalculatorWindow::LargestOutlineSize() const {
-    return {Edges.Right + SideBarRightPastKeypadRight, KeypadHeight + StatisticsStripHeight};
+    return {edges_.right + SideBarRightPastKeypadRight, KeypadHeight + StatisticsStripHeight};
 }
 
 QRegion CalculatorWindow::OutlineWithoutSideBar() {
-    OutlineEdges& edges = Edges;
-    edges.Top = 0;
-    edges.Bottom = edges.Top + KeypadHeight + (StatsOpen ? StatisticsStripHeight : 0);
-    outline_ = RoundRectRegion({edges.Left, edges.Top, edges.Right, edges.Bottom, OutlineCorner});
+    OutlineEdges& edges = edges_;
+    edges.top = 0;
+    edges.bottom = edges.top + KeypadHeight + (StatsOpen ? StatisticsStripHeight : 0);
+    outline_ = RoundRectRegion({edges.left, edges.top, edges.right, edges.bottom, outlineCorner_});
     return outline_;
 }
 
 QRegion CalculatorWindow::OutlineWithSideBar() {
-    OutlineEdges& edges = Edges;
-    edges.Top = 0;
-    const QRegion main = RoundRectRegion({edges.Left, edges.Top, edges.Right, edges.Bottom, OutlineCorner});
-    const QRegion sideBar = RoundRectRegion({edges.Left + SideBarLeftPastKeypadLeft, edges.Top,
-                                             edges.Right + SideBarRightPastKeypadRight, edges.Bottom, OutlineCorner});
+    OutlineEdges& edges = edges_;
+    edges.top = 0;
+    const QRegion main = RoundRectRegion({edges.left, edges.top, edges.right, edges.bottom, outlineCorner_});
+    const QRegion sideBar = RoundRectRegion({edges.left + SideBarLeftPastKeypadLeft, edges.top,
+                                             edges.right + SideBarRightPastKeypadRight, edges.bottom, outlineCorner_});
     outline_ = main.united(sideBar);
     return outline_;
 }

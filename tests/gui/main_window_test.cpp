@@ -66,9 +66,8 @@ private slots:
         QCOMPARE(w.findChild<QLineEdit*>("MsgWin1")->text(), QString(""));
         QCOMPARE(w.pos(), QPoint(7, 7));  // 100 twips
         QVERIFY(w.windowFlags() & Qt::FramelessWindowHint);
-        QCOMPARE(w.Edges.Left, 8);
-        QCOMPARE(w.Edges.Right, 483);
-        QCOMPARE(w.OutlineCorner, 25);
+        // The keypad's outline, pixels 8 to 483 across, with no strip open.
+        QCOMPARE(w.mask().boundingRect(), QRect(8, 0, 475, 232));
     }
 
     void clickedKeysDriveTheCalculator() {
