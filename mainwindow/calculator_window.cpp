@@ -62,7 +62,7 @@ CalculatorWindow::CalculatorWindow(std::unique_ptr<RegisterWriter> own, Register
     // A secondary window the user closed no longer counts as open, so the
     // next press of its button brings it back at once.
     const auto tapeGone = [this] {
-        TapeOpen = false;
+        tapeOpen_ = false;
         ShowWhatIsOpen();
     };
     connect(&windows_, &SecondaryWindows::tapeClosed, this, tapeGone);
@@ -103,8 +103,8 @@ void CalculatorWindow::PlaceOutlineEdges() {
 }
 
 void CalculatorWindow::LoadState() {
-    SideBarOpen = false;
-    TapeOpen = false;
+    sideBarOpen_ = false;
+    tapeOpen_ = false;
     ApplyOutline(OutlineWithoutSideBar());
 
     const CalculatorSettings settings;
@@ -237,13 +237,13 @@ void CalculatorWindow::ShowAbout() {
 
 void CalculatorWindow::ToggleTape() {
     TapeForm& tape = windows_.Tape();
-    if (!TapeOpen) {
+    if (!tapeOpen_) {
         tape.show();
         ComeToKeyboardUser(tape);
-        TapeOpen = true;
+        tapeOpen_ = true;
     } else {
         tape.hide();
-        TapeOpen = false;
+        tapeOpen_ = false;
     }
     ShowWhatIsOpen();
 }
@@ -252,8 +252,8 @@ void CalculatorWindow::ToggleTape() {
 // its keys stay within reach; the next press brings the window back.
 void CalculatorWindow::ToggleStatistics() {
     const bool windowShown = windows_.HasStatistics() && windows_.Statistics().isVisible();
-    StatsOpen = !StatsOpen || !windowShown;
-    if (StatsOpen) {
+    statisticsOpen_ = !statisticsOpen_ || !windowShown;
+    if (statisticsOpen_) {
         windows_.Statistics().show();
         ComeToKeyboardUser(windows_.Statistics());
     } else if (windows_.HasStatistics()) {
@@ -268,14 +268,14 @@ void CalculatorWindow::ToggleStack() {
     stack.show();
     stack.raise();
     ComeToKeyboardUser(stack);
-    SideBarOpen = !SideBarOpen;
+    sideBarOpen_ = !sideBarOpen_;
     ReshapeForOpenStrips();
     ShowWhatIsOpen();
 }
 
 void CalculatorWindow::ShowWhatIsOpen() {
     for (const SurfaceWidget& control : surface_)
-        if (control.row->open) ShowOnOrOff(control.widget, this->*control.row->open);
+        if (control.row->open) ShowOnOrOff(control.widget, (this->*control.row->open)());
 }
 
 void CalculatorWindow::OpenRegisterList() {

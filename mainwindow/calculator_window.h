@@ -96,10 +96,10 @@ public:
     // cannot glance at the display.
     void SayX();
 
-    // --- the window's own state: which strips and windows are open
-    bool StatsOpen = false;
-    bool SideBarOpen = false;
-    bool TapeOpen = false;
+    // Which strips and windows the on-off buttons have open.
+    bool StatisticsOpen() const { return statisticsOpen_; }
+    bool SideBarOpen() const { return sideBarOpen_; }
+    bool TapeOpen() const { return tapeOpen_; }
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -178,6 +178,9 @@ private:
     QRegion outline_;
     OutlineEdges edges_;
     int outlineCorner_ = 0;
+    bool statisticsOpen_ = false;
+    bool sideBarOpen_ = false;
+    bool tapeOpen_ = false;
 
     struct SurfaceWidget {
         const SurfaceControl* row;

@@ -32,7 +32,7 @@ QSize CalculatorWindow::LargestOutlineSize() const {
 QRegion CalculatorWindow::OutlineWithoutSideBar() {
     OutlineEdges& edges = edges_;
     edges.top = 0;
-    edges.bottom = edges.top + KeypadHeight + (StatsOpen ? StatisticsStripHeight : 0);
+    edges.bottom = edges.top + KeypadHeight + (statisticsOpen_ ? StatisticsStripHeight : 0);
     outline_ = RoundRectRegion({edges.left, edges.top, edges.right, edges.bottom, outlineCorner_});
     return outline_;
 }
@@ -49,7 +49,7 @@ QRegion CalculatorWindow::OutlineWithSideBar() {
 
 void CalculatorWindow::ReshapeForOpenStrips() {
     QRegion outline = OutlineWithoutSideBar();
-    if (SideBarOpen) outline = OutlineWithSideBar();
+    if (sideBarOpen_) outline = OutlineWithSideBar();
     ApplyOutline(outline);
 }
 

@@ -30,7 +30,7 @@ SurfaceControl TitleButton(const char* name, int left, int width, const char* ca
 
 // A title button that opens something and closes it again on the next press.
 SurfaceControl OnOffButton(const char* name, int left, const char* caption, const char* spoken,
-                           SurfaceHandler onClick, bool W::*open) {
+                           SurfaceHandler onClick, bool (W::*open)() const) {
     SurfaceControl button = TitleButton(name, left, 540, caption, spoken, onClick);
     button.presented = Presented::OnOffButton;
     button.open = open;
@@ -76,7 +76,7 @@ const std::vector<SurfaceControl>& SurfaceControls() {
          .font = SurfaceFont::Plain, .accessibleName = "Constants", .accessibleDescription = "Does nothing",
          .focus = Qt::StrongFocus},
         OnOffButton("TapeCmd", 4920, "Tape", "Tape", [](W& w) { w.ToggleTape(); }, &W::TapeOpen),
-        OnOffButton("StatBtn", 5460, "Stats", "Statistics", [](W& w) { w.ToggleStatistics(); }, &W::StatsOpen),
+        OnOffButton("StatBtn", 5460, "Stats", "Statistics", [](W& w) { w.ToggleStatistics(); }, &W::StatisticsOpen),
         OnOffButton("SideBarBtn", 6000, "Stack", "Stack", [](W& w) { w.ToggleStack(); }, &W::SideBarOpen),
         TitleButton("MinBtn", 6765, 330, "-", "Minimise", [](W& w) { w.Minimise(); }),
 

@@ -73,7 +73,7 @@ struct SurfaceControl {
     std::optional<Box> shows = std::nullopt;  // the engine's box a text box shows
     SurfaceHandler onClick = nullptr;
     BoxPaste paste = BoxPaste::Refused;
-    bool CalculatorWindow::*open = nullptr;  // an on-off button: the window's flag of what it opens
+    bool (CalculatorWindow::*open)() const = nullptr;  // an on-off button: whether what it opens is open
 };
 
 const std::vector<SurfaceControl>& SurfaceControls();

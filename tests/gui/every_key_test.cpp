@@ -83,9 +83,9 @@ private:
         static const std::map<std::string, std::function<bool(CalculatorWindow&)>> checks = {
             {"OffImg", [](CalculatorWindow& w) { return !w.isVisible(); }},
             {"Label1", [](CalculatorWindow& w) { return test::WindowShown(w, "AboutForm"); }},
-            {"TapeCmd", [](CalculatorWindow& w) { return w.TapeOpen && w.secondaryWindows().Tape().isVisible(); }},
-            {"StatBtn", [](CalculatorWindow& w) { return w.StatsOpen; }},
-            {"SideBarBtn", [](CalculatorWindow& w) { return w.SideBarOpen; }},
+            {"TapeCmd", [](CalculatorWindow& w) { return w.TapeOpen() && w.secondaryWindows().Tape().isVisible(); }},
+            {"StatBtn", [](CalculatorWindow& w) { return w.StatisticsOpen(); }},
+            {"SideBarBtn", [](CalculatorWindow& w) { return w.SideBarOpen(); }},
             {"RegisterList", [](CalculatorWindow& w) {
                  return w.secondaryWindows().HasRegisterList() && w.secondaryWindows().RegisterList().isVisible(); }},
             {"MinBtn", [](CalculatorWindow& w) { return w.windowState().testFlag(Qt::WindowMinimized); }},

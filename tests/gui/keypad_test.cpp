@@ -354,7 +354,7 @@ private slots:
         for (bool open : {true, false, true}) {
             if (QWidget* stack = test::MadeWindow(w, "StackForm")) stack->hide();
             QTest::mouseClick(button, Qt::LeftButton);
-            QCOMPARE(w.SideBarOpen, open);
+            QCOMPARE(w.SideBarOpen(), open);
             QVERIFY(w.secondaryWindows().Stack().isVisible());
         }
     }

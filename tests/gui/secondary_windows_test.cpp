@@ -70,12 +70,12 @@ private slots:
         CalculatorWindow w;
         for (const char* key : {"NumberImg2", "SumPlusImg", "NumberImg3", "SumPlusImg"}) test::ClickChild(w, key);
         test::ClickChild(w, "StatBtn");
-        QVERIFY(w.StatsOpen);
+        QVERIFY(w.StatisticsOpen());
         QCOMPARE(w.mask().boundingRect().height(), 350);
         test::ClickChild(w.secondaryWindows().Statistics(), "OKayBtn");
         FinishClosing();
         QVERIFY(!w.secondaryWindows().HasStatistics());
-        QVERIFY(w.StatsOpen);
+        QVERIFY(w.StatisticsOpen());
         QCOMPARE(w.mask().boundingRect().height(), 350);
 
         test::ClickChild(w, "StatBtn");
@@ -141,8 +141,8 @@ private slots:
         QTest::keyClick(QApplication::focusWidget(), Qt::Key(closingKey));
         QTRY_VERIFY(!opened || !opened->isVisible());
         QTRY_COMPARE(QApplication::focusWidget(), control);
-        QVERIFY(!w.TapeOpen);
-        QCOMPARE(w.StatsOpen, opener == "StatBtn");  // the strip stays open
+        QVERIFY(!w.TapeOpen());
+        QCOMPARE(w.StatisticsOpen(), opener == "StatBtn");  // the strip stays open
     }
 
     void placement_data() {

@@ -177,7 +177,7 @@ private slots:
         w.secondaryWindows().Tape().close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(!test::MadeWindow(w, "TapeForm"));
-        QVERIFY(!w.TapeOpen);
+        QVERIFY(!w.TapeOpen());
         test::ClickChild(w, "TapeCmd");
         QVERIFY(w.secondaryWindows().Tape().isVisible());
         QCOMPARE(w.secondaryWindows().Tape().View().toPlainText(), QString());
