@@ -79,7 +79,6 @@ public:
     // The outline of the main window, in device pixels of the window.
     QRegion OutlineWithoutSideBar();
     QRegion OutlineWithSideBar();
-    const QRegion& Outline() const { return outline_; }
     // Applies the outline for the strips now open: statistics (height) and
     // side bar (the second column).
     void ReshapeForOpenStrips();
@@ -175,7 +174,6 @@ private:
     RegisterWriter& writer_;
     class Notice* notice_ = nullptr;  // made on the first trouble with the register file
     class BoxPasteFilter* paste_ = nullptr;
-    QRegion outline_;
     OutlineEdges edges_;
     int outlineCorner_ = 0;
     bool statisticsOpen_ = false;

@@ -33,8 +33,7 @@ QRegion CalculatorWindow::OutlineWithoutSideBar() {
     OutlineEdges& edges = edges_;
     edges.top = 0;
     edges.bottom = edges.top + KeypadHeight + (statisticsOpen_ ? StatisticsStripHeight : 0);
-    outline_ = RoundRectRegion({edges.left, edges.top, edges.right, edges.bottom, outlineCorner_});
-    return outline_;
+    return RoundRectRegion({edges.left, edges.top, edges.right, edges.bottom, outlineCorner_});
 }
 
 QRegion CalculatorWindow::OutlineWithSideBar() {
@@ -43,8 +42,7 @@ QRegion CalculatorWindow::OutlineWithSideBar() {
     const QRegion main = RoundRectRegion({edges.left, edges.top, edges.right, edges.bottom, outlineCorner_});
     const QRegion sideBar = RoundRectRegion({edges.left + SideBarLeftPastKeypadLeft, edges.top,
                                              edges.right + SideBarRightPastKeypadRight, edges.bottom, outlineCorner_});
-    outline_ = main.united(sideBar);
-    return outline_;
+    return main.united(sideBar);
 }
 
 void CalculatorWindow::ReshapeForOpenStrips() {

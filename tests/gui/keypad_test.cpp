@@ -325,7 +325,6 @@ private slots:
         for (const QString& button : buttons) QTest::mouseClick(w.findChild<QAbstractButton*>(button), Qt::LeftButton);
         const QRegion mask = w.mask();
         QCOMPARE(mask.boundingRect(), bounds);
-        QCOMPARE(w.Outline(), mask);
         const int bottom = bounds.bottom();
         // Corners cut by the 25-pixel ellipse; edges and middle inside.
         QVERIFY(!mask.contains(QPoint(8, 0)));
