@@ -41,8 +41,6 @@ void CalculatorSettings::Save(const QString& decimalPlaces, float leftTwips, flo
     store.sync();
 }
 
-QString CalculatorSettings::FilePath() { return Store().fileName(); }
-
 QString SingleText(float value) {
     const double rounded = LeadingValue(QString::number(static_cast<double>(value), 'g', 7).toStdString());
     return QString::fromStdString(GeneralText(rounded));

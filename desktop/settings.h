@@ -22,9 +22,6 @@ public:
     std::optional<float> TopTwips() const;
 
     void Save(const QString& decimalPlaces, float leftTwips, float topTwips);
-
-    // Where the store keeps its file.
-    static QString FilePath();
 };
 
 // A position as text: the plain number form with at most 7 significant digits.

@@ -5,7 +5,6 @@
 #include "windows/about_form.h"
 #include "mainwindow/calculator_window.h"
 #include "tests/gui/gui_fixture.h"
-#include "desktop/settings.h"
 #include "windows/stack_form.h"
 #include "app/termination.h"
 
@@ -23,6 +22,9 @@ class MainWindowTest : public QObject {
 
 private:
     test::IsolatedFolders folders_;
+
+    // The settings file where the manual says it is.
+    QString SettingsFile() const { return folders_.configPath() + "/Kelvo's Calculator.ini"; }
 
     static QString DisplayText(CalculatorWindow& w) { return w.findChild<QLineEdit*>("DisplayWin")->text(); }
 
@@ -56,7 +58,7 @@ private:
 
 private slots:
     void init() {
-        QFile::remove(CalculatorSettings::FilePath());
+        QFile::remove(SettingsFile());
     }
 
     void firstRunStartsWithDefaults() {
@@ -115,7 +117,7 @@ private slots:
             w.move(300, 200);
             w.SwitchOff();
         }
-        QSettings store(CalculatorSettings::FilePath(), QSettings::IniFormat);
+        QSettings store(SettingsFile(), QSettings::IniFormat);
         QCOMPARE(store.value("DecimalPlaces/Default").toString(), QString("5"));
         QCOMPARE(store.value("Position/UserX").toString(), QString("4500"));
         QCOMPARE(store.value("Position/UserY").toString(), QString("3000"));
@@ -221,7 +223,7 @@ private slots:
         QFETCH(QString, display);
         QFETCH(int, left);
         {
-            QSettings store(CalculatorSettings::FilePath(), QSettings::IniFormat);
+            QSettings store(SettingsFile(), QSettings::IniFormat);
             store.setValue("DecimalPlaces/Default", places);
             store.setValue("Position/UserX", userX);
         }
