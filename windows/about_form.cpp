@@ -25,15 +25,15 @@ AboutForm::AboutForm(QWidget* owner) : QWidget(owner, Qt::Tool | Qt::FramelessWi
     setAutoFillBackground(true);
     SetColours(*this, {{QPalette::Window, QColor(128, 64, 64)}});
 
-    KelvoImg = AddLabel(this, "KelvoImg", QString(), TruncateTwipsToPixels(0, 0, 5115, 3675));
+    QLabel* pictureLabel = AddLabel(this, "KelvoImg", QString(), TruncateTwipsToPixels(0, 0, 5115, 3675));
     // Drawn at the screen's device pixels, not enlarged from a smaller
     // picture, so it is as sharp as the text beside it at any scale.
     const qreal ratio = devicePixelRatioF();
-    QPixmap picture = QPixmap::fromImage(DrawAboutPicture(KelvoImg->size() * ratio));
+    QPixmap picture = QPixmap::fromImage(DrawAboutPicture(pictureLabel->size() * ratio));
     picture.setDevicePixelRatio(ratio);
-    KelvoImg->setPixmap(picture);
+    pictureLabel->setPixmap(picture);
     // The background and the picture drag; the version text and OK do not.
-    (new BackgroundDrag(*this))->addHandle(KelvoImg);
+    (new BackgroundDrag(*this))->addHandle(pictureLabel);
 
     auto* okay = new ImageButton(KeyFace("ok"), this);
     okay->setObjectName("OKayBtn");

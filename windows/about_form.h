@@ -8,8 +8,6 @@
 
 #include <QWidget>
 
-class QLabel;
-
 namespace kelvo {
 
 class AboutForm : public QWidget {
@@ -18,9 +16,6 @@ public:
     explicit AboutForm(QWidget* owner);
 
     QRegion ShapeAboutWindow() const;
-
-private:
-    QLabel* KelvoImg = nullptr;
 };
 
 }  // namespace kelvo
