@@ -6,7 +6,7 @@
 // and Enter, and the decimal-places bar grows with Right and Up.
 #include "mainwindow/calculator_window.h"
 #include "mainwindow/surface_controls.h"
-#include "tests/gui/gui_fixture.h"
+#include "tests/support/gui_fixture.h"
 #include "windows/about_form.h"
 #include "windows/tape_form.h"
 

@@ -5,7 +5,7 @@
 // keyboard.
 #include "windows/about_form.h"
 #include "mainwindow/calculator_window.h"
-#include "tests/gui/gui_fixture.h"
+#include "tests/support/gui_fixture.h"
 #include "windows/stack_form.h"
 #include "windows/statistics_form.h"
 

@@ -4,7 +4,7 @@
 // tip, the key faces and their colours, the Inv face swap, the pressed +/-,
 // the outlines and the "Stack" button.
 #include "mainwindow/calculator_window.h"
-#include "tests/gui/gui_fixture.h"
+#include "tests/support/gui_fixture.h"
 #include "widgets/key_button.h"
 #include "assets/key_faces.h"
 #include "windows/stack_form.h"

@@ -3,7 +3,7 @@
 // The tape: entry layout and formats, Clear, the layout of its window, the
 // Tape button, printing, and the worked example through the main window.
 #include "mainwindow/calculator_window.h"
-#include "tests/gui/gui_fixture.h"
+#include "tests/support/gui_fixture.h"
 #include "windows/stack_form.h"
 #include "windows/tape_form.h"
 

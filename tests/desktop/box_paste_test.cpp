@@ -5,7 +5,7 @@
 // the boxes that show state take none. The middle button's paste needs a
 // real X selection: the real-window suite has it.
 #include "mainwindow/calculator_window.h"
-#include "tests/gui/gui_fixture.h"
+#include "tests/support/gui_fixture.h"
 
 #include <QAction>
 #include <QClipboard>

@@ -3,7 +3,7 @@
 // The tape taken out of its window: Ctrl+C and the context menu, and Save
 // Tape As to a text file or a PDF, replacing an old file only when complete.
 #include "engine/tape_entry.h"
-#include "tests/gui/gui_fixture.h"
+#include "tests/support/gui_fixture.h"
 #include "windows/tape_export.h"
 #include "windows/tape_form.h"
 #include "windows/tape_menu.h"

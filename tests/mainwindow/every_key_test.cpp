@@ -7,7 +7,7 @@
 #include "engine/key_table.h"
 #include "mainwindow/calculator_window.h"
 #include "mainwindow/keypad_layout.h"
-#include "tests/gui/gui_fixture.h"
+#include "tests/support/gui_fixture.h"
 #include "windows/about_form.h"
 #include "windows/register_list_form.h"
 #include "windows/tape_form.h"

@@ -8,7 +8,7 @@
 #include "mainwindow/keypad_layout.h"
 #include "mainwindow/surface_controls.h"
 #include "mainwindow/result_speech.h"
-#include "tests/gui/gui_fixture.h"
+#include "tests/support/gui_fixture.h"
 #include "windows/about_form.h"
 #include "windows/stack_form.h"
 #include "windows/statistics_form.h"

@@ -4,7 +4,7 @@
 // once a second at most, a key that changes no register writes nothing, and
 // of two calculators the later change to a register is the one kept. Writes
 // are counted as the folder sees them: replaces of the register file.
-#include "gui_fixture.h"
+#include "tests/support/gui_fixture.h"
 
 #include "storage/register_file.h"
 #include "mainwindow/calculator_window.h"

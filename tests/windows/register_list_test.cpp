@@ -5,7 +5,7 @@
 // keys, Enter recalling, names edited into the register file or refused,
 // and Escape giving the focus back.
 #include "mainwindow/calculator_window.h"
-#include "tests/gui/gui_fixture.h"
+#include "tests/support/gui_fixture.h"
 #include "windows/register_list_form.h"
 
 #include <QFile>

@@ -4,7 +4,7 @@
 // the settings round trip through Off.
 #include "windows/about_form.h"
 #include "mainwindow/calculator_window.h"
-#include "tests/gui/gui_fixture.h"
+#include "tests/support/gui_fixture.h"
 #include "windows/stack_form.h"
 #include "app/termination.h"
 
