@@ -80,7 +80,10 @@ void TapeForm::PrintTape() {
 
 // The tape takes no typing, so its latest entry is always its end: Clear
 // empties it.
-void TapeForm::ClearTape() { TapeRTB->Clear(); }
+void TapeForm::ClearTape() {
+    TapeRTB->Clear();
+    emit spoken("Tape cleared");
+}
 
 void TapeForm::resizeEvent(QResizeEvent*) {
     TapeRTB->resize(width(), std::max(0, height() - TPrintCmd->height()));
