@@ -41,9 +41,8 @@ void RunSession(benchmark::State& state, const Session& session) {
     calculator.SetDecimalPlacesText("2");
     for (auto _ : state) {
         for (kelvo::KeyHandler key : keys) key(calculator);
-        // What the window takes after each key: the register file's changes and the tape.
-        benchmark::DoNotOptimize(calculator.TakeRegisterChanges());
-        benchmark::DoNotOptimize(calculator.TakeTape());
+        // What the window takes after the keys: the register file's changes and the tape.
+        benchmark::DoNotOptimize(calculator.Press([](kelvo::Calculator&) {}));
         benchmark::DoNotOptimize(calculator.State());
         benchmark::ClobberMemory();
     }

@@ -28,7 +28,11 @@ std::optional<float> ReadTwips(const char* key) {
 
 }  // namespace
 
-QString CalculatorSettings::DecimalPlaces() const { return Store().value("DecimalPlaces/Default", "2").toString(); }
+std::optional<QString> CalculatorSettings::DecimalPlaces() const {
+    const QVariant stored = Store().value("DecimalPlaces/Default");
+    if (!stored.isValid()) return std::nullopt;
+    return stored.toString();
+}
 
 std::optional<float> CalculatorSettings::LeftTwips() const { return ReadTwips("UserX"); }
 std::optional<float> CalculatorSettings::TopTwips() const { return ReadTwips("UserY"); }

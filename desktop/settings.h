@@ -14,8 +14,9 @@ namespace kelvo {
 
 class CalculatorSettings {
 public:
-    // The decimal-places text as stored ("2" when none is).
-    QString DecimalPlaces() const;
+    // The decimal-places text as stored; nothing when none is, and the
+    // calculator keeps its own.
+    std::optional<QString> DecimalPlaces() const;
     // The stored left or top edge in twips (100 when none is stored), or
     // nothing when the stored text is not a number the window can stand at.
     std::optional<float> LeftTwips() const;

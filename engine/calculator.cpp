@@ -46,12 +46,14 @@ void Calculator::ShowErrorIndicator(const std::string& detail) {
 }
 
 void Calculator::AddTapeEntry(const std::string& number, const std::string& label, bool underlined) {
-    tape_.push_back(MakeTapeEntry(number, label, underlined));
+    result_.tape.push_back(MakeTapeEntry(number, label, underlined));
 }
 
-std::vector<TapeEntry> Calculator::TakeTape() { return std::exchange(tape_, {}); }
-
-void Calculator::ShowMathError(const std::string& text, const std::string& title) { shell_.MessageBox(text, title); }
+// What the key printed so far goes with the box, so it is on the tape while
+// the box waits for the user.
+void Calculator::ShowMessageBox(const std::string& text, const std::string& title) {
+    shell_.MessageBox(text, title, std::exchange(result_.tape, {}));
+}
 
 void Calculator::CloseRegisterPrompt() {
     state_.pending = PendingRegister::None;

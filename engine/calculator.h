@@ -1,14 +1,14 @@
 // SPDX-FileCopyrightText: 2026 The Kelvo's Calculator developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The calculator: its state as one value and one public method per key, the
-// model that the main window shows. No Qt, no windows. What a key needs of
-// the outside while it runs (a box, the beep, the clipboard) goes through
-// CalculatorShell; what it leaves (the state, its tape entries, its register
-// changes) the window reads and takes after it.
+// model that the main window shows. No Qt, no windows: what a key needs of
+// the world in its middle goes through CalculatorShell, and what it leaves
+// beyond its state comes back from Press as its KeyResult.
 #pragma once
 
 #include "engine/calculator_shell.h"
 #include "engine/calculator_state.h"
+#include "engine/key_result.h"
 #include "engine/register_entry.h"
 #include "engine/shown_texts.h"
 #include "engine/tape_entry.h"
@@ -40,10 +40,6 @@ public:
     RegisterTable Registers() const;
     // A register's name as the file keeps it (20 bytes of its code page).
     const std::string& RegisterName(int number) const { return registerNames_[static_cast<std::size_t>(number)]; }
-    // Counts the Sto and Rcl that reached a register (a store only when the
-    // register took the value), so a listener can tell one that completed
-    // from one taken back, even on the same register.
-    unsigned RegisterOperationsDone() const { return registerOperationsDone_; }
 
     // --- start-up (the engine's share of the main window's load)
     // Memory and the first display. The window applies its outline, the
@@ -105,13 +101,6 @@ public:
     void MemoryAdd();
     void MemoryRecall();
     void MemoryClear();
-    // What the keys did to the registers since the last call, oldest first,
-    // for the register file; another calculator may share it, so a change
-    // travels as what it did, not as the value it left.
-    std::vector<RegisterChange> TakeRegisterChanges();
-
-    // The tape entries the keys made since the last call, oldest first.
-    std::vector<TapeEntry> TakeTape();
 
     // --- the clipboard (clipboard.cpp)
     // Copies X as the stack window shows it, in full.
@@ -135,8 +124,9 @@ public:
     // --- undo and redo (undo.cpp)
     // Runs one step of the user's (a key, a text typed into a box, the
     // decimal places moved) so that Undo can take it back; a step that
-    // changes nothing leaves no undo step.
-    void Press(const std::function<void(Calculator&)>& step);
+    // changes nothing leaves no undo step. Returns what the step did beyond
+    // its state (and what keys called outside Press did before it).
+    KeyResult Press(const std::function<void(Calculator&)>& step);
     // Put back the state before the last step, or the one the last undo
     // left; the tape keeps what it printed and gets a line saying so.
     void Undo();
@@ -176,8 +166,11 @@ private:
 
     // The two ways a key reports a failure.
     void ShowErrorIndicator(const std::string& detail);
-    void ShowMathError(const std::string& text, const std::string& title);
+    void ShowMessageBox(const std::string& text, const std::string& title);
+    void ShowMathError(const std::string& text, const std::string& title) { ShowMessageBox(text, title); }
     void ShowOverflowError() { ShowMathError(OverflowText, MathErrorTitle); }
+    // False, with the overflow reported, for a conversion's result beyond the double range.
+    bool Converted(double result);
 
     void StatisticsKey(double sign);
     void AddTapeEntry(const std::string& number, const std::string& label, bool underlined);
@@ -188,9 +181,7 @@ private:
     CalculatorState state_;
     // The registers' names in the file's code page; values are in the state.
     std::array<std::string, RegisterCount> registerNames_;
-    unsigned registerOperationsDone_ = 0;
-    std::vector<RegisterChange> registerChanges_;
-    std::vector<TapeEntry> tape_;
+    KeyResult result_;  // what the key running has done so far
     UndoHistory<CalculatorState> history_;
     bool historyMoved_ = false;  // the step running undid, redid or forgot steps
 };

@@ -4,12 +4,15 @@
 // a key: message boxes, the beep, the digit sound and the clipboard. The Qt
 // windows implement this; the engine tests implement it with a recorder.
 // What a key leaves behind is not here: the window reads the engine's state
-// after the key (Calculator::State), and takes the tape entries and what the
-// key did to the registers (Calculator::TakeTape, TakeRegisterChanges), which
-// the register file's keeper (storage/) merges into the file.
+// after the key (Calculator::State) and hands on what Calculator::Press
+// returns (the tape entries, the register changes the register file's
+// keeper in storage/ merges into the file, what the key completed).
 #pragma once
 
+#include "engine/tape_entry.h"
+
 #include <string>
+#include <vector>
 
 namespace kelvo {
 
@@ -19,7 +22,10 @@ public:
 
     // Show a modal message box with one OK button and no icon; returns once
     // the user has dismissed it. An empty title means the application's own.
-    virtual void MessageBox(const std::string& text, const std::string& title) = 0;
+    // printedBefore: what the key printed before the box, for the tape
+    // before the box opens (the key's result holds only what came after).
+    virtual void MessageBox(const std::string& text, const std::string& title,
+                            const std::vector<TapeEntry>& printedBefore) = 0;
 
     // The platform's beep, for a refused key.
     virtual void Beep() = 0;

@@ -69,8 +69,9 @@ struct CalculatorState {
 
     // The decimal places as set: the box's text, kept as typed, since a
     // fraction such as "0.4" shows a point with no places after it, and the
-    // settings keep the text.
-    std::string places = "4";
+    // settings keep the text. Two places until the settings or the user say
+    // otherwise; the places box and bar show this.
+    std::string places = "2";
     bool inverse = false;
     AngleMode angle = AngleMode::Degrees;
     LengthUnit length = LengthUnit::Inches;

@@ -13,20 +13,20 @@ constexpr double KilometresPerMile = 1.609344;
 constexpr double NauticalMilesPerKilometre = 0.539956803455724;
 constexpr double MilesPerNauticalMile = 1.15077944802354;
 
+}  // namespace
+
 // A result beyond the double range is reported and nothing changes.
-bool Converted(CalculatorShell& shell, double result) {
+bool Calculator::Converted(double result) {
     if (std::isfinite(result)) return true;
-    shell.MessageBox(OverflowText, MathErrorTitle);
+    ShowOverflowError();
     return false;
 }
-
-}  // namespace
 
 void Calculator::ConvertLength() {
     EndPendingRegister();
     const bool inches = state_.length == LengthUnit::Inches;
     const double result = inches ? X() * CentimetresPerInch : X() / CentimetresPerInch;
-    if (!Converted(shell_, result)) return;
+    if (!Converted(result)) return;
     state_.length = inches ? LengthUnit::Centimetres : LengthUnit::Inches;
     state_.typed.length.reset();
     X() = result;
@@ -37,7 +37,7 @@ void Calculator::ConvertTemperature() {
     EndPendingRegister();
     const bool fahrenheit = state_.temperature == TemperatureUnit::Fahrenheit;
     const double result = fahrenheit ? (X() - 32) / 9 * 5 : X() * 9 / 5 + 32;
-    if (!Converted(shell_, result)) return;
+    if (!Converted(result)) return;
     state_.temperature = fahrenheit ? TemperatureUnit::Celsius : TemperatureUnit::Fahrenheit;
     state_.typed.temperature.reset();
     X() = result;
@@ -63,7 +63,7 @@ void Calculator::ConvertDistance() {
         break;
     case DistanceUnit::Unnamed: break;  // the typed text stays, and X as it is
     }
-    if (!Converted(shell_, result)) return;
+    if (!Converted(result)) return;
     if (next != DistanceUnit::Unnamed) state_.typed.distance.reset();
     state_.distance = next;
     X() = result;

@@ -59,7 +59,7 @@ void Calculator::Digit(int digit) {
             const double number = std::nearbyint(LeadingValue(prompt));
             if (number < 0 || number >= static_cast<double>(RegisterCount)) {
                 // A or later as the second key makes three digits: no such register.
-                shell_.MessageBox("Register Number Out Of Range: Use 00 To 99", "");
+                ShowMessageBox("Register Number Out Of Range: Use 00 To 99", "");
                 CloseRegisterPrompt();
                 return;
             }

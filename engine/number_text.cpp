@@ -275,12 +275,14 @@ std::string FormatFixed(double value, int places, bool point) {
     return out;
 }
 
+// A fractional setting rounds to whole places, halves to the even one.
+int PlacesShown(std::string_view decimalPlacesText) {
+    return static_cast<int>(std::nearbyint(std::clamp(LeadingValue(decimalPlacesText), 0.0, 15.0)));
+}
+
 std::string DisplayText(double value, std::string_view decimalPlacesText) {
-    const double places = LeadingValue(decimalPlacesText);
-    if (places == 0) return FormatFixed(value, 0, false);
-    // A fractional setting rounds to whole places, halves to the even one.
-    const double rounded = std::nearbyint(std::clamp(places, 0.0, 15.0));
-    return FormatFixed(value, static_cast<int>(rounded), true);
+    if (LeadingValue(decimalPlacesText) == 0) return FormatFixed(value, 0, false);
+    return FormatFixed(value, PlacesShown(decimalPlacesText), true);
 }
 
 }  // namespace kelvo

@@ -39,6 +39,8 @@ std::string GeneralText(double value);
 // groups of three integer digits, "." and the chosen number of places, a bare
 // "." for a fractional setting that rounds to 0 places.
 std::string DisplayText(double value, std::string_view decimalPlacesText);
+// How many places the display shows for the decimal-places text, 0 to 15.
+int PlacesShown(std::string_view decimalPlacesText);
 
 // The display format with an explicit pattern: `places` digits after the point
 // and, when `point` is true, a point even for 0 places.

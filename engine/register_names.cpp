@@ -26,7 +26,7 @@ const char* Unstorable(const std::string& bytes) {
 
 void Calculator::SetRegisterValue(int number, double value) {
     state_.registers[static_cast<std::size_t>(number)] = value;
-    registerChanges_.push_back({number, RegisterChange::Kind::Set, value, {}});
+    result_.registerChanges.push_back({number, RegisterChange::Kind::Set, value, {}});
 }
 
 std::string Calculator::RenameRegister(int number, const std::string& name) {
@@ -38,7 +38,7 @@ std::string Calculator::RenameRegister(int number, const std::string& name) {
     std::string& kept = registerNames_[static_cast<std::size_t>(number)];
     if (kept == fixed) return {};
     kept = fixed;
-    registerChanges_.push_back({number, RegisterChange::Kind::Rename, 0, fixed});
+    result_.registerChanges.push_back({number, RegisterChange::Kind::Rename, 0, fixed});
     return {};
 }
 

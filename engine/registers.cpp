@@ -62,8 +62,12 @@ void Calculator::CompleteStore() {
 
     if (std::isfinite(value)) {
         target = value;
-        if (change) registerChanges_.push_back(*change);
-        ++registerOperationsDone_;
+        if (change) {
+            result_.registerChanges.push_back(*change);
+            result_.completed = Completed::Store;
+            result_.storeOperation = state_.storeOperation;
+            result_.registerNumber = number;
+        }
     } else if (state_.storeOperation == StoreOperation::Divide && operand == 0)
         ShowMathError("Division by Zero Error", MathErrorTitle);
     else
@@ -84,14 +88,15 @@ void Calculator::CompleteRecall() {
     const auto number = static_cast<std::size_t>(state_.registerNumber);
     X() = state_.registers[number];
     state_.registerName = RegisterNameForDisplay(registerNames_[number]);
-    ++registerOperationsDone_;
+    result_.completed = Completed::Recall;
+    result_.registerNumber = state_.registerNumber;
     CloseRegisterPrompt();
 }
 
 void Calculator::ClearRegisters() {
     for (std::size_t number = 0; number < RegisterCount; ++number) {
         state_.registers[number] = 0;
-        registerChanges_.push_back({static_cast<int>(number), RegisterChange::Kind::Set, 0, {}});
+        result_.registerChanges.push_back({static_cast<int>(number), RegisterChange::Kind::Set, 0, {}});
     }
 }
 
@@ -119,7 +124,5 @@ void Calculator::MemoryClear() {
     if (RegisterPending()) return;
     state_.memory = 0;
 }
-
-std::vector<RegisterChange> Calculator::TakeRegisterChanges() { return std::exchange(registerChanges_, {}); }
 
 }  // namespace kelvo

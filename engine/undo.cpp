@@ -6,25 +6,31 @@
 
 #include <bit>
 #include <cstdint>
+#include <utility>
 
 namespace kelvo {
 
-void Calculator::Press(const std::function<void(Calculator&)>& step) {
+KeyResult Calculator::Press(const std::function<void(Calculator&)>& step) {
     historyMoved_ = false;
     CalculatorState before = state_;
     step(*this);
     if (!historyMoved_ && !(state_ == before)) history_.Record(std::move(before));
     historyMoved_ = false;
+    return std::exchange(result_, {});
 }
 
 void Calculator::Undo() {
     historyMoved_ = true;
-    if (const auto back = history_.Undo(state_)) PutBack(*back, "Undo");
+    const auto back = history_.Undo(state_);
+    if (back) PutBack(*back, "Undo");
+    result_.completed = back ? Completed::Undo : Completed::NothingToUndo;
 }
 
 void Calculator::Redo() {
     historyMoved_ = true;
-    if (const auto back = history_.Redo(state_)) PutBack(*back, "Redo");
+    const auto back = history_.Redo(state_);
+    if (back) PutBack(*back, "Redo");
+    result_.completed = back ? Completed::Redo : Completed::NothingToRedo;
 }
 
 void Calculator::PutBack(const CalculatorState& kept, const std::string& tapeLabel) {

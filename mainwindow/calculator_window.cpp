@@ -10,9 +10,11 @@
 #include "desktop/focus_announcer.h"
 #include "widgets/accessible_roles.h"
 #include "widgets/background_drag.h"
+#include "widgets/design.h"
 #include "widgets/key_button.h"
 #include "widgets/notice.h"
 #include "assets/key_faces.h"
+#include "mainwindow/display_fit.h"
 #include "mainwindow/surface_controls.h"
 #include "desktop/settings.h"
 #include "widgets/twips.h"
@@ -48,7 +50,7 @@ CalculatorWindow::CalculatorWindow(const RegisterFilePlace& registers, QWidget* 
 CalculatorWindow::CalculatorWindow(std::unique_ptr<RegisterWriter> own, RegisterWriter* shared, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint),
       windows_(this, calc_),
-      shell_(*this, [this] { HandOnTapeEntries(); }),
+      shell_(*this, [this](const std::vector<TapeEntry>& entries) { HandOnTapeEntries(entries); }),
       calc_(shell_),
       ownWriter_(std::move(own)),
       writer_(shared ? *shared : *ownWriter_) {
@@ -67,6 +69,13 @@ CalculatorWindow::CalculatorWindow(std::unique_ptr<RegisterWriter> own, Register
     };
     connect(&windows_, &SecondaryWindows::tapeClosed, this, tapeGone);
     connect(&windows_, &SecondaryWindows::tapeHidden, this, tapeGone);
+    connect(&windows_, &SecondaryWindows::spoken, this, &CalculatorWindow::Say);
+    // F4 in the statistics window is its second press: window and strip close,
+    // and the keyboard is back in the calculator.
+    connect(&windows_, &SecondaryWindows::statisticsKeyPressed, this, [this] {
+        PressKey(kelvo::RowOf(Key::Statistics));
+        activateWindow();
+    });
     // The writer's news comes from its own thread; the window takes it in
     // between keys.
     writer_.SetListener({[this] {
@@ -108,7 +117,7 @@ void CalculatorWindow::LoadState() {
     ApplyOutline(OutlineWithoutSideBar());
 
     const CalculatorSettings settings;
-    const std::string places = settings.DecimalPlaces().toStdString();
+    const std::optional<QString> places = settings.DecimalPlaces();
     const float left = settings.LeftTwips().value_or(DesignLeftTwips);
     const float top = settings.TopTwips().value_or(DesignTopTwips);
     move(RoundTwipsToPixels(left), RoundTwipsToPixels(top));
@@ -116,7 +125,7 @@ void CalculatorWindow::LoadState() {
 
     const RegisterTable registers = writer_.Load();
     Drive([&places, &registers](Calculator& calc) {
-        calc.SetDecimalPlacesText(places);
+        if (places) calc.SetDecimalPlacesText(places->toStdString());
         calc.TakeInRegisters(registers);
         calc.Start();
     });
@@ -150,32 +159,37 @@ void CalculatorWindow::LineUpIndicatorRow() {
 
 void CalculatorWindow::Drive(const std::function<void(Calculator&)>& step) {
     const CalculatorState before = calc_.State();
-    const unsigned registerOperations = calc_.RegisterOperationsDone();
-    if (before.pending == PendingRegister::Recall) TakeInOtherWrites();
-    calc_.Press(step);
-    writer_.Add(calc_.TakeRegisterChanges());
-    HandOnTapeEntries();
-    ShowEngineState(before);
-    ListenerState after = ListenerView(calc_.State());
-    // The count tells a completed Sto or Rcl from one taken back, also when
-    // both leave the same register number behind.
-    if (calc_.RegisterOperationsDone() != registerOperations) {
-        const int reached = calc_.State().registerNumber;
-        after.completedRegister = reached;
-        after.completedName = EngineText(RegisterNameForDisplay(calc_.RegisterName(reached))).trimmed();
-    }
-    AnnounceAtFocus(ResultSpeech(ListenerView(before), after));
+    const KeyResult result = Run(step);
+    QString reachedName;
+    if (result.registerNumber >= 0)
+        reachedName = EngineText(RegisterNameForDisplay(calc_.RegisterName(result.registerNumber))).trimmed();
+    Say(ResultSpeech(ListenerView(before), ListenerView(calc_.State()), Outcome(result, reachedName)));
 }
 
-void CalculatorWindow::HandOnTapeEntries() {
-    for (const TapeEntry& entry : calc_.TakeTape()) windows_.Tape().Append(entry);
+KeyResult CalculatorWindow::Run(const std::function<void(Calculator&)>& step) {
+    const CalculatorState before = calc_.State();
+    if (before.pending == PendingRegister::Recall) TakeInOtherWrites();
+    KeyResult result = calc_.Press(step);
+    writer_.Add(result.registerChanges);
+    HandOnTapeEntries(result.tape);
+    ShowEngineState(before);
+    return result;
+}
+
+void CalculatorWindow::Say(const QString& text) {
+    emit said(text);
+    AnnounceAtFocus(text);
+}
+
+void CalculatorWindow::HandOnTapeEntries(const std::vector<TapeEntry>& entries) {
+    for (const TapeEntry& entry : entries) windows_.Tape().Append(entry);
 }
 
 void CalculatorWindow::TakeInOtherWrites() {
     if (const std::optional<RegisterTable> registers = writer_.TakeInOtherWrites()) calc_.TakeInRegisters(*registers);
 }
 
-void CalculatorWindow::SayX() { AnnounceAtFocus(SpokenX(ListenerView(calc_.State()))); }
+void CalculatorWindow::SayX() { Say(SpokenX(ListenerView(calc_.State()), ErrorReason::Said)); }
 
 void CalculatorWindow::PressTypedCharacter(int character) {
     if (const KeyRow* key = FindTypedKey(character)) Drive(key->handler);
@@ -184,9 +198,11 @@ void CalculatorWindow::PressTypedCharacter(int character) {
 void CalculatorWindow::ShowEngineState(const CalculatorState& before) {
     for (const SurfaceWidget& control : surface_) {
         const SurfaceControl& row = *control.row;
+        if (row.kind == SurfaceKind::DecimalPlacesBar) ShowPlacesOnBar(*static_cast<QScrollBar*>(control.widget));
         if (!row.shows) continue;
         auto* box = static_cast<QLineEdit*>(control.widget);
-        const QString text = EngineText(calc_.Text(*row.shows));
+        QString text = EngineText(calc_.Text(*row.shows));
+        if (row.kind == SurfaceKind::Display) text = FitIntoDisplay(*box, text);
         if (box->text() != text) box->setText(text);
         if (row.kind == SurfaceKind::MessageBox) box->setToolTip(EngineText(calc_.State().error.value_or("")));
         // The register prompt stands at the left, where the digits come in.
@@ -211,6 +227,23 @@ void CalculatorWindow::ShowEngineState(const CalculatorState& before) {
     if (calc_.State().statistics != before.statistics) windows_.Statistics();
     windows_.ShowValues();
     RefreshRegisterList();
+}
+
+// A number wider than the display shows whole, in a smaller face or its short
+// form; the face goes back as soon as the text fits again.
+QString CalculatorWindow::FitIntoDisplay(QLineEdit& display, const QString& text) {
+    const FittedText fitted = FitToWidth(text, DisplayFont(), TextWidthOf(display), !display.hasFocus());
+    if (display.font() != fitted.font) display.setFont(fitted.font);
+    return fitted.text;
+}
+
+// The bar follows the places however they changed (the settings, the box,
+// an undo), so one step of it is one place from what the display shows.
+void CalculatorWindow::ShowPlacesOnBar(QScrollBar& bar) {
+    const int shown = PlacesShown(calc_.State().places);
+    if (bar.value() == shown) return;
+    const QSignalBlocker quiet(bar);
+    bar.setValue(shown);
 }
 
 void CalculatorWindow::ShowInvFaces() {
@@ -286,9 +319,14 @@ void CalculatorWindow::OpenRegisterList() {
                 [this](int number) { Drive([number](Calculator& calc) { calc.RecallRegisterByNumber(number); }); });
         connect(&list, &RegisterListForm::renameRequested, this, [this, &list](int number, const QString& name) {
             std::string refusal;
-            Drive([&](Calculator& calc) { refusal = calc.RenameRegister(number, name.toStdString()); });
-            if (!refusal.empty()) list.RefuseName(QString::fromStdString(refusal));
+            // The name's outcome is what a listener hears, not X.
+            Run([&](Calculator& calc) { refusal = calc.RenameRegister(number, name.toStdString()); });
+            if (refusal.empty())
+                list.AcceptName(number);
+            else
+                list.RefuseName(QString::fromStdString(refusal));
         });
+        connect(&list, &RegisterListForm::spoken, this, &CalculatorWindow::Say);
     }
     list.show();
     TakeInOtherWrites();
@@ -332,7 +370,7 @@ void CalculatorWindow::CloseSecondaryWindows() {
 void CalculatorWindow::ShowSaveNotice(const QString& text) {
     if (!notice_) notice_ = new Notice(this);
     notice_->ShowText(text);
-    AnnounceAtFocus(text);
+    Say(text);
 }
 
 namespace {

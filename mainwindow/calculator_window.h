@@ -94,6 +94,14 @@ public:
     // Has a screen reader say X (or the register prompt) again: a listener
     // cannot glance at the display.
     void SayX();
+    // Has a screen reader say the text, the focus staying where it is.
+    void Say(const QString& text);
+
+signals:
+    // A line given to the screen reader.
+    void said(const QString& text);
+
+public:
 
     // Which strips and windows the on-off buttons have open.
     bool StatisticsOpen() const { return statisticsOpen_; }
@@ -115,6 +123,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // Runs one step of the engine and shows its state, saying nothing.
+    KeyResult Run(const std::function<void(Calculator&)>& step);
     // Presses the key of the table: the engine's handler, or the control of
     // the window it stands for, pressed as from the keyboard.
     void PressKey(const KeyRow& key);
@@ -132,8 +142,8 @@ private:
     void ComeToKeyboardUser(QWidget& window);
     // Tells readers which of the on-off buttons' windows and strips are open.
     void ShowWhatIsOpen();
-    // Appends to the tape window the entries the engine made since the last call.
-    void HandOnTapeEntries();
+    // Appends a key's tape entries to the tape window.
+    void HandOnTapeEntries(const std::vector<TapeEntry>& entries);
     void BuildSurface();
     QWidget* BuildSurfaceControl(const SurfaceControl& row);
     QWidget* BuildTextBox(const SurfaceControl& row);
@@ -159,6 +169,8 @@ private:
     // so its drawing buffer stays small.
     QSize LargestOutlineSize() const;
     void PlaceOutlineEdges();
+    void ShowPlacesOnBar(QScrollBar& bar);
+    QString FitIntoDisplay(QLineEdit& display, const QString& text);
     // The keys with a face of their own for Inv show it while Inv is on.
     void ShowInvFaces();
     struct InvFace {

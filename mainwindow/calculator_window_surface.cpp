@@ -58,12 +58,13 @@ QString WithKeys(const QString& text, const KeyRow& row) {
     return QString("%1 (%2)").arg(text, QString::fromStdString(KeyboardKeys(row)));
 }
 
-// A control of the surface pressed by a key of the table names that key:
-// in its tool tip where it has none of its own, else in its description.
+// A control of the surface pressed by a key of the table names that key in
+// its tool tip (after its own text, or the key's name where it has none) and
+// in its description.
 void NameKeyboardKeys(QWidget* widget, const SurfaceControl& control) {
     const KeyRow* key = FindKey(control.name);
     if (!key || !key->pressedBy) return;
-    if (*control.toolTip == '\0') widget->setToolTip(WithKeys(key->spoken, *key));
+    widget->setToolTip(WithKeys(*control.toolTip ? control.toolTip : key->spoken, *key));
     if (control.accessibleDescription) widget->setAccessibleDescription(WithKeys(control.accessibleDescription, *key));
 }
 
@@ -131,7 +132,6 @@ QWidget* CalculatorWindow::BuildSurfaceControl(const SurfaceControl& row) {
         auto* bar = new QScrollBar(Qt::Horizontal, this);
         bar->installEventFilter(this);  // Alt keys on it are the calculator's
         bar->setRange(0, 15);
-        bar->setValue(2);
         // Qt's scroll bars take the arrows (and the wheel) the way a page
         // scrolls: Right and Up would take a place away. This bar holds a
         // value that grows to the right, so Right and Up add one.

@@ -14,11 +14,12 @@
 
 namespace kelvo {
 
-QtShell::QtShell(QWidget& mainWindow, std::function<void()> beforeBox)
-    : mainWindow_(mainWindow), beforeBox_(std::move(beforeBox)) {}
+QtShell::QtShell(QWidget& mainWindow, std::function<void(const std::vector<TapeEntry>&)> printTape)
+    : mainWindow_(mainWindow), printTape_(std::move(printTape)) {}
 
-void QtShell::MessageBox(const std::string& text, const std::string& title) {
-    beforeBox_();
+void QtShell::MessageBox(const std::string& text, const std::string& title,
+                         const std::vector<TapeEntry>& printedBefore) {
+    printTape_(printedBefore);
     QString body = EngineText(text);
     if (onStandardError_) {
         std::fprintf(stderr, "%s\n", qPrintable(body.replace("\r\n", " ")));

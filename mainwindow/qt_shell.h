@@ -9,6 +9,7 @@
 #include <QString>
 
 #include <functional>
+#include <vector>
 
 class QWidget;
 
@@ -19,15 +20,16 @@ inline QString EngineText(const std::string& text) { return QString::fromStdStri
 
 class QtShell : public CalculatorShell {
 public:
-    // beforeBox runs before a message box opens: what the key printed so far
-    // is on the tape while the box waits for the user.
-    QtShell(QWidget& mainWindow, std::function<void()> beforeBox);
+    // printTape takes what the key printed before a message box, so it is on
+    // the tape while the box waits for the user.
+    QtShell(QWidget& mainWindow, std::function<void(const std::vector<TapeEntry>&)> printTape);
 
     // From now on a message goes to standard error instead of a box: the
     // session is ending, and nobody may be there to answer a box.
     void ReportOnStandardError() { onStandardError_ = true; }
 
-    void MessageBox(const std::string& text, const std::string& title) override;
+    void MessageBox(const std::string& text, const std::string& title,
+                    const std::vector<TapeEntry>& printedBefore) override;
     void Beep() override;
     void DigitSoundRequest() override;
     void SetClipboardText(const std::string& text) override;
@@ -35,7 +37,7 @@ public:
 
 private:
     QWidget& mainWindow_;
-    std::function<void()> beforeBox_;
+    std::function<void(const std::vector<TapeEntry>&)> printTape_;
     bool onStandardError_ = false;
 };
 

@@ -24,7 +24,20 @@ QString RegisterSpoken(int number, const QString& name) {
     return spoken;
 }
 
-bool IsStore(const QString& operation) { return operation.startsWith("St"); }
+// Storage arithmetic says what it did to the register, as "stored in" does
+// for a plain store: "divided into 01" leaves 01 divided by X.
+QString StoreSpeech(const SpokenOutcome& outcome) {
+    const char* done = "stored in";
+    switch (outcome.storeOperation) {
+    case StoreOperation::Add: done = "added to"; break;
+    case StoreOperation::Subtract: done = "subtracted from"; break;
+    case StoreOperation::Multiply: done = "multiplied into"; break;
+    case StoreOperation::Divide: done = "divided into"; break;
+    case StoreOperation::Set:
+    case StoreOperation::Unnamed: break;
+    }
+    return QString(done) + ' ' + RegisterSpoken(outcome.registerNumber, outcome.registerName);
+}
 
 }  // namespace
 
@@ -40,19 +53,30 @@ ListenerState ListenerView(const CalculatorState& state) {
     view.count = QString::fromStdString(GeneralText(state.statistics.count));
     view.places = QString::fromStdString(state.places);
     view.pending = QString::fromStdString(PendingText(state));
+    view.waiting = state.pending;
     return view;
 }
 
-QString SpokenX(const ListenerState& state) {
+SpokenOutcome Outcome(const KeyResult& result, const QString& registerName) {
+    return {result.completed, result.storeOperation, result.registerNumber, registerName};
+}
+
+QString SpokenX(const ListenerState& state, ErrorReason reason) {
     if (!state.pending.isEmpty()) return PromptSpeech(state);
     QString display = state.display;
     display.remove(QLatin1Char('_'));
-    if (state.errorStands) return display.isEmpty() ? QString("Error") : display + ", Error";
-    return display;
+    if (!state.errorStands) return display;
+    QString error = display.isEmpty() ? QString("Error") : display + ", Error";
+    if (reason == ErrorReason::Said && !state.detail.isEmpty()) error += ", " + state.detail;
+    return error;
 }
 
-QString ResultSpeech(const ListenerState& before, const ListenerState& after) {
+QString ResultSpeech(const ListenerState& before, const ListenerState& after, const SpokenOutcome& outcome) {
+    if (outcome.completed == Completed::NothingToUndo) return "Nothing to undo";
+    if (outcome.completed == Completed::NothingToRedo) return "Nothing to redo";
     QStringList words;
+    const bool stepped = outcome.completed == Completed::Undo || outcome.completed == Completed::Redo;
+    if (stepped) words << (outcome.completed == Completed::Undo ? "Undo" : "Redo");
     if (after.inverse != before.inverse) words << (after.inverse ? "Inverse on" : "Inverse off");
     for (std::size_t i = 0; i < after.indicators.size(); ++i)
         if (after.indicators[i] != before.indicators[i]) words << after.indicators[i];
@@ -60,14 +84,13 @@ QString ResultSpeech(const ListenerState& before, const ListenerState& after) {
         words << after.places + (after.places == "1" ? " decimal place" : " decimal places");
 
     if (!after.pending.isEmpty()) return (words << PromptSpeech(after)).join(", ");
-    if (!before.pending.isEmpty()) {
-        const bool store = IsStore(before.pending);
-        if (after.completedRegister < 0)
-            words << (store ? "store cancelled" : "recall cancelled");
-        else if (store)
-            return (words << "stored in " + RegisterSpoken(after.completedRegister, after.completedName)).join(", ");
-        else if (!after.completedName.isEmpty())
-            words << after.completedName;
+    if (outcome.completed == Completed::Store) return (words << StoreSpeech(outcome)).join(", ");
+    if (outcome.completed == Completed::Recall) {
+        if (!outcome.registerName.isEmpty()) words << outcome.registerName;
+        return (words << SpokenX(after)).join(", ");
+    }
+    if (!stepped && before.waiting != PendingRegister::None) {
+        words << (before.waiting == PendingRegister::Store ? "store cancelled" : "recall cancelled");
         return (words << SpokenX(after)).join(", ");
     }
     if (after.errorStands && !before.errorStands) {
@@ -78,7 +101,7 @@ QString ResultSpeech(const ListenerState& before, const ListenerState& after) {
     const bool cleared = before.errorStands && !after.errorStands;
     if (cleared) words << "Error cleared";
     const bool counted = after.count != before.count;
-    if (cleared || after.display != before.display || counted || words.isEmpty() || after.errorStands)
+    if (stepped || cleared || after.display != before.display || counted || words.isEmpty() || after.errorStands)
         words << SpokenX(after);
     if (counted) words << "count " + after.count;
     return words.join(", ");

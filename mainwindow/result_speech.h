@@ -5,6 +5,7 @@
 #pragma once
 
 #include "engine/calculator_state.h"
+#include "engine/key_result.h"
 
 #include <QString>
 
@@ -26,28 +27,38 @@ struct ListenerState {
     // The operation waiting for a register number ("Sto", "St+", "Rcl");
     // empty when none waits.
     QString pending;
-    // The register a Sto or Rcl of this key reached, and its name; -1 when
-    // none completed.
-    int completedRegister = -1;
-    QString completedName;
+    PendingRegister waiting = PendingRegister::None;
 };
 
-// What a listener is told of the calculator's state. The register a Sto or
-// Rcl reached is the caller's to add: only the key's run knows it completed.
+// What a listener is told of the calculator's state.
 ListenerState ListenerView(const CalculatorState& state);
 
-// The words to speak: Inv switching on or off, then an indicator that
-// changed, then the decimal places when they changed, then what the key did:
-// the register prompt ("Sto, two digits"), the store it completed ("stored
-// in 01 Rent") or took back ("store cancelled", then X), a new error with
-// its detail ("Error, Division by Zero") or one that Ce cleared ("Error
-// cleared", then X), or else X, after a recalled register's name and before
-// the count when it changed. X is said even when a key left everything as
-// it was, so every key is answered; while an error stands, "Error" follows it.
-QString ResultSpeech(const ListenerState& before, const ListenerState& after);
+// What the key completed, from its result, with the name of the register it
+// reached (empty when the register has none).
+struct SpokenOutcome {
+    Completed completed = Completed::Nothing;
+    StoreOperation storeOperation = StoreOperation::Set;
+    int registerNumber = -1;
+    QString registerName;
+};
+SpokenOutcome Outcome(const KeyResult& result, const QString& registerName);
 
-// X as a listener asks for it again: the register prompt while one waits,
-// otherwise the display, with "Error" while an error stands.
-QString SpokenX(const ListenerState& state);
+// The words to speak: "Undo" or "Redo" first when the key stepped back or
+// forth ("Nothing to undo" alone when there was nothing); then Inv switching
+// on or off, an indicator that changed, the decimal places when they
+// changed; then what the key did: the register prompt ("Sto, two digits"),
+// the store it completed ("stored in 01 Rent", "added to 01 Rent") or took
+// back ("store cancelled", then X), a new error with its detail ("Error,
+// Division by Zero") or one that Ce cleared ("Error cleared", then X), or
+// else X, after a recalled register's name and before the count when it
+// changed. X is said even when a key left everything as it was, so every
+// key is answered; while an error stands, "Error" follows it.
+QString ResultSpeech(const ListenerState& before, const ListenerState& after, const SpokenOutcome& outcome = {});
+
+// X: the register prompt while one waits, otherwise the display, with
+// "Error" while an error stands. Asked for again (F2, back in the window),
+// the error comes with its reason: the detail was said only once.
+enum class ErrorReason { Left, Said };
+QString SpokenX(const ListenerState& state, ErrorReason reason = ErrorReason::Left);
 
 }  // namespace kelvo

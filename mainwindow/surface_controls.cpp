@@ -112,7 +112,8 @@ const std::vector<SurfaceControl>& SurfaceControls() {
          .shows = Box::RegisterName, .paste = BoxPaste::AsTyped},
 
         {.name = "DPScroll", .design = {240, 1080, 375, 135}, .loaded = QPoint(225, 1080),
-         .kind = Kind::DecimalPlacesBar, .accessibleName = "Set decimal places",
+         .kind = Kind::DecimalPlacesBar, .toolTip = "One decimal place more or fewer (Alt+Right, Alt+Left)",
+         .accessibleName = "Set decimal places",
          .accessibleDescription = "Right or Up adds a decimal place, Left or Down takes one away",
          .focus = Qt::TabFocus},
 

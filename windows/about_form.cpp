@@ -38,6 +38,8 @@ AboutForm::AboutForm(QWidget* owner) : QWidget(owner, Qt::Tool | Qt::FramelessWi
     auto* okay = new ImageButton(KeyFace("ok"), this);
     okay->setObjectName("OKayBtn");
     okay->setAccessibleName("OK");
+    // The focus stays on OK, so a reader hears the version there.
+    okay->setAccessibleDescription(VersionText());
     okay->move(TruncateTwipsToPixels(210), TruncateTwipsToPixels(1050));
     okay->setFocusPolicy(Qt::TabFocus);
     okay->setFocus();  // the one control: Enter or Escape closes the window

@@ -43,7 +43,7 @@ RegisterListForm::RegisterListForm(QWidget* owner)
 
     table_->setObjectName("RegisterTable");
     table_->setAccessibleName("Registers");
-    table_->setAccessibleDescription("Enter recalls a register into X; type over a name to rename it");
+    table_->setAccessibleDescription("Enter recalls a register into X; type on a row to rename it");
     table_->setHorizontalHeaderLabels({"No.", "Name", "Value"});
     table_->verticalHeader()->hide();
     table_->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -66,6 +66,7 @@ RegisterListForm::RegisterListForm(QWidget* owner)
     table_->installEventFilter(this);
     connect(table_, &QTableWidget::itemChanged, this, [this](QTableWidgetItem* item) {
         if (filling_ || item->column() != NameColumn) return;
+        rowToSay_ = false;  // the user is at work on a row, and hears its outcome
         refusal_->clear();
         emit renameRequested(item->row(), item->text());
     });
@@ -93,23 +94,53 @@ void RegisterListForm::ShowRegisters(const std::array<RegisterEntry, RegisterCou
 void RegisterListForm::RefuseName(const QString& why) {
     refusal_->setText(why);
     refusal_->setAccessibleName(why);
+    emit spoken(why);
+}
+
+void RegisterListForm::AcceptName(int number) {
+    const QString name = table_->item(number, NameColumn)->text();
+    const QString row = table_->item(number, NumberColumn)->text();
+    emit spoken(name.isEmpty() ? row + " name cleared" : row + " named " + name);
+}
+
+QString RegisterListForm::RowSpoken(int row) const {
+    QString spoken = table_->item(row, NumberColumn)->text();
+    if (const QString name = table_->item(row, NameColumn)->text(); !name.isEmpty()) spoken += ' ' + name;
+    return spoken + ", " + table_->item(row, ValueColumn)->text();
 }
 
 void RegisterListForm::showEvent(QShowEvent* event) {
+    rowToSay_ = true;
     table_->setFocus();
     TellReadersShown(*this);
     QWidget::showEvent(event);
 }
 
 bool RegisterListForm::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == table_ && event->type() == QEvent::KeyPress) {
-        const auto* key = static_cast<QKeyEvent*>(event);
-        // While a name is edited the editor has the keys; here the list has them.
-        if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) && table_->currentRow() >= 0) {
-            emit recallRequested(table_->currentRow());
-            return true;
-        }
+    if (watched != table_) return QWidget::eventFilter(watched, event);
+    // The row is said once the list has the focus: said earlier, a reader
+    // would take it for the window the user came from.
+    if (event->type() == QEvent::FocusIn && rowToSay_ && table_->currentRow() >= 0) {
+        rowToSay_ = false;
+        emit spoken(RowSpoken(table_->currentRow()));
     }
+    if (event->type() != QEvent::KeyPress) return QWidget::eventFilter(watched, event);
+    rowToSay_ = false;
+    const auto* key = static_cast<QKeyEvent*>(event);
+    // Return that ends a name's edit reaches the list from the editor, which
+    // has the focus and hands the name over; it is no recall.
+    for (const QWidget* editor : table_->viewport()->findChildren<QWidget*>())
+        if (editor->isVisible()) return QWidget::eventFilter(watched, event);
+    if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) && table_->currentRow() >= 0) {
+        emit recallRequested(table_->currentRow());
+        return true;
+    }
+    // Typing on the number or the value (reached by Home, End or a click)
+    // edits that row's name, as typing on the name does.
+    const bool typed = !key->text().isEmpty() && key->text().at(0).isPrint() &&
+                       !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
+    if (typed && table_->currentRow() >= 0 && table_->currentColumn() != NameColumn)
+        table_->setCurrentCell(table_->currentRow(), NameColumn);
     return QWidget::eventFilter(watched, event);
 }
 

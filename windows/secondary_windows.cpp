@@ -39,6 +39,7 @@ TapeForm& SecondaryWindows::Tape() {
         new TapeMenu(*tape_);
         connect(tape_, &TapeForm::closed, this, &SecondaryWindows::tapeClosed);
         connect(tape_, &TapeForm::hiddenByEscape, this, &SecondaryWindows::tapeHidden);
+        connect(tape_, &TapeForm::spoken, this, &SecondaryWindows::spoken);
     }
     return *tape_;
 }
@@ -46,6 +47,7 @@ TapeForm& SecondaryWindows::Tape() {
 StatisticsForm& SecondaryWindows::Statistics() {
     if (!statistics_) {
         statistics_ = new StatisticsForm(mainWindow_);
+        connect(statistics_, &StatisticsForm::statisticsKeyPressed, this, &SecondaryWindows::statisticsKeyPressed);
         statistics_->move(OpeningPosition(*mainWindow_, statisticsOpenedBefore_));
         ShowStatistics();
     }

@@ -45,6 +45,10 @@ signals:
     void tapeClosed();
     // The user hid the tape with Escape.
     void tapeHidden();
+    // The Statistics key pressed in the statistics window.
+    void statisticsKeyPressed();
+    // A line a secondary window has for a screen reader to say.
+    void spoken(const QString& text);
 
 private:
     void ShowStack();

@@ -12,8 +12,11 @@
 #include "widgets/twips.h"
 #include "widgets/window_keys.h"
 #include "assets/key_faces.h"
+#include "engine/key_table.h"
 
 #include <QGuiApplication>
+#include <QKeyEvent>
+#include <QKeySequence>
 #include <QLabel>
 
 namespace kelvo {
@@ -92,6 +95,16 @@ void StatisticsForm::showEvent(QShowEvent* event) {
     totalValue_->setFocus();
     TellReadersShown(*this);
     QWidget::showEvent(event);
+}
+
+void StatisticsForm::keyPressEvent(QKeyEvent* event) {
+    const QString named = QKeySequence(event->keyCombination()).toString(QKeySequence::PortableText);
+    const KeyRow* key = FindPressedKey(named.toStdString());
+    if (key && key->key == Key::Statistics) {
+        emit statisticsKeyPressed();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 void StatisticsForm::ShowValues(const QString& total, const QString& count, const QString& average) {

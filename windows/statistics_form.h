@@ -23,9 +23,15 @@ public:
     // area starts at its top edge and no caption height has to be skipped.
     QRegion ShapeStatisticsWindow() const;
 
+signals:
+    // The Statistics key (F4) pressed in this window: the second press,
+    // which closes the window and the strip.
+    void statisticsKeyPressed();
+
 protected:
     // Opens on the total, with the values named as they are now.
     void showEvent(QShowEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     QLabel* totalValue_ = nullptr;

@@ -80,7 +80,10 @@ void TapeForm::PrintOnPaper() {
 
 // The tape takes no typing, so its latest entry is always its end: Clear
 // empties it.
-void TapeForm::ClearTape() { view_->Clear(); }
+void TapeForm::ClearTape() {
+    view_->Clear();
+    emit spoken("Tape cleared");
+}
 
 void TapeForm::resizeEvent(QResizeEvent*) {
     view_->resize(width(), std::max(0, height() - printButton_->height()));

@@ -42,6 +42,8 @@ signals:
     // The user put the window away with Escape; it keeps its content, as
     // when the Tape button hides it.
     void hiddenByEscape();
+    // A line for a screen reader to say.
+    void spoken(const QString& text);
 
 protected:
     void resizeEvent(QResizeEvent* event) override;

@@ -15,8 +15,15 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <utility>
 
 namespace kelvo {
+namespace {
+
+// How long a menu asked for from the keyboard waits for its window to become active.
+constexpr int ActivationPatienceMs = 1000;
+
+}  // namespace
 
 TapeMenu::TapeMenu(TapeForm& tape) : QObject(&tape), tape_(tape) {
     TapeView* box = &tape_.View();
@@ -26,7 +33,10 @@ TapeMenu::TapeMenu(TapeForm& tape) : QObject(&tape), tape_(tape) {
     });
     // The view has no copy of its own: Ctrl+C is the menu's Copy, so both put
     // the same plain lines on the clipboard, without the tape's empty first line.
-    box->installEventFilter(this);
+    // The buttons pass the menu's keys on too, and the window its activation.
+    tape_.installEventFilter(this);
+    for (QWidget* control : tape_.findChildren<QWidget*>())
+        if (control->focusPolicy() != Qt::NoFocus) control->installEventFilter(this);
 }
 
 void TapeMenu::Copy() {
@@ -81,6 +91,24 @@ void TapeMenu::ShowMenu(const QPoint& globalPosition, bool fromKeyboard) {
     menu.exec(globalPosition);
 }
 
+// Opened before the window manager has made the tape active (Shift+F10 right
+// after F3), the menu would be announced first and the tape window after it,
+// and Escape would return to a window a reader never heard of.
+void TapeMenu::OpenFromKeyboard() {
+    tape_.View()->setFocus(Qt::ShortcutFocusReason);
+    if (tape_.isActiveWindow()) {
+        ShowMenu(KeyboardMenuPosition(), true);
+        return;
+    }
+    menuAwaitsActivation_ = true;
+    tape_.activateWindow();
+    // A window manager that never activates the window must not lose the key.
+    QTimer::singleShot(ActivationPatienceMs, this, [this] {
+        if (!std::exchange(menuAwaitsActivation_, false)) return;
+        ShowMenu(KeyboardMenuPosition(), true);
+    });
+}
+
 // The keyboard opens the menu at the cursor: Shift+F10 as the Menu key does.
 QPoint TapeMenu::KeyboardMenuPosition() const {
     const TapeView* box = &tape_.View();
@@ -90,20 +118,25 @@ QPoint TapeMenu::KeyboardMenuPosition() const {
 }
 
 bool TapeMenu::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == &tape_) {
+        if (event->type() == QEvent::WindowActivate && std::exchange(menuAwaitsActivation_, false))
+            QTimer::singleShot(0, this, [this] { ShowMenu(KeyboardMenuPosition(), true); });
+        return QObject::eventFilter(watched, event);
+    }
     if (event->type() == QEvent::KeyPress) {
         const auto* key = static_cast<QKeyEvent*>(event);
-        if (key->matches(QKeySequence::Copy)) {
+        if (watched == tape_.View() && key->matches(QKeySequence::Copy)) {
             Copy();
             return true;
         }
         if (key->key() == Qt::Key_F10 && key->modifiers() == Qt::ShiftModifier) {
-            ShowMenu(KeyboardMenuPosition(), true);
+            OpenFromKeyboard();
             return true;
         }
     }
     if (event->type() == QEvent::ContextMenu &&
         static_cast<QContextMenuEvent*>(event)->reason() == QContextMenuEvent::Keyboard) {
-        ShowMenu(KeyboardMenuPosition(), true);
+        OpenFromKeyboard();
         return true;
     }
     return QObject::eventFilter(watched, event);

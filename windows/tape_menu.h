@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Kelvo's Calculator developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The tape's context menu (Copy, Select All, Save Tape As…), opened by the
-// mouse, the Menu key or Shift+F10, and its Ctrl+C:
+// mouse, or the Menu key or Shift+F10 anywhere in the tape window, and its Ctrl+C:
 // what is copied or saved is the tape's plain text, or a PDF of it.
 #pragma once
 
@@ -34,9 +34,13 @@ protected:
 private:
     // Opens the menu at a point of the screen; from the keyboard on its first item.
     void ShowMenu(const QPoint& globalPosition, bool fromKeyboard);
+    // From the keyboard: the tape takes the focus (from Print, say), and the
+    // menu opens once the tape window is the active one.
+    void OpenFromKeyboard();
     QPoint KeyboardMenuPosition() const;
 
     TapeForm& tape_;
+    bool menuAwaitsActivation_ = false;
 };
 
 }  // namespace kelvo

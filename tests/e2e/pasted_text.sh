@@ -245,6 +245,24 @@ set_clipboard "7"
 keys ctrl+v
 check "the clipboard's next owner is asked: its 7 enters X" equals "7" "$(copied_x)"
 
+# --- An owner silent once that copies anew from the same window (Qt and GTK
+# programs keep one clipboard window for their life) is asked again.
+mkfifo "$E2E_TMP/wake.in"
+"$E2E_PROBE" wake CLIPBOARD 7 <"$E2E_TMP/wake.in" >"$E2E_TMP/wake.out" &
+E2E_PIDS+=($!)
+exec 4>"$E2E_TMP/wake.in"
+readies() { grep -c ready "$E2E_TMP/wake.out"; }
+for i in $(seq 50); do [ "$(readies)" = 1 ] && break; sleep 0.1; done
+press "$KEY_CE"
+before=$(bells)
+keys ctrl+v
+check "a paste from an owner that does not answer beeps" bells_reach $(( before + 1 ))
+echo copy >&4
+for i in $(seq 50); do [ "$(readies)" = 2 ] && break; sleep 0.1; done
+keys ctrl+v
+check "the same window's new copy is asked for: its 7 enters X" equals "7" "$(copied_x)"
+exec 4>&-
+
 # --- Owners that announce a text in pieces and never send one: what is left
 # of a text is waited for on one thread at most, however many such owners
 # the pastes meet.

@@ -8,7 +8,8 @@
 # Inv box, typing on a title button, the stack, statistics and About windows
 # opened, read and put away (X said on the way back, the on-off buttons'
 # states), a recalled register's name, the statistics' count, the register
-# prompt, Const, the decimal-places bar and the tape's menu. Prints what Orca said.
+# prompt, storage arithmetic, undo, Const, the decimal-places bar and the
+# tape's menu and Clear. Prints what Orca said.
 # Usage: screen_reader.sh <calculator> <x_probe>
 source "$(dirname "$0")/harness.sh"
 source "$(dirname "$0")/atspi_session.sh"
@@ -57,6 +58,9 @@ said_more_than_containing() {
 check "Orca started" said_containing "Screen reader on"
 xdotool windowfocus --sync "$WIN"
 check "Orca names the focused key as the window opens" said_containing "Enter"
+mark
+xdotool key ctrl+z
+check "Ctrl+Z before any key: Orca says there is nothing to undo" said_since_mark "^Nothing to undo$"
 
 xdotool type --delay 100 12
 xdotool key Return
@@ -82,7 +86,7 @@ press() { "$A11Y_PYTHON" "$A11Y_DIR/atspi_client.py" press "$@"; }
 
 mark
 xdotool key F2
-check "F2: Orca says X, and that the error stands" said_since_mark "^0.00, Error$"
+check "F2: Orca says X, that the error stands, and why" said_since_mark "^0.00, Error, Division by Zero$"
 mark
 xdotool key Escape  # Ce
 check "Ce: Orca says the error is cleared" said_since_mark "^Error cleared, 0.00$"
@@ -128,6 +132,7 @@ check "Enter on OK: Orca is back on the Statistics button, still on" said_since_
 mark
 xdotool key F1
 check "F1: Orca reads OK in the About window" said_since_mark "^OK push button"
+check "and the version" said_since_mark "Version [0-9]"
 mark
 xdotool key Escape
 check "Escape: Orca is back on the Statistics button" said_since_mark "^Statistics check box checked"
@@ -146,6 +151,17 @@ check "the second: Orca says where X went" said_more_than "stored in 00 Rent" 0
 press Store "Digit 0"
 xdotool key Escape  # Ce
 check "Ce takes the Sto back, and Orca says so" said_more_than "store cancelled, 1,234.00" 0
+press Store Plus "Digit 0" "Digit 1"
+check "Sto + 0 1: Orca says X was added to 01" said_more_than "added to 01" 0
+mark
+xdotool key ctrl+z
+check "Ctrl+Z: Orca says Undo with what it put back" said_since_mark "^Undo, St+ 0, one more digit$"
+mark
+xdotool key ctrl+y
+check "Ctrl+Y: Orca says Redo and X" said_since_mark "^Redo, 1,234.00$"
+mark
+xdotool key ctrl+y
+check "Ctrl+Y again: nothing to redo" said_since_mark "^Nothing to redo$"
 
 focus Constants
 check "Const says it does nothing" said_containing "^Does nothing"
@@ -186,26 +202,27 @@ check "and the bar as its count" said_since_mark "4 decimal places"
 check "not as a scroll position" not_said_since_mark "percent"
 orca_key p
 
-# The tape's menu from the keyboard, on its first item (Copy waits for a selection).
-focus Tape
+# The tape's menu from the keyboard, on its first item (Copy waits for a
+# selection), with the focus where the tape opens it: on Print.
 mark
-xdotool key space
-check "Space on Tape: Orca is in the tape" said_since_mark "^Print push button"
-xdotool key Tab Tab
-sleep 1
-mark
+xdotool key F3
+sleep 0.3
 xdotool key shift+F10
-check "Shift+F10 on the tape: Orca says its menu's first item" said_since_mark "Select All"
+check "F3, then Shift+F10 on Print: Orca is in the tape" said_since_mark "Calculator - Tape frame"
+check "and says the menu's first item" said_since_mark "^Select All"
 xdotool key Escape
 sleep 1
 mark
 xdotool key Menu
-check "the Menu key: the same" said_since_mark "Select All"
+check "the Menu key: the menu's first item again" said_since_mark "^Select All"
 xdotool key Escape
 sleep 1
 mark
+xdotool key shift+Tab space
+check "Clear: Orca says the tape is cleared" said_since_mark "^Tape cleared$"
+mark
 xdotool key Escape
-check "Escape hides the tape: Tape is off again" said_since_mark "^Tape check box not checked"
+check "Escape hides the tape: Orca is back in the calculator" said_since_mark "^Kelvo.s Calculator frame"
 
 echo "Orca said:"
 spoken | sed 's/^/      /'

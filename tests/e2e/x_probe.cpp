@@ -18,6 +18,12 @@
 //                            "ready" and never answers a request for it
 //   x_probe iconify <file>   appends "iconify <window>" to <file> for every
 //                            window that asks the window manager to iconify it
+//   x_probe wake <selection> <text>
+//                            owns the selection, says "ready" and answers no
+//                            request until a line comes on standard input;
+//                            then takes the selection again with the same
+//                            window, says "ready" again and serves <text>, as
+//                            a program that hung once copies anew
 //   x_probe stall <selection> owns the selection, says "ready" and answers
 //                            every request by announcing a text in pieces,
 //                            then never sends a piece
@@ -176,6 +182,41 @@ int Hold(Display* display, const char* selection) {
     }
 }
 
+int Wake(Display* display, const char* selection, const std::string& text) {
+    if (!OwnSelection(display, selection)) return 1;
+    const Window window = XGetSelectionOwner(display, XInternAtom(display, selection, False));
+    const Atom utf8 = XInternAtom(display, "UTF8_STRING", False);
+    bool awake = false;
+    for (;;) {
+        while (!awake && !XPending(display)) {
+            const int fd = ConnectionNumber(display);
+            fd_set readable;
+            FD_ZERO(&readable);
+            FD_SET(fd, &readable);
+            FD_SET(0, &readable);
+            select(fd + 1, &readable, nullptr, nullptr, nullptr);
+            if (!FD_ISSET(0, &readable)) continue;
+            char line[64];
+            if (!std::fgets(line, sizeof line, stdin)) return 1;
+            // A new copy: the same window owns the selection from a new time.
+            XSetSelectionOwner(display, XInternAtom(display, selection, False), window, CurrentTime);
+            XSync(display, False);
+            awake = true;
+            std::printf("ready\n");
+            std::fflush(stdout);
+        }
+        XEvent event;
+        XNextEvent(display, &event);
+        if (!awake || event.type != SelectionRequest) continue;
+        const XSelectionRequestEvent& request = event.xselectionrequest;
+        const bool textWanted = request.target == utf8 || request.target == XA_STRING;
+        if (textWanted)
+            XChangeProperty(display, request.requestor, request.property, request.target, 8, PropModeReplace,
+                            reinterpret_cast<const unsigned char*>(text.data()), static_cast<int>(text.size()));
+        kelvo::test::AnswerSelectionRequest(display, request, textWanted ? request.property : None);
+    }
+}
+
 int Stall(Display* display, const char* selection) {
     const Atom incr = XInternAtom(display, "INCR", False);
     if (!OwnSelection(display, selection)) return 1;
@@ -297,11 +338,12 @@ int Manager(Display* display, const char* path) {
 
 int main(int argc, char* argv[]) {
     const char* const modes[] = {"shape", "catch", "bells", "iconify", "ping", "hold", "stall", "manager"};
-    bool known = argc == 6 && std::strcmp(argv[1], "drop") == 0;
+    bool known = (argc == 6 && std::strcmp(argv[1], "drop") == 0) || (argc == 4 && std::strcmp(argv[1], "wake") == 0);
     for (const char* mode : modes) known = known || (argc == 3 && std::strcmp(argv[1], mode) == 0);
     if (!known) {
         std::fprintf(stderr, "usage: x_probe shape <window> | catch <file> | bells <file> | iconify <file> | ping <window> | "
-                             "hold <selection> | stall <selection> | manager <file> | drop <window> <x> <y> <text>\n");
+                             "hold <selection> | wake <selection> <text> | stall <selection> | manager <file> | "
+                             "drop <window> <x> <y> <text>\n");
         return 2;
     }
     Display* display = XOpenDisplay(nullptr);
@@ -322,6 +364,8 @@ int main(int argc, char* argv[]) {
         status = Ping(display, static_cast<Window>(std::strtoul(argv[2], nullptr, 0)));
     else if (std::strcmp(argv[1], "stall") == 0)
         status = Stall(display, argv[2]);
+    else if (std::strcmp(argv[1], "wake") == 0)
+        status = Wake(display, argv[2], argv[3]);
     else if (std::strcmp(argv[1], "manager") == 0)
         status = Manager(display, argv[2]);
     else if (std::strcmp(argv[1], "drop") == 0)

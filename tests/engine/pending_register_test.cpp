@@ -153,24 +153,29 @@ TEST(PendingRegister, ChangingTheDecimalPlacesEndsThePromptThenShowsX) {
     }
 }
 
-// A listener is told "stored in" or "cancelled" by whether the count moved:
-// only a Sto whose register took the value, or a Rcl that read one, counts.
-TEST(PendingRegister, OnlyACompletedStoOrRclCounts) {
-    const std::tuple<const char*, double, std::vector<std::string>, unsigned> cases[] = {
-        {"Sto two digits", 4, {"Sto", "0", "1"}, 1},
-        {"Rcl two digits", 4, {"Rcl", "4", "2"}, 1},
-        {"storage arithmetic", 4, {"Sto", "+", "9", "9"}, 1},
-        {"Sto taken back by Ce", 4, {"Sto", "0", "Ce"}, 0},
-        {"Rcl taken back by backspace", 4, {"Rcl", "<-"}, 0},
-        {"Sto ended by +/-", 4, {"Sto", "+/-"}, 0},
-        {"storage division by zero", 0, {"Sto", "/", "0", "1"}, 0},
+// A listener is told "stored in" or "cancelled" by what the last key
+// completed: only a Sto whose register took the value, or a Rcl that read
+// one, completes, and it names what it did and where.
+TEST(PendingRegister, TheKeyThatCompletesAStoOrRclSaysSo) {
+    const std::tuple<const char*, double, std::vector<std::string>, Completed, StoreOperation, int> cases[] = {
+        {"Sto two digits", 4, {"Sto", "0", "1"}, Completed::Store, StoreOperation::Set, 1},
+        {"Rcl two digits", 4, {"Rcl", "4", "2"}, Completed::Recall, StoreOperation::Set, 42},
+        {"storage arithmetic", 4, {"Sto", "+", "9", "9"}, Completed::Store, StoreOperation::Add, 99},
+        {"storage division", 4, {"Sto", "/", "0", "7"}, Completed::Store, StoreOperation::Divide, 7},
+        {"Sto taken back by Ce", 4, {"Sto", "0", "Ce"}, Completed::Nothing, StoreOperation::Set, -1},
+        {"Rcl taken back by backspace", 4, {"Rcl", "<-"}, Completed::Nothing, StoreOperation::Set, -1},
+        {"Sto ended by +/-", 4, {"Sto", "+/-"}, Completed::Nothing, StoreOperation::Set, -1},
+        {"storage division by zero", 0, {"Sto", "/", "0", "1"}, Completed::Nothing, StoreOperation::Set, -1},
     };
-    for (const auto& [what, x, keys, counted] : cases) {
+    for (const auto& [what, x, keys, completed, operation, reached] : cases) {
         SCOPED_TRACE(what);
         Session session;
         Set(session.calc, [&](CalculatorState& s) { s.stack[0] = x; });
-        for (const std::string& key : keys) FindKeyWithLegend(key)->handler(session.calc);
-        EXPECT_EQ(session.calc.RegisterOperationsDone(), counted);
+        KeyResult last;
+        for (const std::string& key : keys) last = session.calc.Press(FindKeyWithLegend(key)->handler);
+        EXPECT_EQ(last.completed, completed);
+        EXPECT_EQ(last.storeOperation, operation);
+        EXPECT_EQ(last.registerNumber, reached);
     }
 }
 

@@ -36,16 +36,16 @@ TEST_F(CalculatorTest, NamesAreKeptInTheFilesCodePageOrRefused) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         SetRegisterName(calc, 3, Padded("old"));
-        calc.TakeRegisterChanges();
+        TakeResult(calc);
         const std::string refusal = calc.RenameRegister(3, c.name);
         if (c.stored.empty()) {
             EXPECT_TRUE(refusal.starts_with(c.refusal)) << refusal;
             EXPECT_EQ(calc.Registers()[3].name, Padded("old"));
-            EXPECT_TRUE(calc.TakeRegisterChanges().empty());
+            EXPECT_TRUE(TakeResult(calc).registerChanges.empty());
         } else {
             EXPECT_EQ(refusal, "");
             EXPECT_EQ(calc.Registers()[3].name, c.stored);
-            const std::vector<RegisterChange> changes = calc.TakeRegisterChanges();
+            const std::vector<RegisterChange> changes = TakeResult(calc).registerChanges;
             ASSERT_EQ(changes.size(), 1u);
             EXPECT_EQ(changes[0].number, 3);
             EXPECT_EQ(changes[0].kind, RegisterChange::Kind::Rename);

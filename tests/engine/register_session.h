@@ -36,8 +36,7 @@ public:
     void Key(const std::function<void(Calculator&)>& key) {
         if (calc.State().pending == PendingRegister::Recall)
             if (const auto registers = writer.TakeInOtherWrites()) calc.TakeInRegisters(*registers);
-        key(calc);
-        writer.Add(calc.TakeRegisterChanges());
+        writer.Add(calc.Press(key).registerChanges);
     }
     void Store(double x, int reg, void (Calculator::*operation)() = nullptr) {
         Set(calc, [&](CalculatorState& s) { s.stack[0] = x; });

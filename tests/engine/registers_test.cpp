@@ -32,7 +32,7 @@ TEST_F(CalculatorTest, StorageArithmeticTakesTheLastOperatorPressed) {
     };
     for (const auto& c : cases) {
         Set(calc, [&](CalculatorState& s) { s.registers[42] = 10; });
-        calc.TakeRegisterChanges();
+        TakeResult(calc);
         Set(calc, [&](CalculatorState& s) {
             s.stack = {4, 5, 6, 7};
             s.lastX = 42;
@@ -42,7 +42,7 @@ TEST_F(CalculatorTest, StorageArithmeticTakesTheLastOperatorPressed) {
         const std::string what = c.keys[1] + c.keys[2];
         SCOPED_TRACE(what);
         EXPECT_EQ(calc.Registers()[42].value, c.expected);
-        const std::vector<RegisterChange> changes = calc.TakeRegisterChanges();
+        const std::vector<RegisterChange> changes = TakeResult(calc).registerChanges;
         ASSERT_EQ(changes.size(), 1u);
         EXPECT_EQ(changes[0].number, 42);
         EXPECT_EQ(changes[0].kind, c.change);
@@ -100,7 +100,7 @@ TEST_F(CalculatorTest, FailedStorageArithmeticKeepsTheRegisterAndEndsTheSto) {
         SCOPED_TRACE(what);
         EXPECT_EQ(shell.boxes, (std::vector<MessageBoxCall>{{c.text, "Math Error: Overflow"}}));
         EXPECT_EQ(calc.Registers()[3].value, c.stored);
-        EXPECT_TRUE(calc.TakeRegisterChanges().empty());
+        EXPECT_TRUE(TakeResult(calc).registerChanges.empty());
         EXPECT_NE(calc.State().pending, PendingRegister::Store);
         EXPECT_EQ(calc.Text(Box::Message), "");
         EXPECT_FALSE(calc.RegisterPending());
@@ -136,7 +136,7 @@ TEST_F(CalculatorTest, RecallTakesXAsDisplayedBeforeTheLift) {
     Keys({"0", "5"});
     // The whole stack lifts: Z goes into T, T's old value is gone.
     EXPECT_EQ(calc.State().stack, (std::array<double, 4>{9, 1234.57, 7, 8}));
-    EXPECT_TRUE(calc.TakeRegisterChanges().empty());
+    EXPECT_TRUE(TakeResult(calc).registerChanges.empty());
     EXPECT_EQ(Display(), "9.00");
     EXPECT_EQ(calc.Text(Box::Message), "");
     EXPECT_NE(calc.State().pending, PendingRegister::Recall);
@@ -186,7 +186,7 @@ TEST_F(CalculatorTest, ClrRegZeroesValuesKeepsNamesAndThePendingSto) {
     EXPECT_EQ(Display(), "__");
     EXPECT_EQ(calc.Registers()[8].name, "Rent" + std::string(16, ' '));
     for (const auto& entry : calc.Registers()) EXPECT_EQ(entry.value, 0);
-    const std::vector<RegisterChange> changes = calc.TakeRegisterChanges();
+    const std::vector<RegisterChange> changes = TakeResult(calc).registerChanges;
     ASSERT_EQ(changes.size(), RegisterCount);
     for (std::size_t i = 0; i < changes.size(); ++i) {
         EXPECT_EQ(changes[i].number, static_cast<int>(i));

@@ -22,7 +22,13 @@ struct Session {
         StartWithEveryStoreFilled(calc);
         Set(calc, [](CalculatorState& s) { s.statistics = {10, 2, 5}; });
         shell.clipboard = "2.5";
-        for (const char* key : keys) calc.Press(FindKeyWithLegend(key)->handler);
+        for (const char* key : keys) Press(FindKeyWithLegend(key)->handler);
+    }
+    // A step as the window runs it, its tape entries printed.
+    KeyResult Press(const std::function<void(Calculator&)>& step) {
+        KeyResult result = calc.Press(step);
+        shell.Print(result.tape);
+        return result;
     }
 };
 
@@ -69,13 +75,14 @@ TEST(Undo, TakesEachKeyBackAndRedoesIt) {
         ASSERT_NE(Kept(pressed.calc), Kept(never.calc)) << "the step changes nothing";
 
         Session undone(c.before);
-        undone.calc.Press(c.step);
-        undone.calc.Press(Key("Undo"));
+        undone.Press(c.step);
+        EXPECT_EQ(undone.Press(Key("Undo")).completed, Completed::Undo);
         EXPECT_EQ(Kept(undone.calc), Kept(never.calc));
-        EXPECT_EQ(Tape(undone.calc, undone.shell).back(), (TapeRecord{undone.calc.Text(Box::Display), "Undo", false}));
-        undone.calc.Press(Key("Redo"));
+        ASSERT_FALSE(undone.shell.tape.empty());
+        EXPECT_EQ(undone.shell.tape.back(), (TapeRecord{undone.calc.Text(Box::Display), "Undo", false}));
+        EXPECT_EQ(undone.Press(Key("Redo")).completed, Completed::Redo);
         EXPECT_EQ(Kept(undone.calc), Kept(pressed.calc));
-        EXPECT_EQ(Tape(undone.calc, undone.shell).back(), (TapeRecord{undone.calc.Text(Box::Display), "Redo", false}));
+        EXPECT_EQ(undone.shell.tape.back(), (TapeRecord{undone.calc.Text(Box::Display), "Redo", false}));
     }
 }
 
@@ -91,9 +98,10 @@ TEST(Undo, GoesBackStepByStepAsFarAsItsDepth) {
         s.calc.Undo();
         ASSERT_EQ(Kept(s.calc), states[std::size_t(i)]) << "undo " << 60 - i;
     }
-    // The fifty-first step back is gone; undo then changes nothing, and prints nothing.
+    // The fifty-first step back is gone; undo then changes nothing, prints
+    // nothing and says there was nothing.
     const std::size_t tape = Tape(s.calc, s.shell).size();
-    s.calc.Undo();
+    EXPECT_EQ(s.Press(Key("Undo")).completed, Completed::NothingToUndo);
     EXPECT_EQ(Kept(s.calc), states[10]);
     EXPECT_NE(Kept(s.calc), start);
     EXPECT_EQ(Tape(s.calc, s.shell).size(), tape);
@@ -109,7 +117,7 @@ TEST(Undo, ANewStepEndsTheRedoAndAStepThatChangesNothingIsNoStep) {
     s.calc.Undo();
     s.calc.Press(Key("6"));
     const auto six = Kept(s.calc);
-    s.calc.Redo();
+    EXPECT_EQ(s.Press(Key("Redo")).completed, Completed::NothingToRedo);
     EXPECT_EQ(Kept(s.calc), six);
 }
 
@@ -117,10 +125,8 @@ TEST(Undo, ANewStepEndsTheRedoAndAStepThatChangesNothingIsNoStep) {
 // the registers the undo leaves alone are not written over a shared file.
 TEST(Undo, MarksOnlyTheRegistersItPutsBack) {
     Session s({"Sto", "1", "2"});
-    s.calc.TakeRegisterChanges();  // as the window does after each key
-    s.calc.Undo();
+    const std::vector<RegisterChange> changes = s.calc.Press(Key("Undo")).registerChanges;
     EXPECT_EQ(s.calc.Registers()[12].value, 7);
-    const std::vector<RegisterChange> changes = s.calc.TakeRegisterChanges();
     ASSERT_EQ(changes.size(), 1u);
     EXPECT_EQ(changes[0].number, 12);
     EXPECT_EQ(changes[0].kind, RegisterChange::Kind::Set);

@@ -19,11 +19,13 @@
 #include <QLineEdit>
 #include <QScrollBar>
 #include <QSet>
+#include <QSignalSpy>
 #include <QTest>
 
 using namespace kelvo;
 
 Q_DECLARE_METATYPE(kelvo::ListenerState)
+Q_DECLARE_METATYPE(kelvo::SpokenOutcome)
 
 namespace {
 
@@ -99,7 +101,7 @@ private slots:
     void descriptionsMendTheToolTipsWhichKeepTheirTexts() {
         CalculatorWindow w;
         auto* recall = w.findChild<QWidget*>("RclImg");
-        QCOMPARE(recall->toolTip(), QString("Recall a nimber from a register to the display (Alt+R)"));
+        QCOMPARE(recall->toolTip(), QString("Recall a number from a register to the display (Alt+R)"));
         QCOMPARE(Accessible(w, "RclImg")->text(QAccessible::Description),
                  QString("Recall a number from a register to the display (Alt+R)"));
         QCOMPARE(Accessible(w, "ClrRegImg")->text(QAccessible::Description),
@@ -111,10 +113,11 @@ private slots:
             const char* toolTip;
             const char* description;
         } switchBoxes[] = {
-            {"AngMTxt", "Degrees <> Radians", "Switches between degrees and radians (Alt+D)"},
-            {"InCmTxt", "Inches <> Centimeters", "Converts between inches and centimetres (Alt+H)"},
-            {"FCTxt", "Fahrenheit <> Celsius", "Converts between Fahrenheit and Celsius (Alt+F)"},
-            {"MKTxt", "Miles > Kilometers > Nautical Miles", "Converts miles to kilometres to nautical miles (Alt+K)"},
+            {"AngMTxt", "Degrees <> Radians (Alt+D)", "Switches between degrees and radians (Alt+D)"},
+            {"InCmTxt", "Inches <> Centimeters (Alt+H)", "Converts between inches and centimetres (Alt+H)"},
+            {"FCTxt", "Fahrenheit <> Celsius (Alt+F)", "Converts between Fahrenheit and Celsius (Alt+F)"},
+            {"MKTxt", "Miles > Kilometers > Nautical Miles (Alt+K)",
+             "Converts miles to kilometres to nautical miles (Alt+K)"},
         };
         for (const auto& box : switchBoxes) {
             QCOMPARE(w.findChild<QWidget*>(box.box)->toolTip(), QString(box.toolTip));
@@ -303,9 +306,73 @@ private slots:
         QVERIFY(!tape.View().verticalScrollBar()->accessibleName().isEmpty());
     }
 
+    // What the window gives the screen reader after keys, from what each key
+    // completed: a store names the register it reached, whatever the name
+    // box showed before; undo says what it did, or that there was nothing.
+    void theWindowSaysWhatTheKeysDid() {
+        CalculatorWindow w;
+        QSignalSpy said(&w, &CalculatorWindow::said);
+        const auto keys = [&w](std::initializer_list<const char*> legends) {
+            for (const char* legend : legends) w.Drive(FindKeyWithLegend(legend)->handler);
+        };
+        const auto last = [&said] { return said.isEmpty() ? QString("<nothing said>") : said.last().at(0).toString(); };
+        keys({"Undo"});
+        QCOMPARE(last(), QString("Nothing to undo"));
+        keys({"Redo"});
+        QCOMPARE(last(), QString("Nothing to redo"));
+        w.Drive([](Calculator& c) {
+            RegisterTable registers = c.Registers();
+            registers[5] = {"Rent                ", 750};
+            registers[7] = {"Tax                 ", 0};
+            c.TakeInRegisters(registers);
+        });
+        keys({"Rcl", "0", "5"});
+        QCOMPARE(last(), QString("Rent, 750.00"));
+        keys({"Sto", "0", "7"});
+        QCOMPARE(last(), QString("stored in 07 Tax"));
+        keys({"Sto", "+", "0", "1"});
+        QCOMPARE(last(), QString("added to 01"));
+        keys({"Sto", "-", "0", "1"});
+        QCOMPARE(last(), QString("subtracted from 01"));
+        keys({"Sto", "*", "0", "1"});
+        QCOMPARE(last(), QString("multiplied into 01"));
+        keys({"Sto", "/", "0", "5"});
+        QCOMPARE(last(), QString("divided into 05 Rent"));
+        QCOMPARE(w.calculator().Registers()[5].value, 1.0);
+        keys({"Undo"});
+        QCOMPARE(last(), QString("Undo, St/ 0, one more digit"));
+        QCOMPARE(w.calculator().Registers()[5].value, 750.0);
+        keys({"Redo"});
+        QCOMPARE(last(), QString("Redo, 750.00"));
+        QCOMPARE(w.calculator().Registers()[5].value, 1.0);
+
+        // F2 while an error stands says its reason too.
+        keys({"0", "/"});
+        QCOMPARE(last(), QString("Error, Division by Zero"));
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QTest::keyClick(&w, Qt::Key_F2);
+        QVERIFY2(last().endsWith(", Error, Division by Zero"), qPrintable(last()));
+    }
+
+    // Clear on the tape is said; the About window's OK, where the focus
+    // stays, carries the version.
+    void windowsSayWhatTheirButtonsDid() {
+        CalculatorWindow w;
+        QSignalSpy said(&w, &CalculatorWindow::said);
+        w.ToggleTape();
+        test::ClickChild(w.secondaryWindows().Tape(), "TClearCmd");
+        QCOMPARE(said.isEmpty() ? QString() : said.last().at(0).toString(), QString("Tape cleared"));
+        w.ShowAbout();
+        QVERIFY2(Accessible(w.secondaryWindows().About(), "OKayBtn")->text(QAccessible::Description)
+                     .startsWith("Version "),
+                 "no version on OK");
+    }
+
     void speechSaysWhatTheKeyChanged_data() {
         QTest::addColumn<ListenerState>("before");
         QTest::addColumn<ListenerState>("after");
+        QTest::addColumn<SpokenOutcome>("outcome");
         QTest::addColumn<QString>("speech");
         ListenerState start;
         start.display = "0.00";
@@ -318,17 +385,12 @@ private slots:
         error.errorStands = true;
         ListenerState store = start;
         store.pending = "Sto";
+        store.waiting = PendingRegister::Store;
         store.display = "__";
         ListenerState register0 = store;
         register0.display = "0_";
         ListenerState storePlus = register0;
         storePlus.pending = "St+";
-        ListenerState stored = start;
-        stored.completedRegister = 1;
-        stored.completedName = "Rent";
-        ListenerState storedUnnamed = stored;
-        storedUnnamed.completedRegister = 42;
-        storedUnnamed.completedName = "";
         ListenerState inverse = start;
         inverse.inverse = true;
         ListenerState centimetres = start;
@@ -340,13 +402,10 @@ private slots:
         digitAfterError.display = "5";
         ListenerState recall = start;
         recall.pending = "Rcl";
+        recall.waiting = PendingRegister::Recall;
         recall.display = "1_";
         ListenerState recalled = start;
         recalled.display = "1,234.00";
-        recalled.completedRegister = 0;
-        recalled.completedName = "Rent";
-        ListenerState recalledUnnamed = recalled;
-        recalledUnnamed.completedName = "";
         ListenerState twoValues = start;
         twoValues.display = "8.00";
         twoValues.count = "2";
@@ -355,35 +414,66 @@ private slots:
         ListenerState threePlaces = start;
         threePlaces.places = "3";
         threePlaces.display = "0.000";
-        QTest::newRow("result") << start << result << "15.00";
-        QTest::newRow("same display again") << result << result << "15.00";
-        QTest::newRow("error") << start << error << "Error";
-        QTest::newRow("error with its detail") << start << divisionByZero << "Error, Division by Zero";
-        QTest::newRow("a digit while the error stands") << divisionByZero << digitAfterError << "5, Error";
-        QTest::newRow("nothing changed while the error stands") << digitAfterError << digitAfterError << "5, Error";
-        QTest::newRow("Ce clears the error") << digitAfterError << result << "Error cleared, 15.00";
-        QTest::newRow("store prompt") << start << store << "Sto, two digits";
-        QTest::newRow("first register digit") << store << register0 << "Sto 0, one more digit";
-        QTest::newRow("storage arithmetic chosen") << register0 << storePlus << "St+ 0, one more digit";
-        QTest::newRow("store completed") << register0 << stored << "stored in 01 Rent";
-        QTest::newRow("store into an unnamed register") << storePlus << storedUnnamed << "stored in 42";
-        QTest::newRow("store taken back") << register0 << start << "store cancelled, 0.00";
-        QTest::newRow("recall taken back") << recall << start << "recall cancelled, 0.00";
-        QTest::newRow("store prompt over an error") << divisionByZero << store << "Sto, two digits";
-        QTest::newRow("inverse on") << start << inverse << "Inverse on";
-        QTest::newRow("inverse off with a result") << inverse << result << "Inverse off, 15.00";
-        QTest::newRow("unit and converted value") << start << centimetres << "Cm, 2.54";
-        QTest::newRow("recall of a named register") << recall << recalled << "Rent, 1,234.00";
-        QTest::newRow("recall of an unnamed register") << recall << recalledUnnamed << "1,234.00";
-        QTest::newRow("a value added to the statistics") << twoValues << threeValues << "8.00, count 3";
-        QTest::newRow("decimal places") << start << threePlaces << "3 decimal places, 0.000";
+        const SpokenOutcome none;
+        const auto stored = [](StoreOperation operation, int number, const char* name) {
+            return SpokenOutcome{Completed::Store, operation, number, name};
+        };
+        const SpokenOutcome recalledRent{Completed::Recall, StoreOperation::Set, 0, "Rent"};
+        const SpokenOutcome recalledUnnamed{Completed::Recall, StoreOperation::Set, 0, ""};
+        const auto only = [](Completed completed) {
+            SpokenOutcome outcome;
+            outcome.completed = completed;
+            return outcome;
+        };
+        const SpokenOutcome undo = only(Completed::Undo);
+        const SpokenOutcome redo = only(Completed::Redo);
+        QTest::newRow("result") << start << result << none << "15.00";
+        QTest::newRow("same display again") << result << result << none << "15.00";
+        QTest::newRow("error") << start << error << none << "Error";
+        QTest::newRow("error with its detail") << start << divisionByZero << none << "Error, Division by Zero";
+        QTest::newRow("a digit while the error stands") << divisionByZero << digitAfterError << none << "5, Error";
+        QTest::newRow("nothing changed while the error stands")
+            << digitAfterError << digitAfterError << none << "5, Error";
+        QTest::newRow("Ce clears the error") << digitAfterError << result << none << "Error cleared, 15.00";
+        QTest::newRow("store prompt") << start << store << none << "Sto, two digits";
+        QTest::newRow("first register digit") << store << register0 << none << "Sto 0, one more digit";
+        QTest::newRow("storage arithmetic chosen") << register0 << storePlus << none << "St+ 0, one more digit";
+        QTest::newRow("store completed")
+            << register0 << start << stored(StoreOperation::Set, 1, "Rent") << "stored in 01 Rent";
+        QTest::newRow("store into an unnamed register")
+            << register0 << start << stored(StoreOperation::Set, 42, "") << "stored in 42";
+        QTest::newRow("St+") << storePlus << start << stored(StoreOperation::Add, 1, "Rent") << "added to 01 Rent";
+        QTest::newRow("St-") << storePlus << start << stored(StoreOperation::Subtract, 2, "") << "subtracted from 02";
+        QTest::newRow("Stx") << storePlus << start << stored(StoreOperation::Multiply, 3, "") << "multiplied into 03";
+        QTest::newRow("St/") << storePlus << start << stored(StoreOperation::Divide, 4, "Tax") << "divided into 04 Tax";
+        QTest::newRow("store taken back") << register0 << start << none << "store cancelled, 0.00";
+        QTest::newRow("recall taken back") << recall << start << none << "recall cancelled, 0.00";
+        QTest::newRow("store prompt over an error") << divisionByZero << store << none << "Sto, two digits";
+        QTest::newRow("inverse on") << start << inverse << none << "Inverse on";
+        QTest::newRow("inverse off with a result") << inverse << result << none << "Inverse off, 15.00";
+        QTest::newRow("unit and converted value") << start << centimetres << none << "Cm, 2.54";
+        QTest::newRow("recall of a named register") << recall << recalled << recalledRent << "Rent, 1,234.00";
+        QTest::newRow("recall of an unnamed register") << recall << recalled << recalledUnnamed << "1,234.00";
+        QTest::newRow("recall from the register list") << start << recalled << recalledRent << "Rent, 1,234.00";
+        QTest::newRow("a value added to the statistics") << twoValues << threeValues << none << "8.00, count 3";
+        QTest::newRow("decimal places") << start << threePlaces << none << "3 decimal places, 0.000";
+        QTest::newRow("undo of a result") << result << start << undo << "Undo, 0.00";
+        QTest::newRow("undo that puts the same X back") << start << start << undo << "Undo, 0.00";
+        QTest::newRow("undo back into a store prompt") << start << register0 << undo << "Undo, Sto 0, one more digit";
+        QTest::newRow("undo of a completed store") << register0 << start << undo << "Undo, 0.00";
+        QTest::newRow("redo of Inv") << start << inverse << redo << "Redo, Inverse on, 0.00";
+        QTest::newRow("nothing to undo") << start << start << only(Completed::NothingToUndo)
+                                         << "Nothing to undo";
+        QTest::newRow("nothing to redo") << start << start << only(Completed::NothingToRedo)
+                                         << "Nothing to redo";
     }
 
     void speechSaysWhatTheKeyChanged() {
         QFETCH(ListenerState, before);
         QFETCH(ListenerState, after);
+        QFETCH(SpokenOutcome, outcome);
         QFETCH(QString, speech);
-        QCOMPARE(ResultSpeech(before, after), speech);
+        QCOMPARE(ResultSpeech(before, after, outcome), speech);
     }
 
     // What F2, or the window's coming back, says: X, or what stands in its way.
@@ -393,6 +483,9 @@ private slots:
         QCOMPARE(SpokenX(state), QString("1,234.50"));
         state.errorStands = true;
         QCOMPARE(SpokenX(state), QString("1,234.50, Error"));
+        state.detail = "Division by Zero";
+        QCOMPARE(SpokenX(state), QString("1,234.50, Error"));
+        QCOMPARE(SpokenX(state, ErrorReason::Said), QString("1,234.50, Error, Division by Zero"));
         state.errorStands = false;
         state.pending = "Rcl";
         state.display = "4_";

@@ -150,15 +150,19 @@ private slots:
             {"OffImg", "Off (Ctrl+Q)"},
             {"TapeCmd", "Tape (F3)"},
             {"Label1", "About (F1)"},
-            // The boxes keep the tool tips they had; their descriptions name the keys.
-            {"AngMTxt", "Degrees <> Radians"},
+            // The boxes' tool tips name their keys after their own texts.
+            {"AngMTxt", "Degrees <> Radians (Alt+D)"},
+            {"InCmTxt", "Inches <> Centimeters (Alt+H)"},
+            {"FCTxt", "Fahrenheit <> Celsius (Alt+F)"},
+            {"MKTxt", "Miles > Kilometers > Nautical Miles (Alt+K)"},
+            {"DPScroll", "One decimal place more or fewer (Alt+Right, Alt+Left)"},
             {"DPFix", "Sets number of decimal places  0 to 15"},
         };
         for (const auto& [control, toolTip] : cases)
             QCOMPARE(w.findChild<QWidget*>(control)->toolTip(), QString(toolTip));
         QCOMPARE(w.findChild<QWidget*>("AngMTxt")->accessibleDescription(),
                  QString("Switches between degrees and radians (Alt+D)"));
-        QCOMPARE(w.findChild<QWidget*>("RclImg")->accessibleDescription(),
+        QCOMPARE(w.findChild<QWidget*>("RclImg")->toolTip(),
                  QString("Recall a number from a register to the display (Alt+R)"));
         for (const KeySpec& spec : KeypadKeys()) {
             const KeyRow& key = RowOf(spec.key);

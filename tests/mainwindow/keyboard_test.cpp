@@ -3,7 +3,9 @@
 // The main window's keyboard offscreen: typed and editing keys act wherever
 // the focus is, except that a text box clicked into keeps its own; Space
 // presses the controls that are not keys, the unit boxes convert by Space
-// and Enter, and the decimal-places bar grows with Right and Up.
+// and Enter, and the decimal-places bar grows with Right and Up, one place
+// from what the display shows, whatever the settings started it at.
+#include "desktop/settings.h"
 #include "mainwindow/calculator_window.h"
 #include "mainwindow/surface_controls.h"
 #include "tests/support/gui_fixture.h"
@@ -11,6 +13,7 @@
 #include "windows/tape_form.h"
 
 #include <QClipboard>
+#include <QFile>
 #include <QLineEdit>
 #include <QScrollBar>
 #include <QTest>
@@ -149,6 +152,35 @@ private slots:
             QTest::keyClick(bar, key);
             QCOMPARE(QString::fromStdString(w.calculator().Text(Box::DecimalPlaces)), QString(places));
         }
+    }
+
+    // Started at the places the settings keep, the bar steps from them, not
+    // from a value of its own: 6 saved, one more is 7 and one fewer is 5.
+    void decimalPlacesStepFromTheSavedPlaces_data() {
+        QTest::addColumn<QString>("saved");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QString>("places");
+        QTest::addColumn<QString>("display");
+        QTest::newRow("6, one more") << "6" << int(Qt::Key_Right) << "7" << "0.0000000";
+        QTest::newRow("6, one fewer") << "6" << int(Qt::Key_Left) << "5" << "0.00000";
+        QTest::newRow("0, one more") << "0" << int(Qt::Key_Right) << "1" << "0.0";
+        QTest::newRow("15, one fewer") << "15" << int(Qt::Key_Left) << "14" << "0.00000000000000";
+    }
+
+    void decimalPlacesStepFromTheSavedPlaces() {
+        QFETCH(QString, saved);
+        QFETCH(int, key);
+        QFETCH(QString, places);
+        QFETCH(QString, display);
+        CalculatorSettings().Save(saved, 100, 100);
+        CalculatorWindow w;
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QCOMPARE(w.findChild<QScrollBar*>("DPScroll")->value(), saved.toInt());
+        QTest::keyClick(w.focusWidget(), Qt::Key(key), Qt::AltModifier);
+        QCOMPARE(QString::fromStdString(w.calculator().Text(Box::DecimalPlaces)), places);
+        QCOMPARE(DisplayText(w), display);
+        QFile::remove(folders_.configPath() + "/Kelvo's Calculator.ini");
     }
 
     void aTextBoxKeepsItsOwnEditingKeys() {

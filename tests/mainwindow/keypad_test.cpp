@@ -68,7 +68,7 @@ private slots:
         row("MsgWin1", {15, 24, 80, 33});
         row("DisplayWin", {94, 24, 379, 33});
         row("DPFix", {15, 57, 25, 16}, "Sets number of decimal places  0 to 15");
-        row("DPScroll", {15, 72, 25, 9});
+        row("DPScroll", {15, 72, 25, 9}, "One decimal place more or fewer (Alt+Right, Alt+Left)");
         row("InvTxt", {114, 57, 29, 17});
         row("AngMTxt", {141, 57, 57, 17}, "Degrees <> Radians");
         row("InCmTxt", {198, 57, 22, 16}, "Inches <> Centimeters");
@@ -87,7 +87,7 @@ private slots:
         row("NumberImg2", {351, 78, 40, 29});
         row("NumberImg3", {393, 78, 40, 29});
         row("PlusImg", {435, 78, 40, 29});
-        row("RclImg", {93, 108, 40, 29}, "Recall a nimber from a register to the display");
+        row("RclImg", {93, 108, 40, 29}, "Recall a number from a register to the display");
         row("TrigImg1", {135, 108, 40, 29});
         row("XupYImg", {177, 108, 40, 29});
         row("MPlusImg", {219, 108, 40, 29});
@@ -140,8 +140,8 @@ private slots:
         QVERIFY(control);
         QCOMPARE(QRect(control->mapTo(&w, QPoint(0, 0)), control->size()), rect);
         // A control a keyboard key presses names the key after the design's
-        // tool tip; a text box keeps the design's as it is.
-        if (FindKey(name.toStdString()) && !qobject_cast<QLineEdit*>(control)) {
+        // tool tip.
+        if (FindKey(name.toStdString())) {
             QVERIFY2(control->toolTip().startsWith(toolTip) && control->toolTip().endsWith(")"),
                      qPrintable(control->toolTip()));
         } else {

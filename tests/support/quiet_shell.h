@@ -12,7 +12,7 @@ namespace kelvo::fuzz {
 
 class QuietShell : public CalculatorShell {
 public:
-    void MessageBox(const std::string&, const std::string&) override {}
+    void MessageBox(const std::string&, const std::string&, const std::vector<TapeEntry>&) override {}
     void Beep() override { ++beeps; }
     void DigitSoundRequest() override {}
     void SetClipboardText(const std::string& text) override { clipboard = text; }

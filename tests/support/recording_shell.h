@@ -34,11 +34,19 @@ struct MessageBoxCall {
 
 class RecordingShell : public CalculatorShell {
 public:
-    void MessageBox(const std::string& text, const std::string& title) override { boxes.push_back({text, title}); }
+    void MessageBox(const std::string& text, const std::string& title,
+                    const std::vector<TapeEntry>& printedBefore) override {
+        Print(printedBefore);
+        boxes.push_back({text, title});
+    }
     void Beep() override { ++beeps; }
     void DigitSoundRequest() override { ++digitSounds; }
     void SetClipboardText(const std::string& text) override { clipboard = text; }
     std::string ClipboardText() override { return clipboard; }
+
+    void Print(const std::vector<TapeEntry>& entries) {
+        for (const TapeEntry& entry : entries) tape.push_back({entry.number, entry.label, entry.underlined});
+    }
 
     std::vector<TapeRecord> tape;  // what the calculator printed, as far as Tape() took it
     std::vector<MessageBoxCall> boxes;
@@ -47,10 +55,16 @@ public:
     std::string clipboard;
 };
 
+// What the keys a test called directly did since the last look: an empty
+// step hands it over as the result of a key.
+inline KeyResult TakeResult(Calculator& calc) {
+    return calc.Press([](Calculator&) {});
+}
+
 // The tape so far: what the calculator printed since the last look is taken
 // from it, as the window takes it after each key, and kept in the shell.
 inline std::vector<TapeRecord>& Tape(Calculator& calc, RecordingShell& shell) {
-    for (const TapeEntry& entry : calc.TakeTape()) shell.tape.push_back({entry.number, entry.label, entry.underlined});
+    shell.Print(TakeResult(calc).tape);
     return shell.tape;
 }
 

@@ -89,6 +89,23 @@ private slots:
         QCOMPARE(w.mask().boundingRect().height(), 232);
     }
 
+    // F4 in the results window is the Stats key's second press: the window
+    // and the strip close.
+    void f4InTheResultsWindowClosesBoth() {
+        CalculatorWindow w;
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QApplication::setActiveWindow(&w);
+        QTest::keyClick(w.focusWidget(), Qt::Key_F4);
+        StatisticsForm& statistics = w.secondaryWindows().Statistics();
+        QVERIFY(statistics.isVisible());
+        QCOMPARE(w.mask().boundingRect().height(), 350);
+        QWidget* inside = statistics.findChild<QWidget*>("STotalLbl");
+        QTest::keyClick(inside, Qt::Key_F4);
+        QVERIFY(!statistics.isVisible());
+        QCOMPARE(w.mask().boundingRect().height(), 232);
+    }
+
     void keyboardOpensEachWindowIntoItAndPutsItAway_data() {
         QTest::addColumn<QString>("opener");
         QTest::addColumn<int>("openingKey");

@@ -92,6 +92,9 @@ private slots:
         QTest::newRow("Shift+F10") << "Shift+F10" << false << "Select All";
         QTest::newRow("Shift+F10, a selection") << "Shift+F10" << true << "Copy";
         QTest::newRow("Menu key") << "Menu" << false << "Select All";
+        // Where the tape opens with the focus: on Print.
+        QTest::newRow("Shift+F10 on Print") << "Shift+F10 on Print" << false << "Select All";
+        QTest::newRow("Menu key on Print") << "Menu on Print" << false << "Select All";
         QTest::newRow("mouse") << "mouse" << true << "";
     }
 
@@ -107,22 +110,27 @@ private slots:
         tape.show();
         if (selected) tape.View().SetSelection(tape.View().Log().Start(2), tape.View().Log().End(3));
         QString active = "<no menu>";
-        QTimer::singleShot(100, [&] {
+        QTimer look;
+        look.setInterval(100);
+        connect(&look, &QTimer::timeout, [&] {
             auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
             if (!menu) return;
+            look.stop();
             active = menu->activeAction() ? menu->activeAction()->text() : QString();
             menu->close();
         });
-        if (opener == "Shift+F10") {
-            QTest::keyClick(&tape.View(), Qt::Key_F10, Qt::ShiftModifier);
-        } else if (opener == "Menu") {
+        look.start();
+        QWidget* focused = opener.endsWith("on Print") ? tape.findChild<QWidget*>("TPrintCmd") : &tape.View();
+        if (opener.startsWith("Shift+F10")) {
+            QTest::keyClick(focused, Qt::Key_F10, Qt::ShiftModifier);
+        } else if (opener.startsWith("Menu")) {
             const QPoint caret(5, 5);
-            QContextMenuEvent menuKey(QContextMenuEvent::Keyboard, caret, tape.View().mapToGlobal(caret));
-            QApplication::sendEvent(&tape.View(), &menuKey);
+            QContextMenuEvent menuKey(QContextMenuEvent::Keyboard, caret, focused->mapToGlobal(caret));
+            QApplication::sendEvent(focused, &menuKey);
         } else {
             emit tape.View().customContextMenuRequested(QPoint(10, 10));
         }
-        QCOMPARE(active, activeItem);
+        QTRY_COMPARE(active, activeItem);
     }
 
     void savesPlainTextOneEntryALine() {
