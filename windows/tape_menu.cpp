@@ -95,7 +95,7 @@ void TapeMenu::ShowMenu(const QPoint& globalPosition, bool fromKeyboard) {
 // after F3), the menu would be announced first and the tape window after it,
 // and Escape would return to a window a reader never heard of.
 void TapeMenu::OpenFromKeyboard() {
-    tape_.View()->setFocus(Qt::ShortcutFocusReason);
+    tape_.View().setFocus(Qt::ShortcutFocusReason);
     if (tape_.isActiveWindow()) {
         ShowMenu(KeyboardMenuPosition(), true);
         return;
@@ -125,7 +125,7 @@ bool TapeMenu::eventFilter(QObject* watched, QEvent* event) {
     }
     if (event->type() == QEvent::KeyPress) {
         const auto* key = static_cast<QKeyEvent*>(event);
-        if (watched == tape_.View() && key->matches(QKeySequence::Copy)) {
+        if (watched == &tape_.View() && key->matches(QKeySequence::Copy)) {
             Copy();
             return true;
         }

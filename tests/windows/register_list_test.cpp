@@ -145,12 +145,12 @@ private slots:
         CalculatorWindow w;
         const std::array<double, 4> filled = FillStack(w);
         RegisterListForm& list = OpenByKey(w);
-        QTRY_COMPARE(QApplication::focusWidget(), &list.Table());
-        list.Table().setCurrentCell(7, 1);
-        QTest::keyClick(&list.Table(), Qt::Key(move));
-        QCOMPARE(list.Table().currentColumn(), column);
-        QTest::keyClicks(&list.Table(), "T");
-        auto* editor = list.Table().findChild<QLineEdit*>();
+        QTRY_COMPARE(QApplication::focusWidget(), &TableOf(list));
+        TableOf(list).setCurrentCell(7, 1);
+        QTest::keyClick(&TableOf(list), Qt::Key(move));
+        QCOMPARE(TableOf(list).currentColumn(), column);
+        QTest::keyClicks(&TableOf(list), "T");
+        auto* editor = TableOf(list).findChild<QLineEdit*>();
         QVERIFY(editor);
         QTest::keyClicks(editor, "ax");
         QTest::keyClick(editor, Qt::Key_Return);
@@ -165,7 +165,7 @@ private slots:
         KeepRent(w, 0, 1234);
         QSignalSpy said(&w, &CalculatorWindow::said);
         RegisterListForm& list = OpenByKey(w);
-        QTRY_COMPARE(QApplication::focusWidget(), &list.Table());
+        QTRY_COMPARE(QApplication::focusWidget(), &TableOf(list));
         QVERIFY(!said.isEmpty());
         QCOMPARE(said.takeLast().at(0).toString(), QString("00 Rent, 1,234.00"));
     }
