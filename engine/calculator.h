@@ -106,7 +106,7 @@ public:
     // What the keys did to the registers since the last call, oldest first,
     // for the register file; another calculator may share it, so a change
     // travels as what it did, not as the value it left.
-    std::vector<RegisterChange> TakeRegisterChanges();
+    std::vector<RegisterOperation> TakeRegisterChanges();
 
     // The tape entries the keys printed since the last call, oldest first.
     std::vector<TapeEntry> TakeTape();
@@ -136,14 +136,14 @@ public:
     // changes nothing leaves no undo step.
     void Press(const std::function<void(Calculator&)>& step);
     // Put back the state before the last step, or the one the last undo
-    // left; the tape keeps what it printed and gets a line saying so.
+    // left; the tape keeps what it printed and gets a line saying so. Of the
+    // registers, only the fields the step changed are put back, and only
+    // where they still hold what it left: another calculator may have
+    // changed one since (the window takes in its writes first).
     void Undo();
     void Redo();
 
     // --- the register list (register_names.cpp)
-    // Sets a register's value as a change of this run, written to the file
-    // as any change is.
-    void SetRegisterValue(int number, double value);
     // Gives a register a new name (UTF-8), kept in the file. Empty when the
     // name was taken; otherwise the word that says why it cannot be stored,
     // and the name stays as it was.
@@ -180,16 +180,27 @@ private:
     void StatisticsKey(double sign);
     void PrintTape(const std::string& number, const std::string& label, bool underlined);
     void TwoOperandKey(StoreOperation storeOperation, const std::string& tapeOperator, char operation);
-    void PutBack(const CalculatorState& kept, const std::string& tapeLabel);
+    // A step of the history: the state before it (or the one an undo left)
+    // and the register fields it changed, for the undo to put back alone.
+    struct RegisterFieldChange {
+        int number;
+        RegisterEntry before;
+        RegisterEntry after;
+    };
+    struct Step {
+        CalculatorState state;
+        std::vector<RegisterFieldChange> registers;
+    };
+    void PutBack(const Step& step, bool forward, const std::string& tapeLabel);
 
     CalculatorShell& shell_;
     CalculatorState state_;
     // The registers' names in the file's code page; values are in the state.
     std::array<std::string, RegisterCount> registerNames_;
     unsigned registerOperationsDone_ = 0;
-    std::vector<RegisterChange> registerChanges_;
+    std::vector<RegisterOperation> registerOperations_;
     std::vector<TapeEntry> tape_;
-    UndoHistory<CalculatorState> history_;
+    UndoHistory<Step> history_;
     bool historyMoved_ = false;  // the step running undid, redid or forgot steps
 };
 

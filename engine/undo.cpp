@@ -1,40 +1,80 @@
 // SPDX-FileCopyrightText: 2026 The Kelvo's Calculator developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Undo and redo of the user's steps: the state before each step is kept,
-// and putting it back puts back registers, memory and statistics too.
+// and putting it back puts back memory and statistics too; of the registers,
+// which another calculator may share, only what the step itself changed.
 #include "engine/calculator.h"
 
 #include <bit>
 #include <cstdint>
 
 namespace kelvo {
+namespace {
+
+// -0 and 0 differ here: a step that stored -0 over 0 did change the register.
+bool SameBits(double a, double b) { return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b); }
+
+}  // namespace
 
 void Calculator::Press(const std::function<void(Calculator&)>& step) {
     historyMoved_ = false;
+    const RegisterTable registersBefore = Registers();
     CalculatorState before = state_;
     step(*this);
-    if (!historyMoved_ && !(state_ == before)) history_.Record(std::move(before));
+    if (!historyMoved_) {
+        std::vector<RegisterFieldChange> changed;
+        const RegisterTable registersAfter = Registers();
+        for (std::size_t i = 0; i < RegisterCount; ++i) {
+            const RegisterEntry& was = registersBefore[i];
+            const RegisterEntry& is = registersAfter[i];
+            if (!SameBits(was.Value, is.Value) || was.Name != is.Name)
+                changed.push_back({static_cast<int>(i), was, is});
+        }
+        if (!(state_ == before) || !changed.empty()) history_.Record({std::move(before), std::move(changed)});
+    }
     historyMoved_ = false;
 }
 
 void Calculator::Undo() {
     historyMoved_ = true;
-    if (const auto back = history_.Undo(state_)) PutBack(*back, "Undo");
+    const Step* next = history_.NextUndo();
+    if (!next) return;
+    std::vector<RegisterFieldChange> registers = next->registers;
+    if (const auto back = history_.Undo({state_, std::move(registers)})) PutBack(*back, false, "Undo");
 }
 
 void Calculator::Redo() {
     historyMoved_ = true;
-    if (const auto back = history_.Redo(state_)) PutBack(*back, "Redo");
+    const Step* next = history_.NextRedo();
+    if (!next) return;
+    std::vector<RegisterFieldChange> registers = next->registers;
+    if (const auto back = history_.Redo({state_, std::move(registers)})) PutBack(*back, true, "Redo");
 }
 
-void Calculator::PutBack(const CalculatorState& kept, const std::string& tapeLabel) {
-    // Only the registers that differ are set, and so written: the file may
-    // be shared, and an undo of a key that left a register alone must not
-    // write over another calculator's change to it. -0 and 0 differ here.
-    for (std::size_t i = 0; i < RegisterCount; ++i)
-        if (std::bit_cast<std::uint64_t>(state_.registers[i]) != std::bit_cast<std::uint64_t>(kept.registers[i]))
-            SetRegisterValue(static_cast<int>(i), kept.registers[i]);
-    state_ = kept;
+void Calculator::PutBack(const Step& step, bool forward, const std::string& tapeLabel) {
+    using Kind = RegisterOperation::Kind;
+    RegisterTable registers = Registers();
+    for (const RegisterFieldChange& change : step.registers) {
+        const RegisterEntry& left = forward ? change.before : change.after;  // what the step being undone left
+        const RegisterEntry& wanted = forward ? change.after : change.before;
+        std::vector<RegisterOperation> putBacks;
+        if (!SameBits(left.Value, wanted.Value))
+            putBacks.push_back({.kind = Kind::PutBackValue,
+                                .number = change.number,
+                                .value = wanted.Value,
+                                .expectedValue = left.Value});
+        if (left.Name != wanted.Name)
+            putBacks.push_back(
+                {.kind = Kind::PutBackName, .number = change.number, .name = wanted.Name, .expectedName = left.Name});
+        // The file's keeper judges each again under its lock, and says so
+        // where another calculator's change kept the field.
+        for (RegisterOperation& putBack : putBacks) {
+            ApplyRegisterOperation(registers, putBack);
+            registerOperations_.push_back(std::move(putBack));
+        }
+    }
+    state_ = step.state;
+    TakeInRegisters(registers);
     PrintTape(Text(Box::Display), tapeLabel, false);
 }
 

@@ -35,6 +35,10 @@ public:
         redo_.clear();
     }
 
+    // The step Undo (Redo) would go back over, or none; it stays in place.
+    const State* NextUndo() const { return undo_.empty() ? nullptr : &undo_.back(); }
+    const State* NextRedo() const { return redo_.empty() ? nullptr : &redo_.back(); }
+
     std::size_t UndoSteps() const { return undo_.size(); }
     std::size_t RedoSteps() const { return redo_.size(); }
 

@@ -151,7 +151,9 @@ void CalculatorWindow::LineUpIndicatorRow() {
 void CalculatorWindow::Drive(const std::function<void(Calculator&)>& step) {
     const CalculatorState before = calc_.State();
     const unsigned registerOperations = calc_.RegisterOperationsDone();
-    if (before.pending == PendingRegister::Recall) TakeInOtherWrites();
+    // Another calculator's writes come in before every key, so a recall
+    // gives its latest value and an undo sees what it changed.
+    TakeInOtherWrites();
     calc_.Press(step);
     writer_.Add(calc_.TakeRegisterChanges());
     PrintTape();
