@@ -18,17 +18,16 @@ bool SameBits(double a, double b) { return std::bit_cast<std::uint64_t>(a) == st
 
 void Calculator::Press(const std::function<void(Calculator&)>& step) {
     historyMoved_ = false;
-    const RegisterTable registersBefore = Registers();
+    const std::array<std::string, RegisterCount> namesBefore = registerNames_;
     CalculatorState before = state_;
     step(*this);
     if (!historyMoved_) {
         std::vector<RegisterFieldChange> changed;
-        const RegisterTable registersAfter = Registers();
         for (std::size_t i = 0; i < RegisterCount; ++i) {
-            const RegisterEntry& was = registersBefore[i];
-            const RegisterEntry& is = registersAfter[i];
-            if (!SameBits(was.Value, is.Value) || was.Name != is.Name)
-                changed.push_back({static_cast<int>(i), was, is});
+            const double was = before.registers[i];
+            const double is = state_.registers[i];
+            if (!SameBits(was, is) || namesBefore[i] != registerNames_[i])
+                changed.push_back({static_cast<int>(i), {namesBefore[i], was}, {registerNames_[i], is}});
         }
         if (!(state_ == before) || !changed.empty()) history_.Record({std::move(before), std::move(changed)});
     }

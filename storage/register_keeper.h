@@ -34,6 +34,7 @@ public:
     explicit RegisterKeeper(RegisterFilePlace place, std::chrono::milliseconds lockPatience = RegisterLockPatience);
 
     const std::string& Path() const { return place_.path; }
+    std::chrono::milliseconds lockPatience() const { return lockPatience_; }
 
     // Reads the file: the registers to start with (names of NULs and zeros
     // where it gives none). Once only, before anything else.

@@ -69,7 +69,10 @@ void RegisterWriter::Flush() {
     nextWrite_ = {};
     failing_ = false;
     wake_.notify_all();
-    wake_.wait(lock, [this] { return pending_.empty() || failing_ || finished_; });
+    // A write that hangs (a stalled disk) is not waited for past the lock's
+    // patience and a second: the session is told, whatever the disk does.
+    wake_.wait_for(lock, keeper_.lockPatience() + std::chrono::seconds(1),
+                   [this] { return pending_.empty() || failing_ || finished_; });
 }
 
 void RegisterWriter::Finish() {
