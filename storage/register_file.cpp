@@ -92,14 +92,19 @@ private:
     bool OnlySpaceFrom(std::size_t pos) const {
         return bytes_.find_first_not_of(" \t\r\n", pos) == std::string_view::npos;
     }
-    // A name in double quotes is what they hold: the calculator writes so a
-    // name with a comma or leading blanks, as older readers cut those.
+    // A name with a comma or leading blanks is written in double quotes, as
+    // older readers cut those; only such a quoted name is taken out of its
+    // quotes, so any other name that happens to begin with one reads back
+    // as it was written.
     static std::string NameIn(std::string_view line) {
         if (line.size() >= 2 && line.front() == '"') {
             const auto close = line.find('"', 1);
-            if (close != std::string_view::npos &&
+            const std::string_view inner = line.substr(1, close == std::string_view::npos ? 0 : close - 1);
+            const bool quotedByWriter = inner.find(',') != std::string_view::npos ||
+                                        (!inner.empty() && (inner.front() == ' ' || inner.front() == '\t'));
+            if (close != std::string_view::npos && quotedByWriter &&
                 line.find_first_not_of(" \t", close + 1) == std::string_view::npos)
-                line = line.substr(1, close - 1);
+                line = inner;
         }
         std::string name(line.substr(0, RegisterNameLength));
         name.resize(RegisterNameLength, ' ');

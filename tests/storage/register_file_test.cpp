@@ -80,6 +80,8 @@ TEST(RegisterFile, OddFilesLoadWhatTheyCan) {
         {"comma in a name",
          "Re,nt" + std::string(15, ' ') + "\r\n 5 Tax" + std::string(17, ' ') + "\r\n-0.25 ",
          {{Padded("Re,nt"), 5}, {Padded("Tax"), -0.25}}},
+        // Only the quotes the calculator writes are taken off a name.
+        {"a name in quotes it needs none of", "\"Rent\"\r\n 5 ", {{Padded("\"Rent\""), 5}}},
         {"an over-long name", std::string(100000, 'N') + "\r\n 5 ", {{std::string(20, 'N'), 5}}},
         {"bare line feeds", "Rent\n 5 Tax\n-0.25", {{Padded("Rent"), 5}, {Padded("Tax"), -0.25}}},
         // A writer that pads every name to 20 characters writes an empty
