@@ -180,13 +180,14 @@ private:
     void StatisticsKey(double sign);
     void PrintTape(const std::string& number, const std::string& label, bool underlined);
     void TwoOperandKey(StoreOperation storeOperation, const std::string& tapeOperator, char operation);
-    // A step of the history: the state before it (or the one an undo left)
-    // and the register fields it changed, for the undo to put back alone.
+    // One register as a step found and left it.
     struct RegisterFieldChange {
         int number;
         RegisterEntry before;
         RegisterEntry after;
     };
+    // A step of the history: the state before it (or the one an undo left)
+    // and the register fields it changed, for the undo to put back alone.
     struct Step {
         CalculatorState state;
         std::vector<RegisterFieldChange> registers;

@@ -95,14 +95,17 @@ WriteOutcome RegisterKeeper::Write(const std::vector<RegisterOperation>& operati
                 outcome.keptByOther.end())
             outcome.keptByOther.push_back(operation.number);
     }
-    if (missing ? makeMissing || !operations.empty() : true) {
-        const std::string text = missing ? RegisterFileText(table) : PatchedRegisterFileText(reading.bytes, read, table);
-        if (missing || text != reading.bytes) {
-            if (std::string failed = ReplaceRegisterFile(target.path, text, newFilePermissions); !failed.empty()) {
-                outcome.trouble = {Kind::NotReplaced, 0, std::move(failed)};
-                outcome.keptByOther.clear();
-                return outcome;
-            }
+    // A missing file is made when there is something to put in it or the
+    // last save asks for it; any other is replaced only when its bytes change.
+    const bool write = missing ? makeMissing || !operations.empty() : true;
+    const std::string text = !write ? std::string()
+                             : missing ? RegisterFileText(table)
+                                       : PatchedRegisterFileText(reading.bytes, read, table);
+    if (write && (missing || text != reading.bytes)) {
+        if (std::string failed = ReplaceRegisterFile(target.path, text, newFilePermissions); !failed.empty()) {
+            outcome.trouble = {Kind::NotReplaced, 0, std::move(failed)};
+            outcome.keptByOther.clear();
+            return outcome;
         }
     }
     known_ = table;
