@@ -323,6 +323,8 @@ TEST(RegisterKeeper, ReadsEveryRecordWhereItIs) {
     table[5].Name = Padded("");
     RegisterTable nulNames = table;
     for (std::size_t i = 3; i < table.size(); ++i) nulNames[i].Name = NeverLoadedName();
+    RegisterTable unnamed = nulNames;
+    for (RegisterEntry& entry : unnamed) entry.Name = NeverLoadedName();
     const std::string padded = PaddedLayoutText(table);
     const struct {
         const char* what;
@@ -336,6 +338,7 @@ TEST(RegisterKeeper, ReadsEveryRecordWhereItIs) {
         {"line feeds after a blank name", Replaced(padded, "\r\n", "\n")},
         {"carriage returns alone", Replaced(padded, "\r\n", "\r")},
         {"NULs stripped", Replaced(RegisterFileText(nulNames), std::string(1, '\0'), "")},
+        {"NULs stripped from a file never named", Replaced(RegisterFileText(unnamed), std::string(1, '\0'), "")},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.what);
@@ -379,7 +382,7 @@ TEST(RegisterKeeper, ARunThatChangesNothingWritesNothing) {
         {"a name and a value on one line", "Alice,30\n", false},
         {"a name line and a value line", "Total\n12\n", true},
         {"values with a trailing zero", "Rent\r\n 3.50 Tax\r\n 12.0 ", true},
-        {"a value with a group separator", "Rent\r\n 1,234.5 Tax\r\n 7 ", false},
+        {"a value with a group separator", Replaced(own, "\r\n 3 ", "\r\n 1,234.5 "), false},
         {"a name longer than 20 characters", "A name of twenty-six chars\r\n 5 ", true},
     };
     for (const auto& row : rows) {
