@@ -36,7 +36,10 @@ void EndOnTerminationSignals(QObject& owner, std::function<void()> end) {
     action.sa_handler = OnSignal;
     sigemptyset(&action.sa_mask);
     action.sa_flags = SA_RESTART;
-    for (const int signal : {SIGTERM, SIGHUP, SIGINT}) ::sigaction(signal, &action, nullptr);
+    // Every signal whose default ends the program and that can be caught
+    // ends it as Off does, so the registers get their last save.
+    for (const int signal : {SIGHUP, SIGINT, SIGQUIT, SIGTERM, SIGUSR1, SIGUSR2, SIGPIPE, SIGALRM})
+        ::sigaction(signal, &action, nullptr);
 }
 
 }  // namespace kelvo

@@ -128,14 +128,14 @@ public:
     // its state (and what keys called outside Press did before it).
     KeyResult Press(const std::function<void(Calculator&)>& step);
     // Put back the state before the last step, or the one the last undo
-    // left; the tape keeps what it printed and gets a line saying so.
+    // left; the tape keeps what it printed and gets a line saying so. Of the
+    // registers, only the fields the step changed are put back, and only
+    // where they still hold what it left: another calculator may have
+    // changed one since (the window takes in its writes first).
     void Undo();
     void Redo();
 
     // --- the register list (register_names.cpp)
-    // Sets a register's value as a change of this run, written to the file
-    // as any change is.
-    void SetRegisterValue(int number, double value);
     // Gives a register a new name (UTF-8), kept in the file. Empty when the
     // name was taken; otherwise the word that says why it cannot be stored,
     // and the name stays as it was.
@@ -175,14 +175,26 @@ private:
     void StatisticsKey(double sign);
     void AddTapeEntry(const std::string& number, const std::string& label, bool underlined);
     void TwoOperandKey(StoreOperation storeOperation, const std::string& tapeOperator, char operation);
-    void PutBack(const CalculatorState& kept, const std::string& tapeLabel);
+    // One register as a step found and left it.
+    struct RegisterFieldChange {
+        int number;
+        RegisterEntry before;
+        RegisterEntry after;
+    };
+    // A step of the history: the state before it (or the one an undo left)
+    // and the register fields it changed, for the undo to put back alone.
+    struct Step {
+        CalculatorState state;
+        std::vector<RegisterFieldChange> registers;
+    };
+    void PutBack(const Step& step, bool forward, const std::string& tapeLabel);
 
     CalculatorShell& shell_;
     CalculatorState state_;
     // The registers' names in the file's code page; values are in the state.
     std::array<std::string, RegisterCount> registerNames_;
     KeyResult result_;  // what the key running has done so far
-    UndoHistory<CalculatorState> history_;
+    UndoHistory<Step> history_;
     bool historyMoved_ = false;  // the step running undid, redid or forgot steps
 };
 

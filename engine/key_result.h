@@ -23,7 +23,7 @@ struct KeyResult {
     // Printed by the key, oldest first.
     std::vector<TapeEntry> tape;
     // What the key did to the registers, oldest first, for the register file.
-    std::vector<RegisterChange> registerChanges;
+    std::vector<RegisterOperation> registerChanges;
     Completed completed = Completed::Nothing;
     // A completed Sto: what it did with the register.
     StoreOperation storeOperation = StoreOperation::Set;

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Kelvo's Calculator developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// What the register list changes in the registers: a value put back, a new
-// name, a recall by number.
+// What the register list changes in the registers: a new name, a recall by
+// number.
 #include "engine/calculator.h"
 
 #include "engine/codepage.h"
@@ -24,11 +24,6 @@ const char* Unstorable(const std::string& bytes) {
 
 }  // namespace
 
-void Calculator::SetRegisterValue(int number, double value) {
-    state_.registers[static_cast<std::size_t>(number)] = value;
-    result_.registerChanges.push_back({number, RegisterChange::Kind::Set, value, {}});
-}
-
 std::string Calculator::RenameRegister(int number, const std::string& name) {
     const std::optional<std::string> bytes = Utf8ToCp1252(name);
     if (!bytes) return "Not stored: the register file has no place for a character of this name";
@@ -38,7 +33,7 @@ std::string Calculator::RenameRegister(int number, const std::string& name) {
     std::string& kept = registerNames_[static_cast<std::size_t>(number)];
     if (kept == fixed) return {};
     kept = fixed;
-    result_.registerChanges.push_back({number, RegisterChange::Kind::Rename, 0, fixed});
+    result_.registerChanges.push_back({.kind = RegisterOperation::Kind::SetName, .number = number, .name = fixed});
     return {};
 }
 

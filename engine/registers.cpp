@@ -30,40 +30,41 @@ void Calculator::Store() {
 }
 
 void Calculator::CompleteStore() {
-    using Kind = RegisterChange::Kind;
+    using Kind = RegisterOperation::Kind;
     const int number = state_.registerNumber;
     double& target = state_.registers[static_cast<std::size_t>(number)];
     const double operand = state_.storeOperand;
-    std::optional<RegisterChange> change = RegisterChange{number, Kind::Set, operand, {}};
+    std::optional<RegisterOperation> operation =
+        RegisterOperation{.kind = Kind::SetValue, .number = number, .value = operand};
     double value = target;
     switch (state_.storeOperation) {
     case StoreOperation::Set:
         value = LeadingValue(GeneralText(operand));  // X as its 15-digit text
-        change->operand = value;
+        operation->value = value;
         break;
     case StoreOperation::Add:
         value = target + operand;
-        change->kind = Kind::Add;
+        operation->kind = Kind::Add;
         break;
     case StoreOperation::Subtract:
         value = target - operand;
-        change->kind = Kind::Subtract;
+        operation->kind = Kind::Subtract;
         break;
     case StoreOperation::Multiply:
         value = target * operand;
-        change->kind = Kind::Multiply;
+        operation->kind = Kind::Multiply;
         break;
     case StoreOperation::Divide:
         value = target / operand;
-        change->kind = Kind::Divide;
+        operation->kind = Kind::Divide;
         break;
-    case StoreOperation::Unnamed: change.reset(); break;
+    case StoreOperation::Unnamed: operation.reset(); break;
     }
 
     if (std::isfinite(value)) {
         target = value;
-        if (change) {
-            result_.registerChanges.push_back(*change);
+        if (operation) {
+            result_.registerChanges.push_back(*operation);
             result_.completed = Completed::Store;
             result_.storeOperation = state_.storeOperation;
             result_.registerNumber = number;
@@ -94,10 +95,8 @@ void Calculator::CompleteRecall() {
 }
 
 void Calculator::ClearRegisters() {
-    for (std::size_t number = 0; number < RegisterCount; ++number) {
-        state_.registers[number] = 0;
-        result_.registerChanges.push_back({static_cast<int>(number), RegisterChange::Kind::Set, 0, {}});
-    }
+    state_.registers.fill(0);
+    result_.registerChanges.push_back({.kind = RegisterOperation::Kind::ClearValues});
 }
 
 void Calculator::MemoryAdd() {

@@ -35,6 +35,10 @@ public:
         redo_.clear();
     }
 
+    // The step Undo (Redo) would go back over, or none; it stays in place.
+    const State* NextUndo() const { return undo_.empty() ? nullptr : &undo_.back(); }
+    const State* NextRedo() const { return redo_.empty() ? nullptr : &redo_.back(); }
+
 private:
     static std::optional<State> Move(std::deque<State>& from, std::deque<State>& to, State current) {
         if (from.empty()) return std::nullopt;

@@ -168,7 +168,9 @@ void CalculatorWindow::Drive(const std::function<void(Calculator&)>& step) {
 
 KeyResult CalculatorWindow::Run(const std::function<void(Calculator&)>& step) {
     const CalculatorState before = calc_.State();
-    if (before.pending == PendingRegister::Recall) TakeInOtherWrites();
+    // Another calculator's writes come in before every key, so a recall
+    // gives its latest value and an undo sees what it changed.
+    TakeInOtherWrites();
     KeyResult result = calc_.Press(step);
     writer_.Add(result.registerChanges);
     HandOnTapeEntries(result.tape);

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Kelvo's Calculator developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // An exclusive lock beside a file, held while two calculators might read,
-// merge and replace the same register file at once.
+// change and replace the same register file at once.
 #pragma once
 
 #include <chrono>
@@ -14,26 +14,26 @@ namespace kelvo {
 // a lock file left by a calculator that died never blocks the next one.
 class FileLock {
 public:
-    // Waits up to `patience` for a holder to finish. When the lock cannot be
-    // had (no lock file can be made, or the holder keeps it longer) the object
-    // holds nothing, and the caller goes on unguarded rather than lose its work.
-    // A lock file made here has at most `permissions`, less the umask.
+    // Waits up to `patience` for a holder to finish, asleep until the lock
+    // file is closed or removed. When the lock cannot be had (no lock file
+    // can be opened in its place, or the holder keeps it longer) the object
+    // holds nothing and says why. A lock file made here has at most
+    // `permissions`, less the umask.
     FileLock(std::string lockPath, std::chrono::milliseconds patience, unsigned permissions = 0666);
     ~FileLock();
     FileLock(const FileLock&) = delete;
     FileLock& operator=(const FileLock&) = delete;
 
-    // False when the caller goes on unguarded.
     bool held() const { return held_; }
+    // Why it is not held: 0 when another holder kept it past the patience,
+    // otherwise the error that kept a lock file from being opened.
+    int error() const { return error_; }
 
 private:
-    enum class Attempt { Held, Busy, Impossible };
-    Attempt TryOnce();
-
     std::string path_;
-    unsigned permissions_;
     int fd_ = -1;
     bool held_ = false;
+    int error_ = 0;
 };
 
 }  // namespace kelvo

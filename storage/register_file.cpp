@@ -6,6 +6,8 @@
 #include "storage/own_links.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 #include <cerrno>
 #include <cstring>
 #include <fstream>
@@ -16,96 +18,100 @@
 namespace kelvo {
 namespace {
 
-// A longer number field is no number the calculator wrote; it loads as 0.
+// A longer number field is no number the calculator wrote.
 constexpr std::size_t NumberFieldLimit = 64;
 
-// The value of a number field; one that is not a number reads as 0.
-double FieldValue(std::string_view field) {
-    if (field.size() > NumberFieldLimit) return 0;
-    return StrictValue(field).value_or(0);
-}
+bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+bool IsLineEnd(char c) { return c == '\r' || c == '\n'; }
 
-// Reads the fields of a register file the way sequential text input does:
-// a text field, then a number field, each skipping leading blanks.
-class FieldReader {
+// Reads the records one line at a time. Only a line end ends a name, so
+// nothing a name holds (a comma, blanks, NULs, or nothing at all) can move a
+// later record; only a value that is not a number stops the reading, and the
+// file is then no register file.
+class RecordReader {
 public:
-    explicit FieldReader(std::string_view bytes) : bytes_(bytes) {}
+    explicit RecordReader(std::string_view bytes) : bytes_(bytes) {}
 
-    bool atEnd() const { return pos_ >= bytes_.size(); }
-
-    // A quoted field runs to its closing quote; any other to the next comma
-    // or line end. False when the bytes end before the field begins.
-    bool readText(std::string& field) {
-        skipBlanks();
-        if (atEnd()) return false;
-        field.clear();
-        if (bytes_[pos_] == '"') {
-            const auto close = bytes_.find('"', pos_ + 1);
-            const auto end = close == std::string_view::npos ? bytes_.size() : close;
-            field = bytes_.substr(pos_ + 1, end - pos_ - 1);
-            pos_ = std::min(bytes_.size(), end + 1);
-            skipToDelimiter();
-        } else {
-            const auto end = findAny(",\r\n");
-            field = bytes_.substr(pos_, end - pos_);
-            pos_ = end;
+    ParsedRegisterFile Read(const RegisterTable& start) {
+        ParsedRegisterFile file;
+        file.table = start;
+        if (OnlySpaceFrom(0)) return file;
+        std::size_t pos = 0;
+        while (file.places.size() < RegisterCount) {
+            RecordPlace place;
+            place.nameBegin = pos;
+            place.nameEnd = LineEndFrom(pos);
+            if (place.nameEnd == bytes_.size()) break;  // cut short in a name line
+            place.valueBegin = AfterLineEnd(place.nameEnd);
+            std::size_t token = place.valueBegin;
+            while (token < bytes_.size() && IsBlank(bytes_[token])) ++token;
+            if (token == bytes_.size()) break;  // cut short before a value
+            place.valueEnd = token;
+            while (place.valueEnd < bytes_.size() && !IsBlank(bytes_[place.valueEnd]) && !IsLineEnd(bytes_[place.valueEnd]))
+                ++place.valueEnd;
+            const std::string_view field = bytes_.substr(token, place.valueEnd - token);
+            // A number as the calculator writes it: no group separators, no words.
+            const bool plain = field.size() <= NumberFieldLimit && field.find_first_not_of("0123456789+-.Ee") == std::string_view::npos;
+            const std::optional<double> value = plain ? StrictValue(field) : std::nullopt;
+            if (!value) {
+                file.registerFile = false;
+                return file;
+            }
+            RegisterEntry& entry = file.table[file.places.size()];
+            entry.name = NameIn(bytes_.substr(place.nameBegin, place.nameEnd - place.nameBegin));
+            entry.value = *value;
+            file.places.push_back(place);
+            // The blank after the value; the rest of its line is the next name.
+            pos = place.valueEnd;
+            file.separated = pos < bytes_.size() && IsBlank(bytes_[pos]);
+            if (file.separated) ++pos;
+            file.end = pos;
         }
-        takeDelimiter();
-        return true;
+        // No whole record at all is some other text; after the hundredth
+        // there may be nothing but blanks and line ends.
+        if (file.places.empty() || (file.places.size() == RegisterCount && !OnlySpaceFrom(file.end)))
+            file.registerFile = false;
+        return file;
     }
-
-    // The field runs to the next blank, comma or line end; one that is not a
-    // number reads as 0. False when the bytes end before the field begins.
-    bool readNumber(double& value) {
-        skipBlanks();
-        if (atEnd()) return false;
-        const auto end = findAny(" ,\r\n");
-        const std::string_view field = bytes_.substr(pos_, end - pos_);
-        value = FieldValue(field);
-        numberField_ = field;
-        pos_ = end;
-        // The value's trailing blank, or a padding to the next name. Blanks
-        // that run on to a line end close the value's line, unless there are
-        // a whole name's worth of them: that is the next record's name, all
-        // blank, as a writer that pads names to their 20 characters leaves
-        // an empty one.
-        const std::size_t blanksFrom = pos_;
-        skipBlanks();
-        const bool lineEnd = !atEnd() && (bytes_[pos_] == '\r' || bytes_[pos_] == '\n');
-        if (!(lineEnd && pos_ - blanksFrom >= RegisterNameLength)) takeDelimiter();
-        return true;
-    }
-
-    // The text of the number field read last.
-    std::string_view numberField() const { return numberField_; }
-
-    // Nothing but blanks, tabs and line ends from here to the end.
-    bool onlySpaceLeft() const { return bytes_.find_first_not_of(" \t\r\n", pos_) == std::string_view::npos; }
 
 private:
-    void skipBlanks() {
-        while (!atEnd() && (bytes_[pos_] == ' ' || bytes_[pos_] == '\t')) ++pos_;
+    std::size_t LineEndFrom(std::size_t pos) const {
+        while (pos < bytes_.size() && !IsLineEnd(bytes_[pos])) ++pos;
+        return pos;
     }
-    std::size_t findAny(const char* set) const {
-        const auto found = bytes_.find_first_of(set, pos_);
-        return found == std::string_view::npos ? bytes_.size() : found;
-    }
-    void skipToDelimiter() { pos_ = findAny(",\r\n"); }
-    void takeDelimiter() {
-        if (atEnd()) return;
-        if (bytes_[pos_] == ',') {
-            ++pos_;
-        } else if (bytes_[pos_] == '\r') {
-            ++pos_;
-            if (!atEnd() && bytes_[pos_] == '\n') ++pos_;
-        } else if (bytes_[pos_] == '\n') {
-            ++pos_;
+    // Past a line end of any kind: CR LF, LF or CR.
+    std::size_t AfterLineEnd(std::size_t pos) const {
+        if (pos < bytes_.size() && bytes_[pos] == '\r') {
+            ++pos;
+            if (pos < bytes_.size() && bytes_[pos] == '\n') ++pos;
+        } else if (pos < bytes_.size() && bytes_[pos] == '\n') {
+            ++pos;
         }
+        return pos;
+    }
+    bool OnlySpaceFrom(std::size_t pos) const {
+        return bytes_.find_first_not_of(" \t\r\n", pos) == std::string_view::npos;
+    }
+    // A name with a comma or leading blanks is written in double quotes, as
+    // older readers cut those; only such a quoted name is taken out of its
+    // quotes, so any other name that happens to begin with one reads back
+    // as it was written.
+    static std::string NameIn(std::string_view line) {
+        if (line.size() >= 2 && line.front() == '"') {
+            const auto close = line.find('"', 1);
+            const std::string_view inner = line.substr(1, close == std::string_view::npos ? 0 : close - 1);
+            const bool quotedByWriter = inner.find(',') != std::string_view::npos ||
+                                        (!inner.empty() && (inner.front() == ' ' || inner.front() == '\t'));
+            if (close != std::string_view::npos && quotedByWriter &&
+                line.find_first_not_of(" \t", close + 1) == std::string_view::npos)
+                line = inner;
+        }
+        std::string name(line.substr(0, RegisterNameLength));
+        name.resize(RegisterNameLength, ' ');
+        return name;
     }
 
     std::string_view bytes_;
-    std::size_t pos_ = 0;
-    std::string_view numberField_;
 };
 
 std::string FixedName(std::string name) {
@@ -121,6 +127,14 @@ std::string NameField(const std::string& name) {
     const bool cut = name.find_first_of(",\r\n") != std::string::npos || name.front() == ' ' || name.front() == '\t';
     if (cut && name.find('"') == std::string::npos) return '"' + name + '"';
     return name;
+}
+
+// The value's print form without its closing blank: a blank or "-", then
+// its plain text.
+std::string ValueField(double value) { return (value < 0 ? "" : " ") + GeneralText(value); }
+
+std::string RecordText(const RegisterEntry& entry) {
+    return NameField(FixedName(entry.name)) + "\r\n" + ValueField(entry.value) + ' ';
 }
 
 std::string ErrorText(const char* what) { return std::string(what) + ": " + std::strerror(errno); }
@@ -164,45 +178,53 @@ mode_t ModeFor(const std::string& path, unsigned newFilePermissions) {
 std::string RegisterFileText(const RegisterTable& registers) {
     std::string text;
     text.reserve(registers.size() * 48);
-    for (const RegisterEntry& entry : registers) {
-        text += NameField(FixedName(entry.name));
-        text += "\r\n";
-        if (!(entry.value < 0)) text += ' ';
-        text += GeneralText(entry.value);
-        text += ' ';
-    }
+    for (const RegisterEntry& entry : registers) text += RecordText(entry);
     return text;
 }
 
-std::size_t ParseRegisterFileText(std::string_view bytes, RegisterTable& registers) {
-    FieldReader reader(bytes);
-    std::string name;
-    std::size_t records = 0;
-    for (RegisterEntry& entry : registers) {
-        if (!reader.readText(name)) break;
-        entry.name = FixedName(name);
-        double value = 0;
-        if (!reader.readNumber(value)) break;
-        entry.value = value;
-        ++records;
-    }
-    return records;
+ParsedRegisterFile ParseRegisterFile(std::string_view bytes, const RegisterTable& start) {
+    return RecordReader(bytes).Read(start);
 }
 
+std::size_t ParseRegisterFileText(std::string_view bytes, RegisterTable& registers) {
+    ParsedRegisterFile file = ParseRegisterFile(bytes, registers);
+    registers = file.table;
+    return file.places.size();
+}
 
-bool IsRegisterFileText(std::string_view bytes) {
-    FieldReader reader(bytes);
-    if (reader.onlySpaceLeft()) return true;
-    std::string name;
-    for (std::size_t record = 0; record < RegisterCount; ++record) {
-        // A file cut short may end anywhere after its first whole record.
-        if (!reader.readText(name)) return true;
-        double value = 0;
-        if (!reader.readNumber(value)) return record > 0;
-        const std::string_view field = reader.numberField();
-        if (field.size() > NumberFieldLimit || !StrictValue(field)) return false;
+bool IsRegisterFileText(std::string_view bytes) { return ParseRegisterFile(bytes).registerFile; }
+
+std::string PatchedRegisterFileText(std::string_view bytes, const ParsedRegisterFile& read,
+                                    const RegisterTable& registers) {
+    struct Patch {
+        std::size_t begin, end;
+        std::string text;
+    };
+    std::vector<Patch> patches;
+    bool changed = false;
+    for (std::size_t i = 0; i < RegisterCount; ++i) {
+        const RegisterEntry& was = read.table[i];
+        const RegisterEntry& is = registers[i];
+        const bool name = was.name != is.name;
+        const bool value = std::bit_cast<std::uint64_t>(was.value) != std::bit_cast<std::uint64_t>(is.value);
+        changed = changed || name || value;
+        if (i >= read.places.size()) continue;
+        const RecordPlace& place = read.places[i];
+        if (name) patches.push_back({place.nameBegin, place.nameEnd, NameField(is.name)});
+        if (value) patches.push_back({place.valueBegin, place.valueEnd, ValueField(is.value)});
     }
-    return reader.onlySpaceLeft();
+    if (!changed) return std::string(bytes);
+    std::string text(bytes);
+    // The records the file lacks take the place of what follows the last one
+    // read (line ends, or a record cut short).
+    if (read.places.size() < RegisterCount) {
+        std::string added = read.separated ? "" : " ";
+        for (std::size_t i = read.places.size(); i < RegisterCount; ++i) added += RecordText(registers[i]);
+        text.replace(read.end, std::string::npos, added);
+    }
+    for (auto patch = patches.rbegin(); patch != patches.rend(); ++patch)
+        text.replace(patch->begin, patch->end - patch->begin, patch->text);
+    return text;
 }
 
 bool FileIdentity::operator==(const FileIdentity& other) const {
@@ -231,38 +253,35 @@ FileReading ReadRegisterFile(const std::string& path) {
     if (fd < 0) {
         if (errno == ENOENT) return reading;
         reading.verdict = Verdict::Unreadable;
-        reading.cause = ErrorText("it cannot be read");
+        reading.error = errno;
         return reading;
     }
     struct stat info {};
     if (::fstat(fd, &info) != 0) {
         reading.verdict = Verdict::Unreadable;
-        reading.cause = ErrorText("it cannot be read");
+        reading.error = errno;
     } else if (!S_ISREG(info.st_mode)) {
         reading.verdict = Verdict::NotPlainFile;
-        reading.cause = "it is not a plain file";
     } else {
         reading.identity = IdentityFrom(info);
         reading.bytes.resize(RegisterFileReadLimit);
         std::size_t filled = 0;
-        bool failed = false;
+        int failed = 0;
         while (filled < reading.bytes.size()) {
             const ssize_t n = ::read(fd, reading.bytes.data() + filled, reading.bytes.size() - filled);
             if (n < 0 && errno == EINTR) continue;
-            if (n < 0) failed = true;
+            if (n < 0) failed = errno;
             if (n <= 0) break;
             filled += static_cast<std::size_t>(n);
         }
         reading.bytes.resize(filled);
         if (failed) {
             reading.verdict = Verdict::Unreadable;
-            reading.cause = ErrorText("it cannot be read");
+            reading.error = failed;
         } else if (static_cast<std::size_t>(info.st_size) > RegisterFileReadLimit) {
             reading.verdict = Verdict::TooLarge;
-            reading.cause = "it is larger than any register file (over 1 MiB)";
         } else if (!IsRegisterFileText(reading.bytes)) {
             reading.verdict = Verdict::NotRegisterFile;
-            reading.cause = "it is not a register file";
         } else {
             reading.verdict = Verdict::RegisterFile;
         }
@@ -271,8 +290,7 @@ FileReading ReadRegisterFile(const std::string& path) {
     return reading;
 }
 
-std::string ReplaceRegisterFile(const std::string& path, const std::string& text, unsigned newFilePermissions,
-                                const timespec* modified) {
+std::string ReplaceRegisterFile(const std::string& path, const std::string& text, unsigned newFilePermissions) {
     const std::string directory = DirectoryOf(path);
     std::string temporary = directory + "/.CalcRegs.CARE.XXXXXX";
     const int fd = ::mkstemp(temporary.data());
@@ -286,10 +304,6 @@ std::string ReplaceRegisterFile(const std::string& path, const std::string& text
     };
     if (::fchmod(fd, ModeFor(path, newFilePermissions)) != 0) return fail("cannot set the file's permissions");
     if (!WriteAll(fd, text)) return fail("cannot write the registers");
-    if (modified) {
-        const timespec times[2] = {{0, UTIME_OMIT}, *modified};
-        if (::futimens(fd, times) != 0) return fail("cannot set the file's time");
-    }
     if (::fsync(fd) != 0) return fail("cannot flush the registers to disk");
     if (::close(fd) != 0) {
         std::string error = ErrorText("cannot finish writing the registers");

@@ -12,6 +12,7 @@
 #include <string>
 #include <string_view>
 #include <sys/types.h>
+#include <vector>
 
 namespace kelvo {
 
@@ -27,16 +28,45 @@ inline constexpr std::size_t RegisterFileReadLimit = 1 << 20;
 // value's print form (a blank or "-", its plain text, a blank); no final CR LF.
 std::string RegisterFileText(const RegisterTable& registers);
 
-// Reads records from the bytes of a register file into the table, in order,
-// until 100 are read or the bytes end; registers not reached keep their
-// values. How many records were read whole.
+// Where a record's fields lie in the file's bytes.
+struct RecordPlace {
+    std::size_t nameBegin = 0, nameEnd = 0;    // the name line, without its line end
+    std::size_t valueBegin = 0, valueEnd = 0;  // the value line's blanks and number
+};
+
+// A register file's records as read. A record is a name line, up to its line
+// end (CR LF, LF or CR), whatever it holds, then a value line: one number,
+// and after a blank the rest of that line is the next record's name line, as
+// the calculator writes them. A name line may be of any length (blanks,
+// NULs, nothing); a value that is not one number makes the bytes no register
+// file, so a damaged record never shifts the ones after it.
+struct ParsedRegisterFile {
+    bool registerFile = true;
+    RegisterTable table{};  // names cut or padded to 20 bytes; records not read as the table began
+    std::vector<RecordPlace> places;  // of the records read whole
+    std::size_t end = 0;        // where a record after the last one read would begin
+    bool separated = true;      // a blank (or nothing) lies before `end`, so a name may follow
+};
+
+// Reads records (at most 100) from bytes into a copy of `start`. An empty file
+// and one cut short after a whole record are register files; one with a value
+// that is no number, a 101st record or anything but blanks and line ends after
+// the 100th, or no whole record at all (notes, a document, binary data) is not.
+ParsedRegisterFile ParseRegisterFile(std::string_view bytes, const RegisterTable& start = RegisterTable{});
+
+// The bytes with the fields whose value or name differs between what was read
+// and `registers` rewritten in the calculator's layout, and, when any is, the
+// records the file lacks added; every other byte stays as it is. Unchanged
+// bytes when nothing differs.
+std::string PatchedRegisterFileText(std::string_view bytes, const ParsedRegisterFile& read,
+                                    const RegisterTable& registers);
+
+// The records of a register file read into the table, in order, until 100
+// are read or the bytes end; registers not reached keep their values. How
+// many records were read whole.
 std::size_t ParseRegisterFileText(std::string_view bytes, RegisterTable& registers);
 
-// Whether bytes are a register file, so that replacing them loses nothing:
-// empty, or records of a name and a value that is a number, at most 100 of
-// them, with nothing but blanks and line ends after the last; the last
-// record may stop short (a truncated file). Notes, a document or binary data
-// fail on their first word that is no number.
+// Whether bytes are a register file, so that replacing them loses nothing.
 bool IsRegisterFileText(std::string_view bytes);
 
 // Where a file stands on the disk: two readings that agree mean nobody has
@@ -62,7 +92,7 @@ struct FileReading {
     Verdict verdict = Verdict::Missing;
     std::string bytes;      // what was read, up to the read limit
     FileIdentity identity;  // of a file that exists
-    std::string cause;      // why it may not be replaced, for the user
+    int error = 0;          // why an unreadable file could not be read
     bool mayReplace() const { return verdict == Verdict::Missing || verdict == Verdict::RegisterFile; }
 };
 
@@ -77,10 +107,8 @@ FileIdentity IdentityOf(const std::string& path);
 // `text` atomically: a temporary file in its folder is written, flushed and
 // renamed over it, and the folder is flushed so the rename survives a power
 // cut. The file keeps its permissions; a new one gets `newFilePermissions`
-// less the umask. A `modified` time given becomes the file's: the time its
-// newest change was made. Empty on success, otherwise why it failed; the old
-// file is then intact.
-std::string ReplaceRegisterFile(const std::string& path, const std::string& text, unsigned newFilePermissions,
-                                const timespec* modified = nullptr);
+// less the umask. Empty on success, otherwise why it failed; the old file is
+// then intact.
+std::string ReplaceRegisterFile(const std::string& path, const std::string& text, unsigned newFilePermissions);
 
 }  // namespace kelvo

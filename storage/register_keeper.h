@@ -1,15 +1,15 @@
 // SPDX-FileCopyrightText: 2026 The Kelvo's Calculator developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The one keeper of the register file: remembers what it read, writes this
-// run's changes into the file as it is on disk at the time, and never
-// replaces what it could not read or what is not a register file.
+// The one keeper of the register file: remembers what it read, applies this
+// run's operations to the file as it is on disk at the time, under its lock,
+// and never replaces what it could not read or what is not a register file.
 #pragma once
 
 #include "engine/register_entry.h"
 #include "storage/register_file.h"
 #include "storage/register_file_place.h"
+#include "storage/register_trouble.h"
 
-#include <array>
 #include <chrono>
 #include <mutex>
 #include <optional>
@@ -18,24 +18,15 @@
 
 namespace kelvo {
 
-using WallClock = std::chrono::system_clock;
-
-// A change and when the key made it: of two calculators' changes to one
-// register, the one made later is kept.
-struct StampedChange {
-    RegisterChange change;
-    WallClock::time_point madeAt;
-};
-
 // How long a write waits for another calculator's write of the same file
-// before it goes ahead unguarded rather than lose its changes.
+// before it gives up for now; the file is never written without the lock.
 inline constexpr std::chrono::milliseconds RegisterLockPatience{5000};
 
 struct WriteOutcome {
-    bool written = false;  // the file holds the changes (or there was nothing to write)
-    bool refused = false;  // the file is not one to replace: it was left alone
-    std::string trouble;   // why it was not written, for the user
-    std::string warning;   // written, but something the user should hear of
+    RegisterTrouble trouble;  // none: the file holds the operations
+    // Registers where a put-back of undo or redo found another calculator's
+    // change and left it, in order.
+    std::vector<int> keptByOther;
 };
 
 class RegisterKeeper {
@@ -48,40 +39,33 @@ public:
     // Reads the file: the registers to start with (names of NULs and zeros
     // where it gives none). Once only, before anything else.
     RegisterTable Load();
-    // Why the file read at the start will not be replaced; empty when it may be.
-    const std::string& LoadRefusal() const { return loadRefusal_; }
+    // Why the file read at the start will not be replaced; none when it may be.
+    const RegisterTrouble& LoadTrouble() const { return loadTrouble_; }
 
     // What another calculator wrote since this keeper last read or wrote the
     // file: the file's registers now, or nothing when it is unchanged (or a
-    // write of this keeper is under way, which reads it anyway). A stat when
-    // nothing changed; never waits for the lock.
+    // write of this keeper is under way). A stat when nothing changed; never
+    // waits for the lock.
     std::optional<RegisterTable> TakeInNewerFile();
 
-    // Writes the changes into the file as it is now, under its lock: values
-    // set, storage arithmetic on the file's value, names renamed; everything
-    // else stays as the file has it. A value set or a name given is not
-    // written over another calculator's write of that register that carried
-    // a newer change: the file's time is that of its newest change. Without changes, writes only
-    // to make a missing file or to complete one cut short.
-    WriteOutcome Write(const std::vector<StampedChange>& changes);
+    // Under the file's lock: reads the file as it is, applies the operations
+    // in order and replaces the file when that changes its bytes, rewriting
+    // only the fields that changed. Of two calculators, the one that writes
+    // later has the last word on a field both changed. A missing file is
+    // made when `makeMissing`, even without operations.
+    WriteOutcome Write(const std::vector<RegisterOperation>& operations, bool makeMissing = false);
 
-    // The registers the file held when last read or written, with changes
-    // not yet written applied as Write would apply them.
-    RegisterTable View(const std::vector<StampedChange>& unwritten);
+    // The registers the file held when last read or written, with the
+    // operations not yet written applied as Write would apply them.
+    RegisterTable View(const std::vector<RegisterOperation>& unwritten);
 
 private:
-    // Takes in the file's registers, noting which another calculator changed.
-    RegisterTable TakeIn(const FileReading& reading);
-    void Apply(RegisterTable& table, const std::vector<StampedChange>& changes) const;
-
     const RegisterFilePlace place_;
     const std::chrono::milliseconds lockPatience_;
-    std::string loadRefusal_;
+    RegisterTrouble loadTrouble_;
     std::mutex mutex_;  // what follows: a write runs on a thread of its own
     RegisterTable known_{};
     FileIdentity knownIdentity_;
-    // When another calculator's write last changed each register.
-    std::array<WallClock::time_point, RegisterCount> changedElsewhereAt_{};
 };
 
 }  // namespace kelvo

@@ -2,7 +2,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "storage/register_writer.h"
 
-#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <utility>
@@ -31,11 +30,11 @@ void RegisterWriter::FinishAtExit() {
 
 RegisterTable RegisterWriter::Load() {
     const RegisterTable table = keeper_.Load();
-    if (!keeper_.LoadRefusal().empty()) {
-        std::unique_lock lock(mutex_);
-        Tell(lock, "The storage registers are not saved to " + Path() + ": " + keeper_.LoadRefusal() +
-                       ". The file is left as it is.",
-             false);
+    if (keeper_.LoadTrouble()) {
+        const std::lock_guard lock(mutex_);
+        const std::string text = TroubleText(keeper_.LoadTrouble(), Path(), false);
+        told_.insert(text);
+        Tell(text, false);
     }
     return table;
 }
@@ -45,13 +44,12 @@ void RegisterWriter::SetListener(Listener listener) {
     listener_ = std::move(listener);
 }
 
-void RegisterWriter::Add(const std::vector<RegisterChange>& changes) {
-    if (changes.empty()) return;
-    const WallClock::time_point now = WallClock::now();
+void RegisterWriter::Add(const std::vector<RegisterOperation>& operations) {
+    if (operations.empty()) return;
     {
         const std::lock_guard lock(mutex_);
         if (finishing_) return;
-        for (const RegisterChange& change : changes) pending_.push_back({change, now});
+        pending_.insert(pending_.end(), operations.begin(), operations.end());
     }
     wake_.notify_all();
 }
@@ -71,7 +69,8 @@ void RegisterWriter::Flush() {
     nextWrite_ = {};
     failing_ = false;
     wake_.notify_all();
-    // A write that keeps failing is not waited for: its trouble is told.
+    // A write that hangs (a stalled disk) is not waited for past the lock's
+    // patience and a second: the session is told, whatever the disk does.
     wake_.wait_for(lock, keeper_.lockPatience() + std::chrono::seconds(1),
                    [this] { return pending_.empty() || failing_ || finished_; });
 }
@@ -88,43 +87,35 @@ void RegisterWriter::Finish() {
     if (thread_.joinable()) thread_.join();
 }
 
-void RegisterWriter::Tell(std::unique_lock<std::mutex>&, const std::string& text, bool last) {
-    if (!told_.insert(text).second) return;
-    if (!last && listener_.trouble)
-        listener_.trouble(text);
+// Called with the mutex held.
+void RegisterWriter::Tell(const std::string& text, bool last) {
+    if (!last && listener_.told)
+        listener_.told(text);
     else
         std::fprintf(stderr, "%s\n", text.c_str());
 }
 
 bool RegisterWriter::WriteOnce(std::unique_lock<std::mutex>& lock, bool last) {
-    const std::vector<StampedChange> changes = pending_;
-    inFlight_ = changes.size();
+    const std::vector<RegisterOperation> operations = pending_;
+    inFlight_ = operations.size();
     lock.unlock();
-    const WriteOutcome outcome = keeper_.Write(changes);
+    const WriteOutcome outcome = keeper_.Write(operations, last);
     lock.lock();
-    if (!outcome.written) {
+    if (outcome.trouble) {
         inFlight_ = 0;
         failing_ = true;
-        if (outcome.refused)
-            Tell(lock, "The storage registers are not saved to " + Path() + ": " + outcome.trouble +
-                           ". The file is left as it is.",
-                 last);
-        else if (last)
-            Tell(lock, "The storage registers could not be saved to " + Path() + ": " + outcome.trouble +
-                           ". The register file was left as it was.",
-                 last);
-        else
-            Tell(lock, "The storage registers could not be saved to " + Path() + ": " + outcome.trouble +
-                           ". They are kept, and saved again in a moment and when the calculator closes.",
-                 last);
+        // Each cause once; a last save that fails always says what it could
+        // not save, a file left alone is not told of again.
+        const bool news = told_.insert(TroubleText(outcome.trouble, Path(), false)).second;
+        if (news || (last && !outcome.trouble.refusal())) Tell(TroubleText(outcome.trouble, Path(), last, pending_), last);
         return false;
     }
+    // Only what this write carried: keys pressed while it ran are still to go.
     pending_.erase(pending_.begin(), pending_.begin() + static_cast<std::ptrdiff_t>(inFlight_));
     inFlight_ = 0;
     failing_ = false;
     told_.clear();
-    if (!outcome.warning.empty())
-        Tell(lock, "The storage registers were saved to " + Path() + ", but " + outcome.warning + ".", last);
+    for (const int number : outcome.keptByOther) Tell(KeptByOtherText(number), last);
     if (!last && listener_.written) listener_.written();
     return true;
 }
@@ -139,13 +130,8 @@ void RegisterWriter::Run() {
                 wake_.wait_until(lock, nextWrite_);
         }
         if (finishing_) break;
-        if (WriteOnce(lock, false)) {
-            nextWrite_ = std::chrono::steady_clock::now() + WriteInterval;
-            retry_ = FirstRetry;
-        } else {
-            nextWrite_ = std::chrono::steady_clock::now() + retry_;
-            retry_ = std::min(retry_ * 2, LongestRetry);
-        }
+        const bool written = WriteOnce(lock, false);
+        nextWrite_ = std::chrono::steady_clock::now() + (written ? WriteInterval : RetryInterval);
         wake_.notify_all();
     }
     // The last save also makes a missing file, so the first run leaves one.

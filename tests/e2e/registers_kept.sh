@@ -82,10 +82,10 @@ check "the registers stay when the X connection breaks" \
     equals "5 7 5 7" "$(register "$FILE" 1) $(register "$FILE" 2) $(register "$FILE" 3) $(register "$FILE" 4)"
 
 # Another calculator holds the file's lock for longer than a write waits for
-# it: the keys go on and the window answers, and the write comes all the
-# same, saying that it went ahead without the lock. The first change after a
-# quiet second is written at once, so the write is waiting for the lock as
-# soon as the key has been handled.
+# it: the keys go on and the window answers, the file is not written without
+# the lock, that is told beside the window, and the changes land once the
+# lock is free. The first change after a quiet second is written at once, so
+# the write is waiting for the lock as soon as the key has been handled.
 e2e_start_calculator
 xdotool windowfocus --sync "$WIN"
 hold_lock
@@ -93,10 +93,11 @@ clicks "$KEY_2" "$KEY_STO" "$KEY_0" "$KEY_1"
 check "the window answers while a write waits for the lock" answers 2
 clicks "$KEY_3" "$KEY_STO" "$KEY_0" "$KEY_2"
 check "and still answers after more keys" answers 3
-check "the write waiting for the lock lands after all" holds "$FILE" 1 2
-check "a write without the lock says so beside the window" e2e_has_window "saved without it"
+check "a lock held too long is told beside the window" e2e_has_window "held its lock"
+check "and the file is not written without it" equals "5 7" "$(register "$FILE" 1) $(register "$FILE" 2)"
 release_lock
-check "the change made while it waited follows" holds "$FILE" 2 3
+check "the write lands once the lock is free" holds "$FILE" 1 2
+check "with the change made while it waited" holds "$FILE" 2 3
 e2e_click "$WIN" $KEY_OFF
 await_end
 check "Off ends the run" equals 0 "$ENDED"

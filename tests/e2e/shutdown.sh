@@ -1,8 +1,10 @@
 # SPDX-FileCopyrightText: 2026 The Kelvo's Calculator developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The ways the main window goes away in a real X server: the "-" button
-# minimises it, and SIGHUP and SIGINT end the program as Off does, with the
-# registers saved and a plain register file keeping its permissions.
+# minimises it, and SIGHUP, SIGINT, SIGQUIT and SIGUSR1 end the program as
+# Off does, with the registers saved (also a store made just after another,
+# whose write was still to come) and a plain register file keeping its
+# permissions.
 # Usage: shutdown.sh <calculator> <x_probe>
 source "$(dirname "$0")/harness.sh"
 
@@ -49,5 +51,14 @@ end_with INT
 check "SIGINT ends the program cleanly" equals 0 "$EXIT_STATUS"
 check "with the registers saved" equals 34 "$(register5)"
 check "and the register file keeps its permissions" equals 640 "$(stat -c %a "$REGISTERS")"
+
+for signal in QUIT USR1; do
+    e2e_start_calculator
+    store_in_register5 1
+    store_in_register5 5 6
+    end_with $signal
+    check "SIG$signal ends the program cleanly" equals 0 "$EXIT_STATUS"
+    check "with the last store saved" equals 56 "$(register5)"
+done
 
 e2e_finish

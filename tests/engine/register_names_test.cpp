@@ -45,10 +45,10 @@ TEST_F(CalculatorTest, NamesAreKeptInTheFilesCodePageOrRefused) {
         } else {
             EXPECT_EQ(refusal, "");
             EXPECT_EQ(calc.Registers()[3].name, c.stored);
-            const std::vector<RegisterChange> changes = TakeResult(calc).registerChanges;
+            const std::vector<RegisterOperation> changes = TakeResult(calc).registerChanges;
             ASSERT_EQ(changes.size(), 1u);
             EXPECT_EQ(changes[0].number, 3);
-            EXPECT_EQ(changes[0].kind, RegisterChange::Kind::Rename);
+            EXPECT_EQ(changes[0].kind, RegisterOperation::Kind::SetName);
             EXPECT_EQ(changes[0].name, c.stored);
         }
     }

@@ -18,17 +18,17 @@ TEST_F(CalculatorTest, StoreKeepsFifteenDigitsStorePlusFullPrecision) {
 struct StorageCase {
     std::vector<std::string> keys;
     double expected;  // register 42 held 10, X is 4
-    RegisterChange::Kind change;  // what the file is told
+    RegisterOperation::Kind change;  // what the file is told
 };
 
 TEST_F(CalculatorTest, StorageArithmeticTakesTheLastOperatorPressed) {
     const StorageCase cases[] = {
-        {{"Sto", "4", "2"}, 4, RegisterChange::Kind::Set},
-        {{"Sto", "+", "4", "2"}, 14, RegisterChange::Kind::Add},
-        {{"Sto", "4", "+", "2"}, 14, RegisterChange::Kind::Add},
-        {{"Sto", "+", "-", "4", "2"}, 6, RegisterChange::Kind::Subtract},
-        {{"Sto", "*", "4", "2"}, 40, RegisterChange::Kind::Multiply},
-        {{"Sto", "/", "4", "2"}, 2.5, RegisterChange::Kind::Divide},
+        {{"Sto", "4", "2"}, 4, RegisterOperation::Kind::SetValue},
+        {{"Sto", "+", "4", "2"}, 14, RegisterOperation::Kind::Add},
+        {{"Sto", "4", "+", "2"}, 14, RegisterOperation::Kind::Add},
+        {{"Sto", "+", "-", "4", "2"}, 6, RegisterOperation::Kind::Subtract},
+        {{"Sto", "*", "4", "2"}, 40, RegisterOperation::Kind::Multiply},
+        {{"Sto", "/", "4", "2"}, 2.5, RegisterOperation::Kind::Divide},
     };
     for (const auto& c : cases) {
         Set(calc, [&](CalculatorState& s) { s.registers[42] = 10; });
@@ -42,11 +42,11 @@ TEST_F(CalculatorTest, StorageArithmeticTakesTheLastOperatorPressed) {
         const std::string what = c.keys[1] + c.keys[2];
         SCOPED_TRACE(what);
         EXPECT_EQ(calc.Registers()[42].value, c.expected);
-        const std::vector<RegisterChange> changes = TakeResult(calc).registerChanges;
+        const std::vector<RegisterOperation> changes = TakeResult(calc).registerChanges;
         ASSERT_EQ(changes.size(), 1u);
         EXPECT_EQ(changes[0].number, 42);
         EXPECT_EQ(changes[0].kind, c.change);
-        EXPECT_EQ(changes[0].operand, 4);
+        EXPECT_EQ(changes[0].value, 4);
         EXPECT_EQ(calc.State().stack, (std::array<double, 4>{4, 5, 6, 7}));
         EXPECT_EQ(calc.State().lastX, 42);
         EXPECT_NE(calc.State().pending, PendingRegister::Store);
@@ -186,13 +186,11 @@ TEST_F(CalculatorTest, ClrRegZeroesValuesKeepsNamesAndThePendingSto) {
     EXPECT_EQ(Display(), "__");
     EXPECT_EQ(calc.Registers()[8].name, "Rent" + std::string(16, ' '));
     for (const auto& entry : calc.Registers()) EXPECT_EQ(entry.value, 0);
-    const std::vector<RegisterChange> changes = TakeResult(calc).registerChanges;
-    ASSERT_EQ(changes.size(), RegisterCount);
-    for (std::size_t i = 0; i < changes.size(); ++i) {
-        EXPECT_EQ(changes[i].number, static_cast<int>(i));
-        EXPECT_EQ(changes[i].kind, RegisterChange::Kind::Set);
-        EXPECT_EQ(changes[i].operand, 0);
-    }
+    // One operation, so another calculator's registers named meanwhile keep
+    // their names, and only values are cleared.
+    const std::vector<RegisterOperation> changes = TakeResult(calc).registerChanges;
+    ASSERT_EQ(changes.size(), 1u);
+    EXPECT_EQ(changes[0].kind, RegisterOperation::Kind::ClearValues);
     Keys({"1", "2"});
     EXPECT_EQ(calc.Registers()[12].value, 6);
 }

@@ -121,16 +121,75 @@ TEST(Undo, ANewStepEndsTheRedoAndAStepThatChangesNothingIsNoStep) {
     EXPECT_EQ(Kept(s.calc), six);
 }
 
-// A register put back is a change of this run, written as any change is;
-// the registers the undo leaves alone are not written over a shared file.
-TEST(Undo, MarksOnlyTheRegistersItPutsBack) {
-    Session s({"Sto", "1", "2"});
-    const std::vector<RegisterChange> changes = s.calc.Press(Key("Undo")).registerChanges;
-    EXPECT_EQ(s.calc.Registers()[12].value, 7);
+// Another calculator's change, taken in from the register file between the
+// step and its undo (as the window does before every key).
+void OtherCalculator(Calculator& calc, const std::function<void(RegisterTable&)>& change) {
+    RegisterTable registers = calc.Registers();
+    change(registers);
+    calc.TakeInRegisters(registers);
+}
+
+// Undo and redo put back only the register fields their step changed, and
+// only where a field still holds what the step left; what another calculator
+// changed meanwhile stays, in that register and in every other. Each put-back
+// goes to the file as a condition its keeper checks again under the lock.
+TEST(Undo, PutsBackOnlyWhatItsOwnStepLeft) {
+    const std::string rent = "Rent" + std::string(16, ' ');
+    const struct {
+        const char* what;
+        std::function<void(Calculator&)> step;
+        std::function<void(RegisterTable&)> other;
+        double undone, redone;  // register 12 after the undo, then the redo
+        std::size_t putBacks;   // operations each of them sends to the file
+    } rows[] = {
+        {"a store, nothing else", Key("2"), [](RegisterTable&) {}, 7, 4, 1},
+        {"a store, the other's store into register 20", Key("2"), [](RegisterTable& t) { t[20].value = 42; }, 7, 4, 1},
+        {"a store, the other's store into the same register", Key("2"), [](RegisterTable& t) { t[12].value = 99; }, 99,
+         99, 1},
+        {"a rename of register 12 by the other", Key("2"), [&](RegisterTable& t) { t[12].name = rent; }, 7, 4, 1},
+        {"a recall: no register to put back", [](Calculator& c) { c.RecallRegisterByNumber(12); },
+         [](RegisterTable& t) { t[12].value = 99; }, 99, 99, 0},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.what);
+        Session s({"Sto", "1"});
+        s.calc.Press(row.step);
+        OtherCalculator(s.calc, row.other);
+        const RegisterTable taken = s.calc.Registers();
+        TakeResult(s.calc).registerChanges;
+        s.calc.Undo();
+        EXPECT_EQ(s.calc.Registers()[12].value, row.undone);
+        EXPECT_EQ(s.calc.Registers()[12].name, taken[12].name);
+        EXPECT_EQ(s.calc.Registers()[20].value, taken[20].value);
+        EXPECT_EQ(TakeResult(s.calc).registerChanges.size(), row.putBacks);
+        s.calc.Redo();
+        EXPECT_EQ(s.calc.Registers()[12].value, row.redone);
+        EXPECT_EQ(s.calc.Registers()[20].value, taken[20].value);
+        const std::vector<RegisterOperation> redone = TakeResult(s.calc).registerChanges;
+        ASSERT_EQ(redone.size(), row.putBacks);
+        for (const RegisterOperation& operation : redone) {
+            EXPECT_EQ(operation.kind, RegisterOperation::Kind::PutBackValue);
+            EXPECT_EQ(operation.number, 12);
+            EXPECT_EQ(operation.expectedValue, 7);
+            EXPECT_EQ(operation.value, 4);
+        }
+    }
+}
+
+// A rename is a step: its undo puts the old name back where the name is
+// still the one it gave, and never touches the value.
+TEST(Undo, PutsBackANameItsStepGave) {
+    Session s({});
+    const std::string old = s.calc.RegisterName(3);
+    s.calc.Press([](Calculator& c) { c.RenameRegister(3, "Rent"); });
+    TakeResult(s.calc).registerChanges;
+    s.calc.Undo();
+    EXPECT_EQ(s.calc.RegisterName(3), old);
+    const std::vector<RegisterOperation> changes = TakeResult(s.calc).registerChanges;
     ASSERT_EQ(changes.size(), 1u);
-    EXPECT_EQ(changes[0].number, 12);
-    EXPECT_EQ(changes[0].kind, RegisterChange::Kind::Set);
-    EXPECT_EQ(changes[0].operand, 7);
+    EXPECT_EQ(changes[0].kind, RegisterOperation::Kind::PutBackName);
+    EXPECT_EQ(changes[0].expectedName, "Rent" + std::string(16, ' '));
+    EXPECT_EQ(changes[0].name, old);
 }
 
 TEST(Undo, NothingBeforeTheStartCanBeUndone) {

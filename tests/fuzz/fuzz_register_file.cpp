@@ -23,10 +23,10 @@ using kelvo::RegisterTable;
 
 bool SameBits(double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0; }
 
-// A name the file cannot carry. The reader skips leading blanks and ends a
-// bare name at a comma or a line break, so such names are written in quotes;
-// the format has no way to write a quote inside quotes, so a name that needs
-// them and holds a quote itself is cut on reading, shifting later records.
+// A name the file cannot carry. Names with a comma, a line break or leading
+// blanks are written in quotes, as older readers cut them; the format has no
+// way to write a quote inside quotes, so a name that needs them and holds a
+// quote itself does not come back as it was.
 bool NameRoundTrips(const std::string& name) {
     const bool needsQuotes = name.find_first_of(",\r\n") != std::string::npos || name.front() == ' ' ||
                              name.front() == '\t';

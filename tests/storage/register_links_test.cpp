@@ -2,8 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // A register file reached through symbolic links: the user's own links are
 // followed both ways and stay links; a link of anyone else is not written through.
-#include "tests/engine/register_session.h"
-#include "tests/engine/scratch_folder.h"
+#include "tests/storage/register_session.h"
+#include "tests/storage/scratch_folder.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>

@@ -4,8 +4,8 @@
 // damaged or odd file loads as, which files are register files, and the
 // atomic replace.
 #include "storage/register_file.h"
-#include "tests/engine/register_session.h"
-#include "tests/engine/scratch_folder.h"
+#include "tests/storage/register_session.h"
+#include "tests/storage/scratch_folder.h"
 
 #include <csignal>
 
@@ -76,14 +76,12 @@ struct ParseCase {
 TEST(RegisterFile, OddFilesLoadWhatTheyCan) {
     const ParseCase cases[] = {
         {"quoted names", "\"Rent, home\"\r\n 5 \" Tax\"\r\n-0.25 ", {{Padded("Rent, home"), 5}, {Padded(" Tax"), -0.25}}},
-        // A comma ends the name; the rest of the line is the value field,
-        // and the following value joins the next name.
+        // Only a line end ends a name: a comma is a character of it.
         {"comma in a name",
          "Re,nt" + std::string(15, ' ') + "\r\n 5 Tax" + std::string(17, ' ') + "\r\n-0.25 ",
-         {{Padded("Re"), 0}, {"5 Tax" + std::string(15, ' '), -0.25}}},
-        {"values that are no number",
-         "A\r\n 1E999 B\r\n nan C\r\n-inf D\r\n 12abc E\r\n 0x10 F\r\n" + std::string(400, '7') + " ",
-         {{Padded("A"), 0}, {Padded("B"), 0}, {Padded("C"), 0}, {Padded("D"), 0}, {Padded("E"), 0}, {Padded("F"), 0}}},
+         {{Padded("Re,nt"), 5}, {Padded("Tax"), -0.25}}},
+        // Only the quotes the calculator writes are taken off a name.
+        {"a name in quotes it needs none of", "\"Rent\"\r\n 5 ", {{Padded("\"Rent\""), 5}}},
         {"an over-long name", std::string(100000, 'N') + "\r\n 5 ", {{std::string(20, 'N'), 5}}},
         {"bare line feeds", "Rent\n 5 Tax\n-0.25", {{Padded("Rent"), 5}, {Padded("Tax"), -0.25}}},
         // A writer that pads every name to 20 characters writes an empty
@@ -91,8 +89,9 @@ TEST(RegisterFile, OddFilesLoadWhatTheyCan) {
         {"a name of blanks",
          Padded("Rent") + "\r\n 5 " + Padded("") + "\r\n 7 " + Padded("Tax") + "\r\n 9 ",
          {{Padded("Rent"), 5}, {Padded(""), 7}, {Padded("Tax"), 9}}},
-        {"values on lines of their own", "Rent\r\n5\r\nTax \r\n 9 \r\nFee\r\n1",
-         {{Padded("Rent"), 5}, {Padded("Tax "), 9}, {Padded("Fee"), 1}}},
+        // Name lines and value lines on lines of their own: the second name
+        // stands where a value belongs, and the reading stops there.
+        {"values on lines of their own", "Rent\r\n5\r\nTax \r\n 9 \r\nFee\r\n1", {{Padded("Rent"), 5}}},
     };
     for (const auto& c : cases) {
         RegisterTable table{};
@@ -192,11 +191,16 @@ TEST(RegisterFile, RegisterFilesAreToldFromOtherFiles) {
         {"cut short in a name", own.substr(0, own.find("R2") + 1), true},
         {"hand edited: padded gaps, line feeds, a trailing line end", "Rent\n 5              Tax\n-0.25\n", true},
         {"hand edited: quoted names, a blank name", "\"Rent, home\"\r\n 5 " + Padded("") + "\r\n 7 ", true},
+        {"one record on two lines", "Total\n12\n", true},
         {"a trailing line end after the last record", own + "\r\n", true},
         {"a one-line note", "hello", false},
         {"a one-line note with its line end", "hello\n", false},
         {"notes", "Shopping\nmilk, eggs\nbread\n", false},
         {"a value that is no number", "Rent\r\n 5 Tax\r\n 12abc ", false},
+        {"a value with a group separator", "Rent\r\n 1,234.5 Tax\r\n 7 ", false},
+        {"name and value on one line", "Alice,30\n", false},
+        {"values that do not fit a double", "A\r\n 1E999 ", false},
+        {"values that are not finite", "A\r\n nan ", false},
         {"a record past the hundredth", own + "Extra\r\n 1 ", false},
         {"binary", std::string("\x7f" "ELF\x02\x01\x01\0\0\0", 10), false},
     };
@@ -264,24 +268,35 @@ TEST(RegisterFile, ReadOnlyFolderRefusesTheSaveAndKeepsTheOldFile) {
     EXPECT_EQ(folder.names(), std::vector<std::string>{RegisterFileName});
 }
 
-TEST(RegisterFile, CalculatorLoadsATruncatedFileAndSavesAWholeOne) {
+// A file cut short loads what it has; a run that changes a register completes
+// it, and one that changes none leaves it as it is.
+TEST(RegisterFile, CalculatorLoadsATruncatedFileAndCompletesItOnAChange) {
     ScratchFolder folder;
     RegisterTable table{};
     for (std::size_t i = 0; i < table.size(); ++i) table[i] = {Padded("R" + std::to_string(i)), i + 0.5};
     const std::string whole = RegisterFileText(table);
     const std::string afterRegister49 = "49.5 ";
-    WriteBytes(folder.file(), whole.substr(0, whole.find(afterRegister49) + afterRegister49.size()));
+    const std::string cut = whole.substr(0, whole.find(afterRegister49) + afterRegister49.size());
+    WriteBytes(folder.file(), cut);
+    {
+        RegisterSession run;
+        EXPECT_EQ(run.calc.Registers()[49].name, Padded("R49"));
+        EXPECT_EQ(run.calc.Registers()[49].value, 49.5);
+        EXPECT_EQ(run.calc.Registers()[50].name, NeverLoaded);
+        EXPECT_EQ(run.calc.Registers()[50].value, 0);
+        EXPECT_EQ(run.Close(), "");
+        EXPECT_TRUE(run.Told().empty());
+    }
+    EXPECT_EQ(ReadBytes(folder.file()), cut);
 
-    RegisterSession run;
-    EXPECT_EQ(run.calc.Registers()[49].name, Padded("R49"));
-    EXPECT_EQ(run.calc.Registers()[49].value, 49.5);
-    EXPECT_EQ(run.calc.Registers()[50].name, NeverLoaded);
-    EXPECT_EQ(run.calc.Registers()[50].value, 0);
-    EXPECT_EQ(run.Close(), "");
-    EXPECT_TRUE(run.Told().empty());
-
+    {
+        RegisterSession run;
+        run.Store(7, 10);
+        EXPECT_EQ(run.Close(), "");
+    }
     RegisterTable saved = table;
     for (std::size_t i = 50; i < saved.size(); ++i) saved[i] = {};
+    saved[10].value = 7;
     EXPECT_EQ(ReadBytes(folder.file()), RegisterFileText(saved));
 }
 

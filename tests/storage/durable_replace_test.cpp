@@ -6,7 +6,7 @@
 // so this program stands in for fsync and rename and records what the
 // replace asked of the system, in order.
 #include "storage/register_file.h"
-#include "tests/engine/scratch_folder.h"
+#include "tests/storage/scratch_folder.h"
 
 #include <gtest/gtest.h>
 

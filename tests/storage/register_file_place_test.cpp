@@ -2,9 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Where the register file lives, and the owner-only folder and file that the
 // data folder gets on its first save.
-#include "tests/engine/register_session.h"
+#include "tests/storage/register_session.h"
 #include "storage/register_file_place.h"
-#include "tests/engine/scratch_folder.h"
+#include "tests/storage/scratch_folder.h"
 
 #include <pwd.h>
 #include <sys/stat.h>

@@ -32,10 +32,9 @@ public:
     }
 
     // Keys as the window runs them: another calculator's writes taken in
-    // before a recall completes, the key's changes handed to the writer after.
+    // before each, each a step of undo, its operations handed to the writer.
     void Key(const std::function<void(Calculator&)>& key) {
-        if (calc.State().pending == PendingRegister::Recall)
-            if (const auto registers = writer.TakeInOtherWrites()) calc.TakeInRegisters(*registers);
+        if (const auto registers = writer.TakeInOtherWrites()) calc.TakeInRegisters(*registers);
         writer.Add(calc.Press(key).registerChanges);
     }
     void Store(double x, int reg, void (Calculator::*operation)() = nullptr) {

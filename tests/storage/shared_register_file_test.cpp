@@ -1,12 +1,12 @@
 // SPDX-FileCopyrightText: 2026 The Kelvo's Calculator developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Two calculators on one register file: each write carries only what its run
-// did to the registers, into the file as it is then, under a lock; of two
-// changes to one register the later is kept, and each run takes in the
+// did to the registers, applied to the file as it is then, under a lock; of
+// two writes to one field the later one is kept, and each run takes in the
 // other's writes.
 #include "storage/register_keeper.h"
-#include "tests/engine/register_session.h"
-#include "tests/engine/scratch_folder.h"
+#include "tests/storage/register_session.h"
+#include "tests/storage/scratch_folder.h"
 
 #include <chrono>
 #include <functional>
@@ -59,7 +59,7 @@ TEST(SharedRegisterFile, EachCloseKeepsTheOtherRunsChanges) {
          [](RegisterTable& t) { t[1].value = 11; t[2].value = 22; }},
         {"different registers, first closes last", store(11, 1), store(22, 2), false,
          [](RegisterTable& t) { t[1].value = 11; t[2].value = 22; }},
-        // The later change is kept, whichever run closes last.
+        // The later write is kept, whichever run closes last.
         {"same register, first closes first", store(11, 9), store(22, 9), true,
          [](RegisterTable& t) { t[9].value = 22; }},
         {"same register, first closes last", store(11, 9), store(22, 9), false,
@@ -76,8 +76,12 @@ TEST(SharedRegisterFile, EachCloseKeepsTheOtherRunsChanges) {
         WriteBytes(folder.file(), RegisterFileText(Seeded()));
         Session first;
         Session second;
+        // Each part written before the next begins: the later write is the
+        // second run's, whichever closes last.
         c.first(first);
+        first.writer.Flush();
         c.second(second);
+        second.writer.Flush();
         EXPECT_EQ((c.firstClosesFirst ? first : second).Close(), "");
         EXPECT_EQ((c.firstClosesFirst ? second : first).Close(), "");
 
@@ -140,26 +144,25 @@ TEST(SharedRegisterFile, SaveWaitsForTheLockAndReadsTheFileAfterIt) {
 }
 
 // A lock file left by a calculator that died holds no lock; one held by a
-// calculator that hangs is waited for only so long. Neither stops the save.
-TEST(SharedRegisterFile, LeftOrHungLockNeverStopsTheSave) {
+// calculator that hangs is waited for only so long, and the file is then not
+// written at all.
+TEST(SharedRegisterFile, ALeftLockFileIsNoLockAndAHeldOneIsNeverWrittenPast) {
+    using Kind = RegisterOperation::Kind;
     ScratchFolder folder;
     const std::string lockPath = std::string(RegisterFileName) + ".lock";
     WriteBytes(lockPath, "");
     RegisterKeeper hurried({}, std::chrono::milliseconds(50));
     hurried.Load();
-    const WriteOutcome free = hurried.Write({{{1, RegisterChange::Kind::Set, 11, {}}, WallClock::now()}});
-    EXPECT_TRUE(free.written);
-    EXPECT_EQ(free.warning, "");
+    EXPECT_FALSE(hurried.Write({{.kind = Kind::SetValue, .number = 1, .value = 11}}).trouble);
     EXPECT_EQ(OnDisk()[1].value, 11);
     EXPECT_EQ(folder.names(), std::vector<std::string>{RegisterFileName});
 
     const int held = ::open(lockPath.c_str(), O_RDONLY | O_CREAT, 0600);
     ASSERT_EQ(::flock(held, LOCK_EX), 0);
-    const WriteOutcome unguarded = hurried.Write({{{1, RegisterChange::Kind::Set, 12, {}}, WallClock::now()}});
+    const WriteOutcome unguarded = hurried.Write({{.kind = Kind::SetValue, .number = 1, .value = 12}});
     ::close(held);
-    EXPECT_TRUE(unguarded.written);
-    EXPECT_NE(unguarded.warning.find("saved without it"), std::string::npos) << unguarded.warning;
-    EXPECT_EQ(OnDisk()[1].value, 12);
+    EXPECT_EQ(unguarded.trouble.kind, RegisterTrouble::Kind::LockBusy);
+    EXPECT_EQ(OnDisk()[1].value, 11);
 }
 
 // Several processes close at the same moment, each having stored into its own
@@ -180,7 +183,8 @@ TEST(SharedRegisterFile, ProcessesClosingTogetherKeepEveryRegister) {
             keeper.Load();
             char go = 0;
             [[maybe_unused]] const ssize_t n = ::read(start[0], &go, 1);  // returns when the parent closes its end
-            ::_exit(keeper.Write({{{20 + i, RegisterChange::Kind::Set, 100.0 + i, {}}, WallClock::now()}}).written ? 0 : 1);
+            const RegisterOperation store{.kind = RegisterOperation::Kind::SetValue, .number = 20 + i, .value = 100.0 + i};
+            ::_exit(keeper.Write({store}).trouble ? 1 : 0);
         }
         children.push_back(pid);
     }
@@ -221,54 +225,6 @@ TEST(SharedRegisterFile, EachRunWorksOnTheOthersLatestValue) {
     EXPECT_EQ(a.Close(), "");
     EXPECT_EQ(OnDisk()[3].value, 105);
     EXPECT_EQ(OnDisk()[0].value, 5);
-}
-
-// Of two changes to one register the one made later is kept, even when its
-// write lands first: a write held up (by a lock, a full disk) must not undo
-// a newer change with an older one. Storage arithmetic adds to whatever is
-// there, so both runs' sums count.
-TEST(SharedRegisterFile, TheChangeMadeLaterIsKeptWhicheverWriteLandsLast) {
-    using Kind = RegisterChange::Kind;
-    const struct {
-        const char* what;
-        Kind held;                 // the change whose write is held up
-        std::chrono::seconds age;  // when it was made, against the other's write
-        double expected;
-    } cases[] = {
-        {"an older store written last", Kind::Set, std::chrono::seconds(-1), 7},
-        {"a newer store written last", Kind::Set, std::chrono::seconds(1), 9},
-        {"an older St+ written last", Kind::Add, std::chrono::seconds(-1), 16},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.what);
-        ScratchFolder folder;
-        WriteBytes(folder.file(), RegisterFileText(Seeded()));
-        RegisterKeeper held({});
-        RegisterKeeper other({});
-        held.Load();
-        other.Load();
-        ASSERT_TRUE(other.Write({{{3, Kind::Set, 7, {}}, WallClock::now()}}).written);
-        ASSERT_TRUE(held.Write({{{3, c.held, 9, {}}, WallClock::now() + c.age}}).written);
-        EXPECT_EQ(OnDisk()[3].value, c.expected);
-        EXPECT_EQ(held.View({})[3].value, c.expected);
-    }
-}
-
-// A write that goes ahead without the lock after its patience tells the
-// running window so, once.
-TEST(SharedRegisterFile, AWriteWithoutTheLockSaysSo) {
-    ScratchFolder folder;
-    const std::string lockPath = std::string(RegisterFileName) + ".lock";
-    const int held = ::open(lockPath.c_str(), O_RDONLY | O_CREAT, 0600);
-    ASSERT_EQ(::flock(held, LOCK_EX), 0);
-    Session run({}, std::chrono::milliseconds(200));
-    run.Store(11, 1);
-    ASSERT_TRUE(FileHolds(1, 11));
-    for (int i = 0; i < 100 && run.Told().empty(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    ::close(held);
-    ASSERT_EQ(run.Told().size(), 1u);
-    EXPECT_NE(run.Told()[0].find("saved without it"), std::string::npos) << run.Told()[0];
-    EXPECT_EQ(run.Close(), "");
 }
 
 }  // namespace
