@@ -17,7 +17,8 @@ source "$(dirname "$0")/atspi_session.sh"
 a11y_require orca
 e2e_start_display
 a11y_start_session
-printf '"Rent", 1234\r\n' >"$E2E_TMP/work/CalcRegs.CARE"
+# Register 00 named Rent, holding 1234: a file cut short after its first record.
+printf 'Rent%16s\r\n 1234 ' '' >"$E2E_TMP/work/CalcRegs.CARE"
 e2e_start_calculator
 
 ORCA_LOG="$E2E_TMP/orca.log"
