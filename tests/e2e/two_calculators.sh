@@ -47,22 +47,6 @@ keys() {
     for key in "$@"; do e2e_click "$WIN" $key; done
 }
 
-# burst WINDOW KEY...: the same in one go, as fast as the X server takes them.
-burst() {
-    local pos moves=()
-    WIN=$1
-    shift
-    pos=$(e2e_position "$WIN")
-    # shellcheck disable=SC2048,SC2086 # each key is "x y": split them
-    set -- $*
-    while [ $# -ge 2 ]; do
-        moves+=(mousemove $(( ${pos% *} + $1 )) $(( ${pos#* } + $2 )) click 1)
-        shift 2
-    done
-    xdotool "${moves[@]}"
-    e2e_settle
-}
-
 # X of a calculator, as Ctrl+C copies it.
 x_of() {
     xdotool windowfocus --sync "$1"
@@ -132,16 +116,14 @@ check "A's undo leaves B's sum" stays 9 115
 keyboard "$A" ctrl+y
 check "and so does its redo" stays 9 115
 
-# A has just written (its store into 05), so its next write waits about a
-# second; B, its Sto ready, stores into the same register 0.3 s after A and
-# writes first. A's write, the later one, is kept: of two writes to one
-# register, the one that takes the lock later has the last word.
-# Each calculator's keys go in one burst, so all of it falls in that second.
-keys "$B" "$KEY_2" "$KEY_STO" "$KEY_0"
-keys "$A" "$KEY_1" "$KEY_STO" "$KEY_0"
-burst "$A" "$KEY_5" "$KEY_STO" "$KEY_0" "$KEY_4"
-sleep 0.3
-burst "$B" "$KEY_4"
+# Of two stores into one register the later write has the last word, and
+# the end of the calculator that wrote first puts nothing back over it: it
+# carries what it did, not its copy of the register. (Two stores within one
+# write interval are the register keeper suite's, where no clock is raced.)
+keys "$B" "$KEY_2" "$KEY_STO" "$KEY_0" "$KEY_4"
+check "B's store into 04 reaches the file" holds 4 2
+keys "$A" "$KEY_1" "$KEY_STO" "$KEY_0" "$KEY_5" "$KEY_STO" "$KEY_0" "$KEY_4"
+check "A's later store into 04 reaches the file" holds 4 1
 keys "$A" "$KEY_OFF"
 keys "$B" "$KEY_OFF"
 for i in $(seq 50); do kill -0 "$A_PID" 2>/dev/null || kill -0 "$B_PID" 2>/dev/null || break; sleep 0.1; done
