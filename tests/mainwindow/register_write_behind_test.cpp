@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Registers written while the calculator runs: a burst of changes is written
 // once a second at most, a key that changes no register writes nothing, and
-// of two calculators the later change to a register is the one kept. Writes
+// of two calculators the later write to a register is the one kept. Writes
 // are counted as the folder sees them: replaces of the register file.
 #include "tests/support/gui_fixture.h"
 
@@ -119,7 +119,7 @@ private slots:
         QVERIFY(!QFile::exists(RegisterFileName));
     }
 
-    // Both run on one file and store into register 7, the second one later:
+    // Both run on one file and store into register 7, the second one writing later:
     // its value stays, whichever window closes last.
     void theLaterChangeToARegisterWins_data() {
         QTest::addColumn<bool>("earlierClosesLast");
