@@ -5,6 +5,7 @@
 #include "windows/tape_export.h"
 #include "windows/tape_form.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
@@ -13,8 +14,11 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QTimer>
+#include <QWindow>
 
 #include <algorithm>
+#include <functional>
+#include <memory>
 #include <utility>
 
 namespace kelvo {
@@ -22,6 +26,29 @@ namespace {
 
 // How long a menu asked for from the keyboard waits for its window to become active.
 constexpr int ActivationPatienceMs = 1000;
+
+// Runs `then` once `window` has the keyboard focus, and after the events of
+// that change: Qt tells a screen reader that a window is active whenever its
+// window gains or loses the focus to a popup, so what is said before that
+// would be said before the window's name. A platform that never moves the
+// focus there does not stop it; it runs after the patience.
+void WhenFocusIsIn(QWindow* window, QObject* context, std::function<void()> then) {
+    if (window == nullptr || QGuiApplication::focusWindow() == window) {
+        QTimer::singleShot(0, context, std::move(then));
+        return;
+    }
+    auto pending = std::make_shared<std::function<void()>>(std::move(then));
+    auto connection = std::make_shared<QMetaObject::Connection>();
+    auto runOnce = [pending, connection] {
+        QObject::disconnect(*connection);
+        if (*pending) std::exchange(*pending, nullptr)();
+    };
+    *connection = QObject::connect(qApp, &QGuiApplication::focusWindowChanged, context,
+                                   [window, context, runOnce](QWindow* focused) {
+                                       if (focused == window) QTimer::singleShot(0, context, runOnce);
+                                   });
+    QTimer::singleShot(ActivationPatienceMs, context, runOnce);
+}
 
 }  // namespace
 
@@ -81,14 +108,27 @@ void TapeMenu::ShowMenu(const QPoint& globalPosition, bool fromKeyboard) {
     menu.addAction(QString::fromUtf8("Save Tape As…"), this, &TapeMenu::SaveTapeAs);
     // Opened from the keyboard, the menu starts on its first item that can
     // be chosen, so a screen reader says it at once and Enter takes it. It is
-    // chosen once the menu shows: a reader hears only a shown menu's item.
+    // chosen once the shown menu has the focus: a reader hears only a shown
+    // menu's item, and the tape window's name first.
     if (fromKeyboard) {
         const QList<QAction*> items = menu.actions();
         const auto first = std::find_if(items.begin(), items.end(),
                                         [](const QAction* item) { return item->isEnabled() && !item->isSeparator(); });
-        if (first != items.end()) QTimer::singleShot(0, &menu, [&menu, item = *first] { menu.setActiveAction(item); });
+        if (first != items.end())
+            QTimer::singleShot(0, &menu, [&menu, item = *first] {
+                WhenFocusIsIn(menu.windowHandle(), &menu, [&menu, item] { menu.setActiveAction(item); });
+            });
     }
     menu.exec(globalPosition);
+    // Qt gives the focus back to the tape's text without telling a screen
+    // reader, which would say nothing after Escape: it is told here.
+    if (fromKeyboard)
+        WhenFocusIsIn(tape_.windowHandle(), this, [this] {
+            TapeView* box = &tape_.View();
+            if (!box->hasFocus()) return;
+            QAccessibleEvent focused(box, QAccessible::Focus);
+            QAccessible::updateAccessibility(&focused);
+        });
 }
 
 // Opened before the window manager has made the tape active (Shift+F10 right

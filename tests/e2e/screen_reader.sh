@@ -204,7 +204,14 @@ check "not as a scroll position" not_said_since_mark "percent"
 orca_key p
 
 # The tape's menu from the keyboard, on its first item (Copy waits for a
-# selection), with the focus where the tape opens it: on Print.
+# selection), with the focus where the tape opens it: on Print. The tape is
+# named before the item, not again while the menu is open, and Escape says
+# where the focus is back: the tape's text.
+# Whether, since the mark, a line matching a pattern was said after the
+# menu's item and before the next key was echoed.
+said_while_menu_open() {
+    spoken | tail -n "+$((MARK + 1))" | sed -n '/^Select All/,/^escape/p' | grep -q -- "$1"
+}
 mark
 xdotool key F3
 sleep 0.3
@@ -212,11 +219,15 @@ xdotool key shift+F10
 check "F3, then Shift+F10 on Print: Orca is in the tape" said_since_mark "Calculator - Tape frame"
 check "and says the menu's first item" said_since_mark "^Select All"
 xdotool key Escape
+check "Escape from the menu: Orca is back in the tape's text" said_since_mark "^Tape read only text"
+check "the tape was named before the menu's item, not after it" not said_while_menu_open "Tape frame"
 sleep 1
 mark
 xdotool key Menu
 check "the Menu key: the menu's first item again" said_since_mark "^Select All"
 xdotool key Escape
+check "and Escape: the tape's text again" said_since_mark "^Tape read only text"
+check "with no window named while the menu was open" not said_while_menu_open "Tape frame"
 sleep 1
 mark
 xdotool key shift+Tab space
