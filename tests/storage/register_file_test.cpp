@@ -18,7 +18,6 @@
 namespace kelvo::test {
 namespace {
 
-std::string Padded(const std::string& name) { return name + std::string(RegisterNameLength - name.size(), ' '); }
 const std::string NeverLoaded(RegisterNameLength, '\0');
 
 RegisterTable FourNamedRegisters() {

@@ -22,7 +22,6 @@
 namespace kelvo::test {
 namespace {
 
-std::string Padded(const std::string& name) { return name + std::string(RegisterNameLength - name.size(), ' '); }
 std::string NeverLoadedName() { return std::string(RegisterNameLength, '\0'); }
 
 // Waits up to 10 s for a condition; a write that is tried again comes
@@ -33,12 +32,6 @@ bool Eventually(const std::function<bool()>& condition) {
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
     }
     return condition();
-}
-
-RegisterTable OnDisk(const fs::path& file = RegisterFileName) {
-    RegisterTable table{};
-    ParseRegisterFileText(ReadBytes(file), table);
-    return table;
 }
 
 struct FileState {

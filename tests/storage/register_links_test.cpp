@@ -99,7 +99,7 @@ TEST(RegisterLinks, DanglingOwnLinkCreatesItsTarget) {
     EXPECT_TRUE(fs::is_symlink(folder.file()));
 }
 
-struct RefusedCase {
+struct RefusedLinkCase {
     const char* what;
     std::function<void(const ScratchFolder&)> make;
     const char* why;  // part of the message
@@ -107,7 +107,7 @@ struct RefusedCase {
 
 // Each is told, and changes neither link nor target.
 TEST(RegisterLinks, LinksThatLeadNowhereWritableAreReported) {
-    const RefusedCase cases[] = {
+    const RefusedLinkCase cases[] = {
         {"dangling link into a missing folder",
          [](const ScratchFolder& f) { fs::create_symlink("gone/regs.txt", f.file()); }, "No such file or directory"},
         {"link to a folder",
@@ -146,7 +146,7 @@ TEST(RegisterLinks, LinksThatLeadNowhereWritableAreReported) {
 TEST(RegisterLinks, LinkOwnedByAnotherUserIsNotWrittenThrough) {
     if (::geteuid() != 0) GTEST_SKIP() << "needs root to give a link to another user";
     constexpr uid_t someoneElse = 65534;
-    const RefusedCase cases[] = {
+    const RefusedLinkCase cases[] = {
         {"the link itself",
          [](const ScratchFolder& f) {
              fs::create_symlink("regs.txt", f.file());

@@ -29,6 +29,16 @@ inline void WriteBytes(const fs::path& path, const std::string& bytes) {
     std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
 }
 
+// A name as the file holds it: padded with blanks to its full length.
+inline std::string Padded(const std::string& name) { return name + std::string(RegisterNameLength - name.size(), ' '); }
+
+// The registers a file holds now, read as the calculator reads them.
+inline RegisterTable OnDisk(const fs::path& file = RegisterFileName) {
+    RegisterTable table{};
+    ParseRegisterFileText(ReadBytes(file), table);
+    return table;
+}
+
 class ScratchFolder {
 public:
     ScratchFolder() : previous_(fs::current_path()) {

@@ -22,19 +22,12 @@ namespace {
 
 using Session = RegisterSession;
 
-std::string Padded(const std::string& name) { return name + std::string(RegisterNameLength - name.size(), ' '); }
 
 // What another program left: two named registers that neither run touches.
 RegisterTable Seeded() {
     RegisterTable table{};
     table[0] = {Padded("Rent"), 5};
     table[9] = {Padded("Tax"), 3};
-    return table;
-}
-
-RegisterTable OnDisk() {
-    RegisterTable table{};
-    ParseRegisterFileText(ReadBytes(RegisterFileName), table);
     return table;
 }
 
