@@ -13,6 +13,9 @@
 
 source "$(dirname "${BASH_SOURCE[0]}")/missing_package.sh"
 
+# cupsd is a system program, in a folder a user's PATH often leaves out.
+PATH="$PATH:/usr/sbin:/sbin"
+
 private_cups_require() {
     command -v cupsd >/dev/null || missing_package "cupsd (cups-daemon)"
 }
