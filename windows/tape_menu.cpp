@@ -24,8 +24,8 @@
 namespace kelvo {
 namespace {
 
-// How long a menu asked for from the keyboard waits for its window to become active.
-constexpr int ActivationPatienceMs = 1000;
+// How long a step of the keyboard's menu waits for the focus to move.
+constexpr int FocusPatienceMs = 1000;
 
 // Runs `then` once `window` has the keyboard focus, and after the events of
 // that change: Qt tells a screen reader that a window is active whenever its
@@ -47,7 +47,7 @@ void WhenFocusIsIn(QWindow* window, QObject* context, std::function<void()> then
                                    [window, context, runOnce](QWindow* focused) {
                                        if (focused == window) QTimer::singleShot(0, context, runOnce);
                                    });
-    QTimer::singleShot(ActivationPatienceMs, context, runOnce);
+    QTimer::singleShot(FocusPatienceMs, context, runOnce);
 }
 
 }  // namespace
@@ -60,8 +60,7 @@ TapeMenu::TapeMenu(TapeForm& tape) : QObject(&tape), tape_(tape) {
     });
     // The view has no copy of its own: Ctrl+C is the menu's Copy, so both put
     // the same plain lines on the clipboard, without the tape's empty first line.
-    // The buttons pass the menu's keys on too, and the window its activation.
-    tape_.installEventFilter(this);
+    // The buttons pass the menu's keys on too.
     for (QWidget* control : tape_.findChildren<QWidget*>())
         if (control->focusPolicy() != Qt::NoFocus) control->installEventFilter(this);
 }
@@ -136,15 +135,10 @@ void TapeMenu::ShowMenu(const QPoint& globalPosition, bool fromKeyboard) {
 // and Escape would return to a window a reader never heard of.
 void TapeMenu::OpenFromKeyboard() {
     tape_.View().setFocus(Qt::ShortcutFocusReason);
-    if (tape_.isActiveWindow()) {
-        ShowMenu(KeyboardMenuPosition(), true);
-        return;
-    }
-    menuAwaitsActivation_ = true;
+    if (std::exchange(menuAwaitsFocus_, true)) return;
     tape_.activateWindow();
-    // A window manager that never activates the window must not lose the key.
-    QTimer::singleShot(ActivationPatienceMs, this, [this] {
-        if (!std::exchange(menuAwaitsActivation_, false)) return;
+    WhenFocusIsIn(tape_.windowHandle(), this, [this] {
+        menuAwaitsFocus_ = false;
         ShowMenu(KeyboardMenuPosition(), true);
     });
 }
@@ -158,11 +152,6 @@ QPoint TapeMenu::KeyboardMenuPosition() const {
 }
 
 bool TapeMenu::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == &tape_) {
-        if (event->type() == QEvent::WindowActivate && std::exchange(menuAwaitsActivation_, false))
-            QTimer::singleShot(0, this, [this] { ShowMenu(KeyboardMenuPosition(), true); });
-        return QObject::eventFilter(watched, event);
-    }
     if (event->type() == QEvent::KeyPress) {
         const auto* key = static_cast<QKeyEvent*>(event);
         if (watched == &tape_.View() && key->matches(QKeySequence::Copy)) {

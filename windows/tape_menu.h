@@ -35,12 +35,13 @@ private:
     // Opens the menu at a point of the screen; from the keyboard on its first item.
     void ShowMenu(const QPoint& globalPosition, bool fromKeyboard);
     // From the keyboard: the tape takes the focus (from Print, say), and the
-    // menu opens once the tape window is the active one.
+    // menu opens once the tape window has the keyboard focus; a key pressed
+    // again while it waits opens no second menu.
     void OpenFromKeyboard();
     QPoint KeyboardMenuPosition() const;
 
     TapeForm& tape_;
-    bool menuAwaitsActivation_ = false;
+    bool menuAwaitsFocus_ = false;
 };
 
 }  // namespace kelvo
